@@ -1,0 +1,26 @@
+#include "core/Errors.h"
+
+#include <cstring>
+
+namespace zorvane {
+
+ListIndexError::ListIndexError(long long index)
+    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
+
+FileCreateError::FileCreateError(const std::string& path, const std::string& reason)
+    : std::runtime_error("Cannot create file \"" + path + "\". " + reason) {}
+
+FileOpenError::FileOpenError(const std::string& path, const std::string& reason)
+    : std::runtime_error("Cannot open file \"" + path + "\". " + reason) {}
+
+ConvertError::ConvertError(const std::string& text)
+    : std::invalid_argument("'" + text + "' is not a valid integer value") {}
+
+std::string SystemReason(int errorNumber) {
+    char buffer[256];
+    // GNU strerror_r may return a static string instead of filling the buffer.
+    const char* text = strerror_r(errorNumber, buffer, sizeof buffer);
+    return text;
+}
+
+} // namespace zorvane

@@ -1,0 +1,119 @@
+#include "core/Generator.h"
+
+#include "core/Errors.h"
+#include "core/untGenLib.h"
+
+namespace zorvane {
+
+std::string_view CharClassCharacters(CharClass charClass) {
+    switch (charClass) {
+    case CharClass::Letters:
+        return kLetters;
+    case CharClass::Digits:
+        return kDigits;
+    case CharClass::Specials:
+        return kSpecials;
+    }
+    return kLetters;
+}
+
+CharClass ClassSequence::Next() {
+    alternationToggle_ = !alternationToggle_;
+    classCycle_ = (classCycle_ + 1) % 3;
+    switch (contentType_) {
+    case ContentType::Alphabets:
+        return CharClass::Letters;
+    case ContentType::Numeric:
+        return CharClass::Digits;
+    case ContentType::AlphaNumeric:
+        return alternationToggle_ ? CharClass::Digits : CharClass::Letters;
+    case ContentType::SpecialCharacters:
+        return CharClass::Specials;
+    case ContentType::AlphaSpecial:
+        return alternationToggle_ ? CharClass::Specials : CharClass::Letters;
+    case ContentType::All:
+        if (classCycle_ == 1) {
+            return CharClass::Digits;
+        }
+        return classCycle_ == 2 ? CharClass::Specials : CharClass::Letters;
+    }
+    return CharClass::Letters;
+}
+
+char PickRandomChar(std::string_view set, RandomSource& source) {
+    return set[source.Draw(static_cast<std::uint32_t>(set.size()))];
+}
+
+const std::string& PickDictionaryWord(const WordList& words, RandomSource& source) {
+    const std::uint32_t index = source.Draw(static_cast<std::uint32_t>(words.size()));
+    if (index >= words.size()) {
+        throw ListIndexError(index);
+    }
+    return words[index];
+}
+
+namespace {
+
+// Letters only: under Random the first letter is lower-case, the next upper, and so on.
+class LetterCase {
+public:
+    explicit LetterCase(CaseMode mode) : mode_(mode) {}
+
+    char Apply(char letter) {
+        switch (mode_) {
+        case CaseMode::Upper:
+            return AsciiUpper(letter);
+        case CaseMode::Lower:
+            return AsciiLower(letter);
+        case CaseMode::Random:
+            toggle_ = !toggle_;
+            return toggle_ ? AsciiLower(letter) : AsciiUpper(letter);
+        }
+        return letter;
+    }
+
+private:
+    CaseMode mode_;
+    bool toggle_ = false;
+};
+
+std::string GenerateBody(const PasswordOptions& options, std::int64_t count,
+                         RandomSource& source) {
+    std::string body;
+    body.reserve(static_cast<std::size_t>(count));
+    ClassSequence classes(options.contentType);
+    LetterCase letterCase(options.caseMode);
+    for (std::int64_t i = 0; i < count; ++i) {
+        const CharClass charClass = classes.Next();
+        const char ch = PickRandomChar(CharClassCharacters(charClass), source);
+        body.push_back(charClass == CharClass::Letters ? letterCase.Apply(ch) : ch);
+    }
+    return body;
+}
+
+} // namespace
+
+void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
+              RandomSource& source) {
+    // 64-bit so that a quantity of INT32_MAX cannot overflow the counter.
+    for (std::int64_t serial = 1; serial <= options.quantity; ++serial) {
+        std::string_view word;
+        if (options.useDictionary) {
+            word = PickDictionaryWord(words, source);
+        }
+        const std::int64_t remaining =
+            static_cast<std::int64_t>(options.length) - static_cast<std::int64_t>(CharacterCount(word));
+        const std::string body = remaining > 0 ? GenerateBody(options, remaining, source) : std::string();
+
+        GeneratedPassword password{static_cast<std::int32_t>(serial), {}};
+        password.text.reserve(word.size() + body.size());
+        if (options.placement == WordPlacement::Prefix) {
+            password.text.append(word).append(body);
+        } else {
+            password.text.append(body).append(word);
+        }
+        sink(std::move(password));
+    }
+}
+
+} // namespace zorvane

@@ -1,0 +1,80 @@
+#pragma once
+// Turns one set of options, and optionally the dictionary, into numbered passwords.
+
+#include "core/RandomSource.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+// The numbers equal the positions of the main window's Type list.
+enum class ContentType : int {
+    Alphabets = 0,
+    Numeric = 1,
+    AlphaNumeric = 2,
+    SpecialCharacters = 3,
+    AlphaSpecial = 4,
+    All = 5,
+};
+
+enum class CaseMode { Upper, Lower, Random };
+
+enum class WordPlacement { Prefix, Suffix };
+
+enum class CharClass { Letters, Digits, Specials };
+
+inline constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
+inline constexpr std::string_view kDigits = "1234567890";
+inline constexpr std::string_view kSpecials = "!@#$&*%";
+
+std::string_view CharClassCharacters(CharClass charClass);
+
+struct PasswordOptions {
+    std::int32_t quantity = 1;
+    std::int32_t length = 10;
+    ContentType contentType = ContentType::Alphabets;
+    bool useDictionary = false;
+    WordPlacement placement = WordPlacement::Prefix;
+    CaseMode caseMode = CaseMode::Random;
+};
+
+struct GeneratedPassword {
+    std::int32_t serial = 0;
+    std::string text;
+};
+
+// Words in file or display order; duplicates allowed.
+using WordList = std::vector<std::string>;
+
+// Receives each finished password, in serial order.
+using PasswordSink = std::function<void(GeneratedPassword&&)>;
+
+// Runs a whole generation. With useDictionary and no words, throws
+// ListIndexError(0) before the first password reaches the sink.
+void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
+              RandomSource& source = ProcessRandomSource());
+
+// One character of set, drawn from source.
+char PickRandomChar(std::string_view set, RandomSource& source = ProcessRandomSource());
+
+// One word of words, drawn from source; ListIndexError when there is none.
+const std::string& PickDictionaryWord(const WordList& words,
+                                      RandomSource& source = ProcessRandomSource());
+
+// The class of the next generated character; advances the per-password state.
+class ClassSequence {
+public:
+    explicit ClassSequence(ContentType contentType) : contentType_(contentType) {}
+    CharClass Next();
+
+private:
+    ContentType contentType_;
+    bool alternationToggle_ = false;
+    int classCycle_ = 0;
+};
+
+} // namespace zorvane

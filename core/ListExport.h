@@ -1,0 +1,25 @@
+#pragma once
+// The texts a generated list leaves the program as: the saved file and the clipboard.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+inline constexpr std::string_view kListFileTitle = "Zorvane - List of passwords";
+
+// The entries of a saved list, each ending with CR LF: title, heading, one per row.
+std::vector<std::string> ListFileLines(std::span<const std::string> passwords);
+
+// The whole file: each entry of ListFileLines followed by another CR LF.
+std::string BuildListFileText(std::span<const std::string> passwords);
+
+// Each selected password padded to 50 characters and ended by CR LF.
+std::string BuildClipboardText(std::span<const std::string> selectedPasswords);
+
+// Writes BuildListFileText atomically, owner-only; FileCreateError on failure.
+void SavePasswordListFile(const std::string& path, std::span<const std::string> passwords);
+
+} // namespace zorvane

@@ -1,0 +1,33 @@
+#pragma once
+// General text helpers shared by the core and the windows.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+// Number of characters (UTF-8 code points) in text, counted up to the first NUL.
+std::size_t CharacterCount(std::string_view text);
+
+// text followed by blanks up to width characters; never shortens.
+std::string PadRight(std::string_view text, std::size_t width);
+
+// Optional leading blanks, an optional sign, then decimal digits, within 32 bits.
+// Anything else throws ConvertError naming the text as given.
+std::int32_t StrToInt(std::string_view text);
+
+// ASCII-only case mapping: other bytes are left as they are.
+char AsciiUpper(char c);
+char AsciiLower(char c);
+std::string AsciiUpperCase(std::string_view text);
+
+// text without leading and trailing bytes of value 32 or less (blanks and controls).
+std::string_view TrimControls(std::string_view text);
+
+bool IsValidUtf8(std::string_view bytes);
+// Reinterprets Windows-1252 bytes as UTF-8 text.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+} // namespace zorvane
