@@ -3,6 +3,8 @@
 #include "core/Errors.h"
 #include "core/untGenLib.h"
 
+#include <array>
+
 namespace zorvane {
 
 std::string_view CharClassCharacters(CharClass charClass) {
@@ -77,33 +79,65 @@ private:
     bool toggle_ = false;
 };
 
-std::string GenerateBody(const PasswordOptions& options, std::int64_t count,
-                         RandomSource& source) {
+// The class order of every password repeats every six characters (the
+// alternation has period two, the cycle period three), so it is worked out
+// once per run from the same state machine.
+class ClassPattern {
+public:
+    static constexpr std::size_t kPeriod = 6;
+
+    explicit ClassPattern(ContentType contentType) {
+        ClassSequence sequence(contentType);
+        for (auto& step : steps_) {
+            step.charClass = sequence.Next();
+            step.characters = CharClassCharacters(step.charClass);
+        }
+    }
+
+    struct Step {
+        CharClass charClass;
+        std::string_view characters;
+    };
+    const Step& operator[](std::size_t position) const { return steps_[position]; }
+
+private:
+    std::array<Step, kPeriod> steps_{};
+};
+
+// Templated on the source so that the process source's draws inline in the
+// per-character loop; any other source goes through the virtual Draw.
+template <typename Source>
+std::string GenerateBody(const ClassPattern& pattern, CaseMode caseMode, std::int64_t count,
+                         Source& source) {
     std::string body;
-    body.reserve(static_cast<std::size_t>(count));
-    ClassSequence classes(options.contentType);
-    LetterCase letterCase(options.caseMode);
-    for (std::int64_t i = 0; i < count; ++i) {
-        const CharClass charClass = classes.Next();
-        const char ch = PickRandomChar(CharClassCharacters(charClass), source);
-        body.push_back(charClass == CharClass::Letters ? letterCase.Apply(ch) : ch);
+    body.resize(static_cast<std::size_t>(count));
+    LetterCase letterCase(caseMode);
+    std::size_t position = 0;
+    for (char& out : body) {
+        const ClassPattern::Step& step = pattern[position];
+        position = position + 1 == ClassPattern::kPeriod ? 0 : position + 1;
+        const char ch =
+            step.characters[source.Draw(static_cast<std::uint32_t>(step.characters.size()))];
+        out = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
     }
     return body;
 }
 
-} // namespace
-
-void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
-              RandomSource& source) {
+template <typename Source>
+void GenerateWith(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
+                  Source& source) {
+    const ClassPattern pattern(options.contentType);
     // 64-bit so that a quantity of INT32_MAX cannot overflow the counter.
     for (std::int64_t serial = 1; serial <= options.quantity; ++serial) {
         std::string_view word;
         if (options.useDictionary) {
             word = PickDictionaryWord(words, source);
         }
-        const std::int64_t remaining =
-            static_cast<std::int64_t>(options.length) - static_cast<std::int64_t>(CharacterCount(word));
-        const std::string body = remaining > 0 ? GenerateBody(options, remaining, source) : std::string();
+        const std::int64_t remaining = static_cast<std::int64_t>(options.length) -
+                                       static_cast<std::int64_t>(CharacterCount(word));
+        const std::string body = remaining > 0
+                                     ? GenerateBody(pattern, options.caseMode, remaining, source)
+                                     : std::string();
 
         GeneratedPassword password{static_cast<std::int32_t>(serial), {}};
         password.text.reserve(word.size() + body.size());
@@ -113,6 +147,17 @@ void Generate(const PasswordOptions& options, const WordList& words, const Passw
             password.text.append(body).append(word);
         }
         sink(std::move(password));
+    }
+}
+
+} // namespace
+
+void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
+              RandomSource& source) {
+    if (auto* system = dynamic_cast<SystemRandomSource*>(&source)) {
+        GenerateWith(options, words, sink, *system);
+    } else {
+        GenerateWith(options, words, sink, source);
     }
 }
 

@@ -12,8 +12,24 @@ constexpr std::size_t kPasswordWidth = 100;
 constexpr std::size_t kClipboardWidth = 50;
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string ColumnLine(std::string_view number, std::string_view password) {
-    return PadRight(number, kNumberWidth) + PadRight(password, kPasswordWidth) + std::string(kLineEnd);
+// Appends one entry of the saved list: the two padded columns and CR LF.
+void AppendColumnLine(std::string& out, std::string_view number, std::string_view password) {
+    AppendPadded(out, number, kNumberWidth);
+    AppendPadded(out, password, kPasswordWidth);
+    out.append(kLineEnd);
+}
+
+void AppendTitleLine(std::string& out) {
+    out.append(kListFileTitle).append(kLineEnd);
+}
+
+// Calls entry(number, password) for the heading and then every row.
+template <typename Entry>
+void ForEachColumnLine(std::span<const std::string> passwords, Entry&& entry) {
+    entry("Sr No", "Password");
+    for (std::size_t i = 0; i < passwords.size(); ++i) {
+        entry(std::to_string(i + 1), passwords[i]);
+    }
 }
 
 } // namespace
@@ -21,11 +37,10 @@ std::string ColumnLine(std::string_view number, std::string_view password) {
 std::vector<std::string> ListFileLines(std::span<const std::string> passwords) {
     std::vector<std::string> lines;
     lines.reserve(passwords.size() + 2);
-    lines.push_back(std::string(kListFileTitle) + std::string(kLineEnd));
-    lines.push_back(ColumnLine("Sr No", "Password"));
-    for (std::size_t i = 0; i < passwords.size(); ++i) {
-        lines.push_back(ColumnLine(std::to_string(i + 1), passwords[i]));
-    }
+    AppendTitleLine(lines.emplace_back());
+    ForEachColumnLine(passwords, [&](std::string_view number, std::string_view password) {
+        AppendColumnLine(lines.emplace_back(), number, password);
+    });
     return lines;
 }
 
@@ -33,9 +48,13 @@ std::string BuildListFileText(std::span<const std::string> passwords) {
     std::string text;
     // Each column line is at least 110 characters plus two line endings.
     text.reserve((passwords.size() + 2) * (kNumberWidth + kPasswordWidth + 4));
-    for (const auto& line : ListFileLines(passwords)) {
-        text.append(line).append(kLineEnd);
-    }
+    // Every entry is followed by one more line ending, so each line shows a blank line after it.
+    AppendTitleLine(text);
+    text.append(kLineEnd);
+    ForEachColumnLine(passwords, [&](std::string_view number, std::string_view password) {
+        AppendColumnLine(text, number, password);
+        text.append(kLineEnd);
+    });
     return text;
 }
 
@@ -43,7 +62,8 @@ std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {
     std::string text;
     text.reserve(selectedPasswords.size() * (kClipboardWidth + kLineEnd.size()));
     for (const auto& password : selectedPasswords) {
-        text.append(PadRight(password, kClipboardWidth)).append(kLineEnd);
+        AppendPadded(text, password, kClipboardWidth);
+        text.append(kLineEnd);
     }
     return text;
 }

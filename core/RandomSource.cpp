@@ -27,19 +27,6 @@ SystemRandomSource::~SystemRandomSource() {
     explicit_bzero(buffer_.data(), sizeof buffer_);
 }
 
-std::uint32_t SystemRandomSource::Draw(std::uint32_t n) {
-    return UnbiasedBelow(n, [this] { return NextWord(); });
-}
-
-std::uint32_t SystemRandomSource::NextWord() {
-    if (next_ == kBufferWords) {
-        Refill();
-    }
-    const std::uint32_t word = buffer_[next_];
-    buffer_[next_++] = 0;
-    return word;
-}
-
 void SystemRandomSource::Refill() {
     FillFromKernel(buffer_.data(), sizeof buffer_);
     next_ = 0;

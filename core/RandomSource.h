@@ -3,8 +3,11 @@
 // tests can substitute a scripted source.
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 namespace zorvane {
 
@@ -15,24 +18,32 @@ public:
     virtual std::uint32_t Draw(std::uint32_t n) = 0;
 };
 
-// Maps raw 32-bit words onto [0, n) without bias (Lemire's multiply-and-reject).
-// nextWord supplies fresh uniform 32-bit values; it is called again only when a
-// value falls into the short rejected band.
-template <typename NextWord>
-std::uint32_t UnbiasedBelow(std::uint32_t n, NextWord&& nextWord) {
+// Maps raw words onto [0, n) without bias (Lemire's multiply-and-reject).
+// nextWord supplies fresh uniform values of type Word; it is called again only
+// when a value falls into the short rejected band. The program draws 32-bit
+// words; narrower widths exist so that tests can enumerate every input.
+// Always inlined: it runs once per generated character.
+template <std::unsigned_integral Word = std::uint32_t, typename NextWord>
+[[gnu::always_inline]] inline Word UnbiasedBelow(std::type_identity_t<Word> n,
+                                                 NextWord&& nextWord) {
+    static_assert(sizeof(Word) <= sizeof(std::uint32_t), "the product needs twice the width");
+    using Product =
+        std::conditional_t<sizeof(Word) == sizeof(std::uint32_t), std::uint64_t, std::uint32_t>;
+    constexpr int kBits = std::numeric_limits<Word>::digits;
     if (n == 0) {
         return 0;
     }
-    std::uint64_t product = static_cast<std::uint64_t>(nextWord()) * n;
-    auto low = static_cast<std::uint32_t>(product);
+    Product product = static_cast<Product>(static_cast<Word>(nextWord())) * n;
+    auto low = static_cast<Word>(product);
     if (low < n) {
-        const std::uint32_t threshold = (0U - n) % n; // 2^32 mod n
+        const auto threshold =
+            static_cast<Word>(static_cast<Word>(Word{0} - n) % n); // 2^kBits mod n
         while (low < threshold) {
-            product = static_cast<std::uint64_t>(nextWord()) * n;
-            low = static_cast<std::uint32_t>(product);
+            product = static_cast<Product>(static_cast<Word>(nextWord())) * n;
+            low = static_cast<Word>(product);
         }
     }
-    return static_cast<std::uint32_t>(product >> 32);
+    return static_cast<Word>(product >> kBits);
 }
 
 // The kernel's CSPRNG (getrandom), read in blocks. The buffer is wiped when
@@ -44,10 +55,18 @@ public:
     SystemRandomSource(const SystemRandomSource&) = delete;
     SystemRandomSource& operator=(const SystemRandomSource&) = delete;
 
-    std::uint32_t Draw(std::uint32_t n) override;
+    // Inline so that generation loops over this source avoid a call per character.
+    std::uint32_t Draw(std::uint32_t n) override {
+        return UnbiasedBelow(n, [this] { return NextWord(); });
+    }
 
 private:
-    std::uint32_t NextWord();
+    std::uint32_t NextWord() {
+        if (next_ == kBufferWords) {
+            Refill();
+        }
+        return buffer_[next_++];
+    }
     void Refill();
 
     static constexpr std::size_t kBufferWords = 4096;

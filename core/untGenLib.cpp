@@ -9,7 +9,9 @@ namespace zorvane {
 
 namespace {
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
+bool IsContinuationByte(unsigned char byte) {
+    return (byte & 0xC0U) == 0x80U;
+}
 
 } // namespace
 
@@ -27,12 +29,17 @@ std::size_t CharacterCount(std::string_view text) {
 }
 
 std::string PadRight(std::string_view text, std::size_t width) {
-    std::string padded(text);
+    std::string padded;
+    AppendPadded(padded, text, width);
+    return padded;
+}
+
+void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
+    out.append(text);
     const std::size_t length = CharacterCount(text);
     if (length < width) {
-        padded.append(width - length, ' ');
+        out.append(width - length, ' ');
     }
-    return padded;
 }
 
 std::int32_t StrToInt(std::string_view text) {
@@ -65,10 +72,6 @@ std::int32_t StrToInt(std::string_view text) {
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
-
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string AsciiUpperCase(std::string_view text) {
     std::string upper(text);

@@ -13,14 +13,20 @@ std::size_t CharacterCount(std::string_view text);
 
 // text followed by blanks up to width characters; never shortens.
 std::string PadRight(std::string_view text, std::size_t width);
+// Appends PadRight(text, width) to out without a temporary.
+void AppendPadded(std::string& out, std::string_view text, std::size_t width);
 
 // Optional leading blanks, an optional sign, then decimal digits, within 32 bits.
 // Anything else throws ConvertError naming the text as given.
 std::int32_t StrToInt(std::string_view text);
 
 // ASCII-only case mapping: other bytes are left as they are.
-char AsciiUpper(char c);
-char AsciiLower(char c);
+inline char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string AsciiUpperCase(std::string_view text);
 
 // text without leading and trailing bytes of value 32 or less (blanks and controls).
