@@ -1,0 +1,119 @@
+#include "core/Strength.h"
+
+#include "core/untGenLib.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace zorvane {
+
+namespace {
+
+// Bits from the generated characters alone. The class pattern repeats every
+// six characters, so one period is summed and scaled, plus the partial tail.
+double GeneratedBits(ContentType contentType, std::int64_t count) {
+    constexpr std::int64_t kPeriod = 6;
+    ClassSequence classes(contentType);
+    double periodBits = 0.0;
+    double tailBits = 0.0;
+    for (std::int64_t i = 0; i < kPeriod; ++i) {
+        const double bits =
+            std::log2(static_cast<double>(CharClassCharacters(classes.Next()).size()));
+        periodBits += bits;
+        if (i < count % kPeriod) {
+            tailBits += bits;
+        }
+    }
+    return static_cast<double>(count / kPeriod) * periodBits + tailBits;
+}
+
+std::size_t LongestWordCharacters(const WordList& words) {
+    std::size_t longest = 0;
+    for (const auto& word : words) {
+        longest = std::max(longest, CharacterCount(word));
+    }
+    return longest;
+}
+
+// log2 of the chance of the likeliest word, negated: a word listed twice is
+// drawn twice as often.
+double WordBits(const WordList& words) {
+    std::unordered_map<std::string_view, std::size_t> counts;
+    std::size_t mostRepeats = 0;
+    for (const auto& word : words) {
+        mostRepeats = std::max(mostRepeats, ++counts[word]);
+    }
+    return std::log2(static_cast<double>(words.size()) / static_cast<double>(mostRepeats));
+}
+
+} // namespace
+
+std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const WordList& words) {
+    double bits = 0.0;
+    std::int64_t generated = options.length;
+    if (options.useDictionary) {
+        if (words.empty()) {
+            return std::nullopt;
+        }
+        bits += WordBits(words);
+        generated -= static_cast<std::int64_t>(LongestWordCharacters(words));
+    }
+    if (generated > 0) {
+        bits += GeneratedBits(options.contentType, generated);
+    }
+    // A tiny allowance keeps exact sums such as 8 x log2(2^k) from flooring one bit low.
+    return static_cast<int>(std::floor(bits + 1e-9));
+}
+
+StrengthLevel LevelForBits(int bits) {
+    if (bits < 40) {
+        return StrengthLevel::Poor;
+    }
+    if (bits < 75) {
+        return StrengthLevel::Weak;
+    }
+    return bits < 100 ? StrengthLevel::Good : StrengthLevel::Excellent;
+}
+
+std::string_view StrengthLevelName(StrengthLevel level) {
+    switch (level) {
+    case StrengthLevel::Poor:
+        return "Poor";
+    case StrengthLevel::Weak:
+        return "Weak";
+    case StrengthLevel::Good:
+        return "Good";
+    case StrengthLevel::Excellent:
+        return "Excellent";
+    }
+    return "Poor";
+}
+
+std::string StrengthText(int bits) {
+    return "Strength: " + std::to_string(bits) + " bits (" +
+           std::string(StrengthLevelName(LevelForBits(bits))) + ")";
+}
+
+std::size_t CountRepeatedRows(std::span<const std::string> passwords) {
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(passwords.size());
+    std::size_t repeated = 0;
+    for (const auto& password : passwords) {
+        if (!seen.insert(password).second) {
+            ++repeated;
+        }
+    }
+    return repeated;
+}
+
+std::string RepeatsText(std::size_t repeatedRows) {
+    if (repeatedRows == 1) {
+        return "1 row repeats an earlier one";
+    }
+    return std::to_string(repeatedRows) + " rows repeat an earlier one";
+}
+
+} // namespace zorvane

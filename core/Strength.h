@@ -1,0 +1,39 @@
+#pragma once
+// How strong the passwords of given settings are. The class of every character
+// is fixed by its position and the letter case by the letter's order, so the
+// only freedom is the character within its class and the word drawn: the
+// min-entropy is known exactly from the settings, without sampling.
+
+#include "core/Generator.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+enum class StrengthLevel { Poor, Weak, Good, Excellent };
+
+// Whole bits of min-entropy of one password of options, or absent when the
+// settings cannot make a password (a word is asked for and there is none).
+// With a word, the longest word is assumed (fewest generated characters) and
+// the word adds log2 of the word count divided by the most repeats of one word,
+// so the figure is never flattering.
+std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const WordList& words);
+
+// Below 40 Poor, below 75 Weak, below 100 Good, otherwise Excellent.
+StrengthLevel LevelForBits(int bits);
+std::string_view StrengthLevelName(StrengthLevel level);
+
+// "Strength: N bits (Level)".
+std::string StrengthText(int bits);
+
+// Rows whose password equals that of an earlier row.
+std::size_t CountRepeatedRows(std::span<const std::string> passwords);
+
+// "1 row repeats an earlier one" / "N rows repeat an earlier one".
+std::string RepeatsText(std::size_t repeatedRows);
+
+} // namespace zorvane
