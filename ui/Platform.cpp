@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QWidget>
+
+#include <algorithm>
+#include <thread>
 
 namespace zorvane::ui {
 
@@ -36,9 +43,33 @@ QString DesktopPrompter::RunFileDialog(QFileDialog& dialog) {
     return dialog.selectedFiles().constFirst();
 }
 
-BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::BusyCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+BusyCursor::~BusyCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QFont DesignFont(const QString& family, int pointSize) {
+    QFont font = QApplication::font();
+    if (QFontDatabase::hasFamily(family)) {
+        font.setFamily(family);
+    }
+    font.setPointSize(pointSize);
+    return font;
+}
+
+void KeepDesignSize(QWidget& control, int width, int height) {
+    if (QLayout* layout = control.layout(); layout != nullptr) {
+        // What it holds may just have been given least sizes of its own:
+        // drop every cached size, nested layouts included.
+        layout->invalidate();
+        layout->activate();
+    }
+    const QSize needed = control.minimumSizeHint();
+    control.setMinimumSize(std::max(width, needed.width()), std::max(height, needed.height()));
+}
 
 void PlaceSecretOnClipboard(const std::string& utf8Text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -55,6 +86,29 @@ void LaunchDetached(const QString& program, const QStringList& args) {
     QProcess::startDetached(program, args);
 }
 
-void OpenUrl(const QString& url) { LaunchDetached(QStringLiteral("xdg-open"), {url}); }
+void OpenUrl(const QString& url) {
+    LaunchDetached(QStringLiteral("xdg-open"), {url});
+}
+
+void RunInBackground(const std::function<void()>& work) {
+    QEventLoop loop;
+    std::exception_ptr failure;
+    {
+        // Joined before the loop goes away, so the worker's quit never meets a dead loop.
+        const std::jthread worker([&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        // Ends early when the application quits; the worker is still waited for.
+        loop.exec();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
 
 } // namespace zorvane::ui

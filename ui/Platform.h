@@ -8,11 +8,13 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 class QFileDialog;
+class QFont;
 class QWidget;
 
 namespace zorvane::ui {
@@ -57,6 +59,14 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The font a window was drawn with: family where it is installed, otherwise
+// the desktop's font, at pointSize.
+QFont DesignFont(const QString& family, int pointSize);
+
+// Gives a control at least the size it was drawn with (0: no least size),
+// more where its current font needs it, so a wider font never clips it.
+void KeepDesignSize(QWidget& control, int width, int height);
+
 // The clipboard could not be used.
 class ClipboardError : public std::runtime_error {
 public:
@@ -73,5 +83,10 @@ void LaunchDetached(const QString& program, const QStringList& args);
 
 // Opens url with the desktop's handler (xdg-open).
 void OpenUrl(const QString& url);
+
+// Runs work on a worker thread while this thread goes on handling window
+// messages, so the windows stay responsive. Returns once work has ended and
+// rethrows what it threw. work must not touch widgets.
+void RunInBackground(const std::function<void()>& work);
 
 } // namespace zorvane::ui

@@ -1,0 +1,75 @@
+// Start-up: the application object, the windows in their order, then the
+// event loop until the main window closes or "Exit" is chosen. Nothing is
+// saved at exit.
+
+#include "core/Dictionary.h"
+#include "ui/Platform.h"
+#include "ui/untMain.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kNoDisplayMessage =
+    "zorvane: a graphical display is needed; none is available (DISPLAY and WAYLAND_DISPLAY "
+    "are not set)\n";
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+bool DisplayAvailable() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// While the application object connects to the display, a failure would
+// otherwise end in the toolkit's abort; say it in one line instead.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "zorvane: cannot open the graphical display: %s\n",
+                     message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (defaultMessageHandler != nullptr) {
+        defaultMessageHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A file-size limit then makes a write fail with an error instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    if (!DisplayAvailable()) {
+        std::fputs(kNoDisplayMessage, stderr);
+        return EXIT_FAILURE;
+    }
+
+    defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(defaultMessageHandler);
+
+    // The display name follows the application name. Set on its own it would
+    // be appended to the captions of the other windows.
+    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
+
+    zorvane::ui::DesktopPrompter prompter;
+    zorvane::ui::TfrmMain frmMain(prompter, zorvane::DictionaryLocation());
+
+    // The dictionary manager and the About box are created here, after the
+    // main window, and reached through its links (frmMain.SetLinks).
+
+    frmMain.show();
+    return QApplication::exec();
+}

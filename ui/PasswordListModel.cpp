@@ -1,0 +1,69 @@
+#include "ui/PasswordListModel.h"
+
+namespace zorvane::ui {
+
+int PasswordListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(passwords_.size());
+}
+
+int PasswordListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PasswordListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    if (index.column() == SerialColumn) {
+        return QString::number(index.row() + 1);
+    }
+    const std::string& password = passwords_[static_cast<std::size_t>(index.row())];
+    return QString::fromUtf8(password.data(), static_cast<qsizetype>(password.size()));
+}
+
+QVariant PasswordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
+        return {};
+    }
+    switch (section) {
+    case SerialColumn:
+        return QStringLiteral("Sr No");
+    case PasswordColumn:
+        return QStringLiteral("Password");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags PasswordListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void PasswordListModel::Append(std::vector<std::string> passwords) {
+    if (passwords.empty()) {
+        return;
+    }
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(passwords.size()) - 1);
+    if (passwords_.empty()) {
+        passwords_ = std::move(passwords);
+    } else {
+        passwords_.insert(passwords_.end(), std::make_move_iterator(passwords.begin()),
+                          std::make_move_iterator(passwords.end()));
+    }
+    endInsertRows();
+}
+
+void PasswordListModel::Clear() {
+    if (passwords_.empty()) {
+        return;
+    }
+    beginResetModel();
+    std::vector<std::string>().swap(passwords_); // give the memory back, not just the rows
+    endResetModel();
+}
+
+} // namespace zorvane::ui

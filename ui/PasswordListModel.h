@@ -1,0 +1,38 @@
+#pragma once
+// The rows of the main window's result list: the passwords of one run in
+// order. A row's serial number is its position, so only the texts are kept.
+
+#include <QAbstractTableModel>
+
+#include <string>
+#include <vector>
+
+namespace zorvane::ui {
+
+class PasswordListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { SerialColumn = 0, PasswordColumn = 1, ColumnCount = 2 };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Adds the rows at the end in one update.
+    void Append(std::vector<std::string> passwords);
+    // Removes every row in one update.
+    void Clear();
+
+    const std::vector<std::string>& Passwords() const { return passwords_; }
+
+private:
+    std::vector<std::string> passwords_;
+};
+
+} // namespace zorvane::ui

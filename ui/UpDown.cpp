@@ -1,0 +1,99 @@
+#include "ui/UpDown.h"
+
+#include "core/Errors.h"
+#include "core/untGenLib.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zorvane::ui {
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    up_ = MakeArrow(Qt::UpArrow, +1);
+    down_ = MakeArrow(Qt::DownArrow, -1);
+    layout->addWidget(up_);
+    layout->addWidget(down_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QToolButton* UpDown::MakeArrow(Qt::ArrowType arrow, int steps) {
+    auto* button = new QToolButton(this);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    button->setObjectName(arrow == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
+    connect(button, &QToolButton::clicked, this, [this, steps] { StepBy(steps); });
+    return button;
+}
+
+// As tall as its box, so the two read as one control.
+QSize UpDown::sizeHint() const {
+    constexpr int kWidth = 16;
+    return {kWidth, buddy_ != nullptr ? buddy_->sizeHint().height() : 21};
+}
+
+void UpDown::SetBuddy(QLineEdit* buddy) {
+    if (buddy_ != nullptr) {
+        buddy_->removeEventFilter(this);
+    }
+    buddy_ = buddy;
+    if (buddy_ != nullptr) {
+        buddy_->installEventFilter(this);
+    }
+    updateGeometry();
+}
+
+void UpDown::SetRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    position_ = std::clamp(position_, minimum_, maximum_);
+}
+
+void UpDown::SetPosition(int position) {
+    position_ = std::clamp(position, minimum_, maximum_);
+    if (buddy_ != nullptr) {
+        buddy_->setText(QString::number(position_));
+    }
+}
+
+QAbstractButton* UpDown::UpButton() const {
+    return up_;
+}
+
+QAbstractButton* UpDown::DownButton() const {
+    return down_;
+}
+
+void UpDown::StepBy(int steps) {
+    long long from = position_;
+    if (buddy_ != nullptr) {
+        try {
+            from = StrToInt(buddy_->text().toStdString());
+        } catch (const ConvertError&) {
+            // Not a number: step from where the arrows last left it.
+        }
+    }
+    SetPosition(static_cast<int>(std::clamp<long long>(from + steps, minimum_, maximum_)));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            StepBy(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zorvane::ui

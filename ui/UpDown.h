@@ -1,0 +1,52 @@
+#pragma once
+// A spinner beside a number box: two arrow buttons that step the whole
+// number in the box within a range and write it back. The box itself keeps
+// whatever text is typed into it; only the arrows are held to the range.
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLineEdit;
+class QToolButton;
+
+namespace zorvane::ui {
+
+class UpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    // The box the arrows write into; its Up and Down keys step as well.
+    void SetBuddy(QLineEdit* buddy);
+    void SetRange(int minimum, int maximum);
+    // Sets the position and writes it into the box.
+    void SetPosition(int position);
+
+    int Position() const { return position_; }
+    int Minimum() const { return minimum_; }
+    int Maximum() const { return maximum_; }
+    QAbstractButton* UpButton() const;
+    QAbstractButton* DownButton() const;
+
+    // Moves steps from the number in the box (or the last position when the
+    // box holds no number), held to the range.
+    void StepBy(int steps);
+
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton* MakeArrow(Qt::ArrowType arrow, int steps);
+
+    QLineEdit* buddy_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int position_ = 0;
+};
+
+} // namespace zorvane::ui
