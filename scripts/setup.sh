@@ -12,7 +12,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # looking at windows, desktop integration checks, packaging
-  xvfb xauth x11-apps imagemagick desktop-file-utils appstream dpkg-dev file
+  xvfb xauth x11-apps imagemagick desktop-file-utils appstream dpkg-dev file groff-base
   # a reference generator to benchmark against
   pwgen
 )

@@ -1,0 +1,87 @@
+# Installs the program the way Linux desktops find it (desktop entry, icon,
+# AppStream metadata, manual page) and describes the Debian package that
+# `cpack -G DEB` builds from the same install rules.
+
+include(GNUInstallDirs)
+
+set(ZORVANE_APP_ID "com.example.Zorvane")
+set(zorvane_res_dir "${PROJECT_SOURCE_DIR}/res")
+set(zorvane_packaging_dir "${PROJECT_BINARY_DIR}/packaging")
+
+# The metadata and the manual page carry the project's version, and the
+# metadata its website, so both are generated from the cache at configure time.
+set(zorvane_metainfo "${zorvane_packaging_dir}/${ZORVANE_APP_ID}.metainfo.xml")
+configure_file("${zorvane_res_dir}/${ZORVANE_APP_ID}.metainfo.xml.in" "${zorvane_metainfo}" @ONLY)
+configure_file("${zorvane_res_dir}/zorvane.1.in" "${zorvane_packaging_dir}/zorvane.1" @ONLY)
+
+# Manual pages are installed compressed, as Debian's policy asks; -n keeps the
+# archive free of the build time so that rebuilds give the same bytes.
+find_program(ZORVANE_GZIP gzip REQUIRED)
+set(zorvane_manpage "${zorvane_packaging_dir}/zorvane.1.gz")
+add_custom_command(
+    OUTPUT "${zorvane_manpage}"
+    COMMAND "${ZORVANE_GZIP}" -9 -n -f -k zorvane.1
+    DEPENDS "${zorvane_packaging_dir}/zorvane.1"
+    WORKING_DIRECTORY "${zorvane_packaging_dir}"
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+add_custom_target(zorvane_manpage ALL DEPENDS "${zorvane_manpage}")
+
+install(TARGETS zorvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${zorvane_res_dir}/zorvane.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+# GNOME, KDE and the other freedesktop menus all draw the scalable hicolor
+# icon at any size, so no rendered PNG sizes are installed beside it.
+install(FILES "${zorvane_res_dir}/zorvane.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${zorvane_metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${zorvane_manpage}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zorvane)
+set(CPACK_PACKAGE_VENDOR "The Zorvane developers")
+set(CPACK_PACKAGE_CONTACT "The Zorvane developers <${ZORVANE_SUPPORT_EMAIL}>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${ZORVANE_WEBSITE_URL}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop password generator")
+# Kept in lines shorter than 80 characters: the package's control file shows them as written.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Zorvane makes numbered lists of random passwords in one click: how many, how
+long, which characters and how letters are cased are chosen in its window, and
+each password can start or end with a word from a personal dictionary. The
+selected passwords can be copied to the clipboard or the whole list saved to a
+text file. Randomness comes from the kernel's cryptographic random number
+generator.]])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its SVG support as a plug-in, which dpkg-shlibdeps cannot see;
+# without it the window has no icon. xdg-open starts the browser and mail
+# program from the Help menu.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# `package_source` would otherwise sweep up the build trees and the history.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/\\.cache/")
+include(CPack)
+
+if(ZORVANE_BUILD_TESTS)
+    set(zorvane_install_tests "${PROJECT_SOURCE_DIR}/tests/install")
+    add_test(NAME install.desktop_entry
+             COMMAND bash "${zorvane_install_tests}/validate.sh" desktop
+                     "${zorvane_res_dir}/zorvane.desktop")
+    add_test(NAME install.metainfo
+             COMMAND bash "${zorvane_install_tests}/validate.sh" metainfo "${zorvane_metainfo}")
+    add_test(NAME install.manpage
+             COMMAND bash "${zorvane_install_tests}/validate.sh" manpage
+                     "${zorvane_packaging_dir}/zorvane.1")
+    add_test(NAME install.prefix_and_start
+             COMMAND bash "${zorvane_install_tests}/install-and-start.sh" "${CMAKE_COMMAND}"
+                     "${PROJECT_BINARY_DIR}" "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}"
+                     "${CMAKE_INSTALL_MANDIR}" "${ZORVANE_APP_ID}")
+    set_tests_properties(install.desktop_entry install.metainfo install.manpage
+                         PROPERTIES SKIP_RETURN_CODE 77)
+endif()

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix, checks that exactly the
+# expected files arrive there with the expected modes, then starts the
+# installed program offscreen and checks that it stays up until stopped and
+# writes nothing into the prefix.
+#   install-and-start.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR APP_ID
+set -euo pipefail
+
+cmake=${1:?cmake}
+build=${2:?build dir}
+bindir=${3:?bindir}
+datadir=${4:?datadir}
+mandir=${5:?mandir}
+app_id=${6:?application id}
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log"
+
+# Mode and path of every file and link under a folder.
+file_list() {
+    (cd "$1" && find . -mindepth 1 \( -type f -o -type l \) -printf '%m %P\n' | LC_ALL=C sort)
+}
+
+# Mode, time, size and path of everything under a folder, folders included.
+fingerprint() {
+    (cd "$1" && find . -mindepth 1 -printf '%m %T@ %s %P\n' | LC_ALL=C sort)
+}
+
+LC_ALL=C sort >"$work/expected" <<LIST
+755 $bindir/zorvane
+644 $datadir/applications/zorvane.desktop
+644 $datadir/icons/hicolor/scalable/apps/zorvane.svg
+644 $datadir/metainfo/$app_id.metainfo.xml
+644 $mandir/man1/zorvane.1.gz
+LIST
+file_list "$prefix" >"$work/installed"
+if ! diff -u "$work/expected" "$work/installed"; then
+    echo "install-and-start: the installed files differ from the expected list" >&2
+    exit 1
+fi
+
+# The desktop entry, the metadata and the icon must also find each other the
+# way a software centre looks them up in an installed tree.
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net --strict "$prefix"
+fi
+
+fingerprint "$prefix" >"$work/before"
+
+mkdir -p "$work/home" "$work/data" "$work/config" "$work/cache" "$work/runtime"
+chmod 700 "$work/runtime"
+HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
+    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
+    "$prefix/$bindir/zorvane" >"$work/program.log" 2>&1 </dev/null &
+program_pid=$!
+
+sleep 2
+if ! kill -0 "$program_pid" 2>/dev/null; then
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    echo "install-and-start: the installed program ended by itself (status $status) within 2 s" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+kill -TERM "$program_pid"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+if [ "$status" -ne 143 ]; then
+    echo "install-and-start: the program did not end by the stop signal (status $status)" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+
+fingerprint "$prefix" >"$work/after"
+if ! diff -u "$work/before" "$work/after"; then
+    echo "install-and-start: the running program changed the install prefix" >&2
+    exit 1
+fi
+echo "install-and-start: $(wc -l <"$work/installed") files installed as expected; the program ran until stopped"
