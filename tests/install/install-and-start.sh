@@ -15,9 +15,20 @@ app_id=${6:?application id}
 
 work=$(mktemp -d)
 program_pid=
+# Installing rewrites the build's list of installed files, which a person may
+# still need to uninstall a real installation from that build: keep it.
+manifest=$build/install_manifest.txt
+if [ -e "$manifest" ]; then
+    cp -p "$manifest" "$work/manifest"
+fi
 cleanup() {
     if [ -n "$program_pid" ]; then
         kill "$program_pid" 2>/dev/null || true
+    fi
+    if [ -e "$work/manifest" ]; then
+        mv -f "$work/manifest" "$manifest"
+    else
+        rm -f "$manifest"
     fi
     rm -rf "$work"
 }
