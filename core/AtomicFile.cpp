@@ -65,8 +65,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // A folder in the target's place would otherwise only fail at the rename.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) {
         FailCreate(path, EISDIR);
+    }
+    // Renaming over a file needs no permission on the file itself, so one the
+    // user made read-only is refused here, as overwriting it in place would be.
+    if (exists && ::access(path.c_str(), W_OK) != 0) {
+        FailCreate(path, errno);
     }
 
     std::string temporary = FolderOf(path) + "/.zorvane-XXXXXX";

@@ -10,7 +10,8 @@ namespace zorvane {
 // Replaces path with bytes atomically: a temporary file in the same folder,
 // owner-only (0600), flushed to disk, then renamed over path. On failure the
 // previous file is untouched, no temporary file is left, and FileCreateError
-// names path and the system's reason.
+// names path and the system's reason. A file without write permission counts
+// as a failure, as it would for a write in place.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The bytes of path; absent when there is no file there. Any other failure

@@ -119,7 +119,12 @@ std::string BuildWordsText(const WordList& words) {
         size += word.size() + 2;
     }
     std::string text;
-    text.reserve(size);
+    text.reserve(size + kUtf8ByteOrderMark.size());
+    // Reading drops a leading byte-order mark, so a first word that itself
+    // begins with U+FEFF needs a mark of its own in front to come back whole.
+    if (!words.empty() && words.front().starts_with(kUtf8ByteOrderMark)) {
+        text.append(kUtf8ByteOrderMark);
+    }
     for (const auto& word : words) {
         text.append(word).append("\r\n");
     }

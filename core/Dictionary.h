@@ -33,7 +33,8 @@ WordList ParseWords(std::string_view bytes);
 // exists but cannot be read.
 std::optional<WordList> LoadWords(const std::string& path);
 
-// The file's bytes: every word followed by CR LF.
+// The file's bytes: every word followed by CR LF. Only when the first word
+// begins with U+FEFF does a byte-order mark come first, since reading drops one.
 std::string BuildWordsText(const WordList& words);
 
 // Writes the words atomically, owner-only, creating the folder when needed.
