@@ -54,6 +54,15 @@ text file. Randomness comes from the kernel's cryptographic random number
 generator.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Packaging installs one named component so that its list of installed files
+# goes to install_manifest_Unspecified.txt: install_manifest.txt stays the
+# list of a real `cmake --install` from this build, which uninstalling needs.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
+get_cmake_property(zorvane_install_components COMPONENTS)
+if(NOT zorvane_install_components STREQUAL "Unspecified")
+    message(FATAL_ERROR "The package holds only the default install component, "
+                        "but the install rules use: ${zorvane_install_components}")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
