@@ -3,7 +3,10 @@
 // saved at exit.
 
 #include "core/Dictionary.h"
+#include "ui/Launches.h"
 #include "ui/Platform.h"
+#include "ui/untAbout.h"
+#include "ui/untDict.h"
 #include "ui/untMain.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -65,10 +69,13 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
 
     zorvane::ui::DesktopPrompter prompter;
-    zorvane::ui::TfrmMain frmMain(prompter, zorvane::DictionaryLocation());
-
-    // The dictionary manager and the About box are created here, after the
-    // main window, and reached through its links (frmMain.SetLinks).
+    const std::string dictionaryPath = zorvane::DictionaryLocation();
+    zorvane::ui::TfrmMain frmMain(prompter, dictionaryPath);
+    // Both dialogs belong to the application, not to the main window, and
+    // open in the middle of the desktop.
+    zorvane::ui::TfrmDict frmDict(prompter, dictionaryPath);
+    zorvane::ui::TfrmAbout frmAbout;
+    frmMain.SetLinks(zorvane::ui::ApplicationLinks(frmMain, frmDict, frmAbout));
 
     frmMain.show();
     return QApplication::exec();

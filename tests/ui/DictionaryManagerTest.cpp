@@ -1,0 +1,402 @@
+// The dictionary manager driven as a user would: typing, Enter, clicks, F2,
+// Esc and the close box, against a dictionary file in a private folder.
+
+#include "tests/ui/FakePrompter.h"
+#include "tests/ui/QtPrinters.h"
+#include "ui/Launches.h"
+#include "ui/untAbout.h"
+#include "ui/untDict.h"
+#include "ui/untMain.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+namespace zorvane::test {
+namespace {
+
+using ui::TfrmDict;
+
+const QString kEmptyWordWarning = QStringLiteral("Please enter a proper word !");
+const QString kDuplicateWarning =
+    QStringLiteral("This word is already present in the dictionary !");
+
+class DictionaryManagerTest : public ::testing::Test {
+protected:
+    void WriteDictionary(const QByteArray& bytes) {
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadDictionary() const {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    }
+
+    // The dialog as the program makes it, shown and active.
+    TfrmDict& Open() {
+        dialog_ = std::make_unique<TfrmDict>(prompter_, path_.toStdString());
+        dialog_->show();
+        dialog_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+        return *dialog_;
+    }
+
+    template <typename Control> Control* Find(const char* name) const {
+        auto* control = dialog_->findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    QTreeView* List() const { return Find<QTreeView>("lvwDict"); }
+    QLineEdit* WordBox() const { return Find<QLineEdit>("edWord"); }
+    QString Count() const { return Find<QLabel>("lblWords")->text(); }
+
+    QStringList Rows() const {
+        QStringList rows;
+        const QAbstractItemModel* model = List()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            rows.append(model->index(row, 0).data().toString());
+        }
+        return rows;
+    }
+
+    QString SelectedWord() const {
+        const QModelIndexList selected = List()->selectionModel()->selectedRows();
+        return selected.size() == 1 ? selected.constFirst().data().toString() : QString();
+    }
+
+    void ClickRow(int row) const {
+        QTreeView* list = List();
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    void TypeAndEnter(const QString& text) const {
+        QLineEdit* box = WordBox();
+        box->setFocus();
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // Waits for the list to take the rename field's text (the list does it
+    // on its next turn of the event loop).
+    bool RenameEnded() const {
+        QTreeView* list = List();
+        return QTest::qWaitFor(
+            [list] { return list->indexWidget(list->currentIndex()) == nullptr; });
+    }
+
+    // Starts a rename of row with F2 and returns its edit field.
+    QLineEdit* StartRename(int row) const {
+        QTreeView* list = List();
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_F2);
+        return qobject_cast<QLineEdit*>(list->indexWidget(list->currentIndex()));
+    }
+
+    QTemporaryDir folder_;
+    QString path_ = folder_.filePath(QStringLiteral("zorvane.dic"));
+    FakePrompter prompter_;
+    std::unique_ptr<TfrmDict> dialog_;
+};
+
+TEST_F(DictionaryManagerTest, WindowHasItsCaptionSizeAndColumn) {
+    TfrmDict& dialog = Open();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zorvane - Dictionary"));
+    EXPECT_EQ(dialog.size(), QSize(394, 246));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed border";
+    EXPECT_EQ(List()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Word"));
+    EXPECT_EQ(List()->header()->sectionSize(0), 200);
+    EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(QApplication::focusWidget(), WordBox()) << "first in tab order";
+}
+
+TEST_F(DictionaryManagerTest, NoFileStartsEmptyWithZero) {
+    Open();
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_EQ(Count(), QStringLiteral("0"));
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+TEST_F(DictionaryManagerTest, FileIsShownSortedByLocaleNotByByteValue) {
+    WriteDictionary("cherry\r\nBanana\r\napple\r\n");
+    Open();
+    EXPECT_EQ(Rows(), (QStringList{"apple", "Banana", "cherry"}));
+    EXPECT_EQ(Count(), QStringLiteral("3"));
+}
+
+TEST_F(DictionaryManagerTest, UnreadableFileShowsOpenErrorAndStartsEmpty) {
+    ASSERT_TRUE(QDir().mkdir(path_)); // a folder where the file should be
+    Open();
+    ASSERT_EQ(prompter_.errors.size(), 1);
+    EXPECT_TRUE(prompter_.errors.constFirst().startsWith(
+        QStringLiteral("Cannot open file \"%1\". ").arg(path_)))
+        << prompter_.errors.constFirst().toStdString();
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_EQ(Count(), QStringLiteral("0"));
+}
+
+TEST_F(DictionaryManagerTest, EnterAddsTrimmedWordInSortedPlaceAndKeepsFocus) {
+    WriteDictionary("apple\r\ncherry\r\n");
+    TfrmDict& dialog = Open();
+    TypeAndEnter(QStringLiteral("  Banana  "));
+    EXPECT_EQ(Rows(), (QStringList{"apple", "Banana", "cherry"}));
+    EXPECT_EQ(Count(), QStringLiteral("3"));
+    EXPECT_TRUE(WordBox()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), WordBox());
+    EXPECT_TRUE(dialog.isVisible()) << "Enter must not close the dialog";
+    EXPECT_TRUE(prompter_.warnings.isEmpty());
+}
+
+TEST_F(DictionaryManagerTest, AddButtonAddsTheTypedWord) {
+    Open();
+    WordBox()->setText(QStringLiteral("\tkiwi "));
+    QTest::mouseClick(Find<QPushButton>("btAdd"), Qt::LeftButton);
+    EXPECT_EQ(Rows(), QStringList{"kiwi"});
+    EXPECT_EQ(Count(), QStringLiteral("1"));
+    EXPECT_TRUE(WordBox()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), WordBox());
+}
+
+TEST_F(DictionaryManagerTest, RefusedWordWarnsAndKeepsTypedText) {
+    const struct {
+        QString typed;
+        QString warning;
+    } cases[] = {
+        {QStringLiteral("   "), kEmptyWordWarning},
+        {QString(), kEmptyWordWarning},
+        {QStringLiteral("APPLE"), kDuplicateWarning},
+        {QStringLiteral(" Apple "), kDuplicateWarning},
+    };
+    WriteDictionary("apple\r\n");
+    Open();
+    for (const auto& refused : cases) {
+        prompter_.warnings.clear();
+        TypeAndEnter(refused.typed);
+        EXPECT_EQ(prompter_.warnings, QStringList{refused.warning}) << refused.typed.toStdString();
+        EXPECT_EQ(WordBox()->text(), refused.typed);
+        EXPECT_EQ(Rows(), QStringList{"apple"});
+        EXPECT_EQ(Count(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(DictionaryManagerTest, RemoveDeletesSelectedWordAndSelectsLastRow) {
+    WriteDictionary("apple\r\nBanana\r\ncherry\r\n");
+    Open();
+    QPushButton* remove = Find<QPushButton>("btRemove");
+
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(Rows().size(), 3) << "nothing selected, nothing removed";
+    EXPECT_EQ(Count(), QStringLiteral("3"));
+
+    ClickRow(0);
+    ASSERT_EQ(SelectedWord(), QStringLiteral("apple"));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(Rows(), (QStringList{"Banana", "cherry"}));
+    EXPECT_EQ(SelectedWord(), QStringLiteral("cherry"));
+    EXPECT_EQ(Count(), QStringLiteral("2"));
+}
+
+TEST_F(DictionaryManagerTest, RemovingOnlyWordLeavesZeroAndWritesEmptyFile) {
+    WriteDictionary("apple\r\n");
+    TfrmDict& dialog = Open();
+    ClickRow(0);
+    QTest::mouseClick(Find<QPushButton>("btRemove"), Qt::LeftButton);
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_EQ(Count(), QStringLiteral("0"));
+    dialog.close();
+    EXPECT_EQ(ReadDictionary(), QByteArray());
+}
+
+TEST_F(DictionaryManagerTest, EveryWayOfClosingWritesTheSortedFile) {
+    const struct {
+        const char* how;
+        void (*close)(TfrmDict&, QLineEdit*);
+    } closings[] = {
+        {"close box", [](TfrmDict& dialog, QLineEdit*) { dialog.close(); }},
+        {"Esc", [](TfrmDict&, QLineEdit* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"reject", [](TfrmDict& dialog, QLineEdit*) { dialog.reject(); }},
+    };
+    for (const auto& closing : closings) {
+        WriteDictionary("cherry\r\nBanana\r\napple\r\n");
+        TfrmDict& dialog = Open();
+        WordBox()->setFocus();
+        closing.close(dialog, WordBox());
+        EXPECT_FALSE(dialog.isVisible()) << closing.how;
+        EXPECT_EQ(ReadDictionary(), QByteArray("apple\r\nBanana\r\ncherry\r\n")) << closing.how;
+        struct stat info {};
+        ASSERT_EQ(::stat(path_.toLocal8Bit().constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << closing.how;
+    }
+}
+
+TEST_F(DictionaryManagerTest, ReopeningKeepsTheListAndSavesAgain) {
+    WriteDictionary("apple\r\n");
+    TfrmDict& dialog = Open();
+    dialog.close();
+    QFile::remove(path_);
+    dialog.show();
+    TypeAndEnter(QStringLiteral("kiwi"));
+    dialog.close();
+    EXPECT_EQ(ReadDictionary(), QByteArray("apple\r\nkiwi\r\n"));
+}
+
+TEST_F(DictionaryManagerTest, UnwritableFileKeepsDialogOpenWithAllWords) {
+    WriteDictionary("apple\r\n");
+    TfrmDict& dialog = Open();
+    TypeAndEnter(QStringLiteral("kiwi"));
+    ASSERT_TRUE(QFile::remove(path_));
+    ASSERT_TRUE(QDir().mkdir(path_)); // the file cannot replace a folder
+
+    dialog.close();
+    ASSERT_EQ(prompter_.errors.size(), 1);
+    EXPECT_TRUE(prompter_.errors.constFirst().startsWith(
+        QStringLiteral("Cannot create file \"%1\". ").arg(path_)))
+        << prompter_.errors.constFirst().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Rows(), (QStringList{"apple", "kiwi"}));
+    EXPECT_EQ(Count(), QStringLiteral("2"));
+
+    ASSERT_TRUE(QDir().rmdir(path_)); // the user corrects the cause
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ReadDictionary(), QByteArray("apple\r\nkiwi\r\n"));
+}
+
+TEST_F(DictionaryManagerTest, RenameToPresentWordKeepsBothAndSavesBoth) {
+    WriteDictionary("apple\r\nBanana\r\ncherry\r\n");
+    TfrmDict& dialog = Open();
+    QLineEdit* field = StartRename(0);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral("cherry"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(RenameEnded());
+    EXPECT_EQ(Rows(), (QStringList{"Banana", "cherry", "cherry"}));
+    EXPECT_EQ(Count(), QStringLiteral("3"));
+    EXPECT_TRUE(prompter_.warnings.isEmpty());
+    EXPECT_TRUE(dialog.isVisible()) << "Enter in the field must not close the dialog";
+    dialog.close();
+    EXPECT_EQ(ReadDictionary(), QByteArray("Banana\r\ncherry\r\ncherry\r\n"));
+}
+
+TEST_F(DictionaryManagerTest, RenameKeepsTextAsTypedAndResorts) {
+    const struct {
+        const char* how;
+        void (*finish)(QLineEdit* field, QLineEdit* wordBox);
+        QStringList rows;
+    } endings[] = {
+        {"Enter",
+         [](QLineEdit* field, QLineEdit*) { QTest::keyClick(field, Qt::Key_Return); },
+         {"Banana", "cherry", "date  "}},
+        {"leaving the field",
+         [](QLineEdit*, QLineEdit* wordBox) { QTest::mouseClick(wordBox, Qt::LeftButton); },
+         {"Banana", "cherry", "date  "}},
+        {"Esc",
+         [](QLineEdit* field, QLineEdit*) { QTest::keyClick(field, Qt::Key_Escape); },
+         {"apple", "Banana", "cherry"}},
+    };
+    for (const auto& ending : endings) {
+        WriteDictionary("apple\r\nBanana\r\ncherry\r\n");
+        TfrmDict& dialog = Open();
+        QLineEdit* field = StartRename(0);
+        ASSERT_NE(field, nullptr) << ending.how;
+        QTest::keyClicks(field, QStringLiteral("date  "));
+        ending.finish(field, WordBox());
+        ASSERT_TRUE(RenameEnded()) << ending.how;
+        EXPECT_EQ(Rows(), ending.rows) << ending.how;
+        EXPECT_EQ(Count(), QStringLiteral("3")) << ending.how;
+        EXPECT_TRUE(dialog.isVisible()) << ending.how;
+    }
+}
+
+TEST_F(DictionaryManagerTest, RenameEmptiedGivesEmptyWord) {
+    WriteDictionary("apple\r\nBanana\r\n");
+    TfrmDict& dialog = Open();
+    QLineEdit* field = StartRename(1);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(RenameEnded());
+    EXPECT_EQ(Rows(), (QStringList{"", "apple"}));
+    dialog.close();
+    EXPECT_EQ(ReadDictionary(), QByteArray("\r\napple\r\n"));
+}
+
+TEST_F(DictionaryManagerTest, SecondClickOnSelectedWordOpensRename) {
+    WriteDictionary("apple\r\nBanana\r\n");
+    Open();
+    ClickRow(1);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    ClickRow(1);
+    QTreeView* list = List();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return list->indexWidget(list->currentIndex()) != nullptr; }));
+}
+
+TEST_F(DictionaryManagerTest, ClosingDuringRenameKeepsTheTypedText) {
+    WriteDictionary("apple\r\nBanana\r\n");
+    TfrmDict& dialog = Open();
+    QLineEdit* field = StartRename(0);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral("zebra"));
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ReadDictionary(), QByteArray("Banana\r\nzebra\r\n"));
+}
+
+TEST_F(DictionaryManagerTest, DictionaryButtonOpensManagerAndMainWindowReloadsItsWords) {
+    WriteDictionary("cherry\r\napple\r\n");
+    ui::TfrmMain window(prompter_, path_.toStdString());
+    dialog_ = std::make_unique<TfrmDict>(prompter_, path_.toStdString());
+    ui::TfrmAbout about;
+    window.SetLinks(ui::ApplicationLinks(window, *dialog_, about));
+    window.show();
+    ASSERT_EQ(window.DictionaryWords(), (WordList{"cherry", "apple"})) << "file order";
+
+    bool shownModally = false;
+    // Runs inside the manager's own event loop, as the user would.
+    QTimer::singleShot(0, dialog_.get(), [&] {
+        shownModally = dialog_->isVisible() && dialog_->isModal();
+        TypeAndEnter(QStringLiteral("banana"));
+        QTest::keyClick(WordBox(), Qt::Key_Escape);
+    });
+    QTimer::singleShot(10000, dialog_.get(), [&] { dialog_->hide(); }); // a failure must not hang
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnDict")), Qt::LeftButton);
+
+    EXPECT_TRUE(shownModally);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_EQ(window.DictionaryWords(), (WordList{"apple", "banana", "cherry"}));
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+TEST_F(DictionaryManagerTest, MissingFileAtReloadLeavesMainWindowWords) {
+    WriteDictionary("pear\r\n");
+    ui::TfrmMain window(prompter_, path_.toStdString());
+    ui::MainWindowLinks links;
+    links.showDictionaryManager = [this] { QFile::remove(path_); }; // the file is gone
+    window.SetLinks(links);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnDict")), Qt::LeftButton);
+    EXPECT_EQ(window.DictionaryWords(), WordList{"pear"});
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+} // namespace
+} // namespace zorvane::test

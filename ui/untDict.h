@@ -1,0 +1,57 @@
+#pragma once
+// The dictionary manager: the user's words, sorted for display, with adding,
+// removing and renaming in place. Every close writes the dictionary file.
+
+#include "ui/Platform.h"
+
+#include <QCollator>
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ui {
+class TfrmDict;
+}
+
+namespace zorvane::ui {
+
+class DictionaryModel;
+
+// The comparison the word list is sorted by: the user's locale, or English
+// where the locale is C/POSIX (so "apple" comes before "Banana").
+QCollator DictionaryCollator();
+
+class TfrmDict : public QDialog {
+    Q_OBJECT
+
+public:
+    TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* parent = nullptr);
+    ~TfrmDict() override;
+
+    // Every way of closing ends here; the dialog stays open when the
+    // dictionary cannot be written.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void KeepControlSizes();
+    void FormCreate();
+    bool FormClose();
+    void btAddClick();
+    void btRemoveClick();
+    void ShowWordCount();
+    void SelectRow(int row);
+    std::optional<int> SelectedRow() const;
+    void CommitPendingRename();
+
+    Prompter& prompter_;
+    std::string dictionaryPath_;
+    std::unique_ptr<::Ui::TfrmDict> ui_;
+    DictionaryModel* model_;
+};
+
+} // namespace zorvane::ui
