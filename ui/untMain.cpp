@@ -61,15 +61,15 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     : QMainWindow(parent), ui_(std::make_unique<Ui::TfrmMain>()), prompter_(prompter),
       dictionaryPath_(std::move(dictionaryPath)) {
     ui_->setupUi(this);
-    ApplyWindowFont();
-    KeepControlSizes();
-    setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     ui_->UpDown1->SetBuddy(ui_->edQty);
     ui_->UpDown1->SetRange(0, 10000);
     ui_->UpDown1->SetPosition(1);
     ui_->UpDown2->SetBuddy(ui_->edLen);
     ui_->UpDown2->SetRange(0, 30);
     ui_->UpDown2->SetPosition(10);
+    ApplyWindowFont();
+    KeepControlSizes();
+    setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     PrepareResultList();
     PrepareSaveDialog();
     NameMenuSeparators();
@@ -312,18 +312,12 @@ void TfrmMain::CopySelectedToClipboard() {
         return;
     }
     const BusyCursor busy;
-    PlaceSecretOnClipboard(BuildClipboardText(SelectedPasswords()));
-}
-
-std::vector<std::string> TfrmMain::SelectedPasswords() const {
     const std::vector<std::string>& all = passwords_->Passwords();
-    // Selection ranges come in the order they were made and may overlap;
-    // marking rows puts them back into list order, each once.
-    std::vector<bool> selected(all.size(), false);
-    for (const QItemSelectionRange& range : ui_->lvwPass->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            selected[static_cast<std::size_t>(row)] = true;
-        }
+    const std::vector<bool> selected = SelectedRows();
+    if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
+        // Everything is selected, the usual case for a long list: no copy of the rows.
+        PlaceSecretOnClipboard(BuildClipboardText(all));
+        return;
     }
     std::vector<std::string> passwords;
     for (std::size_t row = 0; row < all.size(); ++row) {
@@ -331,7 +325,19 @@ std::vector<std::string> TfrmMain::SelectedPasswords() const {
             passwords.push_back(all[row]);
         }
     }
-    return passwords;
+    PlaceSecretOnClipboard(BuildClipboardText(passwords));
+}
+
+std::vector<bool> TfrmMain::SelectedRows() const {
+    // Selection ranges come in the order they were made and may overlap;
+    // marking rows puts them back into list order, each once.
+    std::vector<bool> selected(passwords_->Passwords().size(), false);
+    for (const QItemSelectionRange& range : ui_->lvwPass->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            selected[static_cast<std::size_t>(row)] = true;
+        }
+    }
+    return selected;
 }
 
 void TfrmMain::AskAndSavePasswordList() {

@@ -82,7 +82,7 @@ private:
     PasswordOptions CollectOptions(std::int32_t quantity, std::int32_t length) const;
     void ClearList();
     void CopySelectedToClipboard();
-    std::vector<std::string> SelectedPasswords() const;
+    std::vector<bool> SelectedRows() const;
     void AskAndSavePasswordList();
     void SavePasswordList(const QString& fileName);
     void LoadDictionaryWords();

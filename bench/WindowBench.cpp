@@ -1,0 +1,153 @@
+// Speed of the main window as a user meets it: the real window on the
+// offscreen platform, driven by clicks, each measured until the list is
+// painted or the copy or file is done. peak_MB is the process's peak
+// resident memory so far.
+
+#include "tests/ui/FakePrompter.h"
+#include "ui/PasswordListModel.h"
+#include "ui/untMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace zorvane {
+namespace {
+
+// One window for every benchmark, as one program run would have it.
+class Bench {
+public:
+    Bench() : window_(prompter_, folder_.filePath(QStringLiteral("zorvane.dic")).toStdString()) {
+        window_.show();
+        QApplication::processEvents();
+    }
+
+    void Type(const char* box, const QString& text) {
+        auto* edit = window_.findChild<QLineEdit*>(QString::fromLatin1(box));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    void Click(const char* button) {
+        QTest::mouseClick(window_.findChild<QAbstractButton*>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+    }
+
+    // Paints the list now, so a measurement includes showing the rows.
+    void ShowList() { List().viewport()->repaint(); }
+
+    QTableView& List() { return *window_.findChild<QTableView*>(QStringLiteral("lvwPass")); }
+    int Rows() const { return window_.Passwords().rowCount(); }
+    QString SavePath() const { return folder_.filePath(QStringLiteral("list.txt")); }
+    test::FakePrompter& Prompter() { return prompter_; }
+
+private:
+    test::FakePrompter prompter_;
+    QTemporaryDir folder_;
+    ui::TfrmMain window_;
+};
+
+// Made in main, after the application object and gone before it.
+Bench* theWindow = nullptr;
+
+Bench& Window() {
+    return *theWindow;
+}
+
+void ReportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void GenerateRows(const QString& quantity, const QString& length) {
+    Window().Type("edQty", quantity);
+    Window().Type("edLen", length);
+    Window().Click("btnGenerate");
+}
+
+void GenerateAndShow(benchmark::State& state, const char* quantity, const char* length) {
+    Window().Type("edQty", QString::fromLatin1(quantity));
+    Window().Type("edLen", QString::fromLatin1(length));
+    for (auto _ : state) {
+        Window().Click("btnGenerate");
+        Window().ShowList();
+    }
+    if (Window().Rows() != QString::fromLatin1(quantity).toInt()) {
+        state.SkipWithError("the run did not fill the list");
+    }
+    ReportPeakMemory(state);
+}
+
+void BM_Window_Generate_99999x99(benchmark::State& state) {
+    GenerateAndShow(state, "99999", "99");
+}
+BENCHMARK(BM_Window_Generate_99999x99)->Unit(benchmark::kMillisecond);
+
+void BM_Window_Generate_10000x10(benchmark::State& state) {
+    GenerateAndShow(state, "10000", "10");
+}
+BENCHMARK(BM_Window_Generate_10000x10)->Unit(benchmark::kMillisecond);
+
+void BM_Window_ClearList_99999(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        GenerateRows(QStringLiteral("99999"), QStringLiteral("10"));
+        Window().ShowList();
+        state.ResumeTiming();
+        Window().Click("btnClearList");
+        Window().ShowList();
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Window_ClearList_99999)->Unit(benchmark::kMillisecond);
+
+void BM_Window_CopyAllSelected_99999x99(benchmark::State& state) {
+    GenerateRows(QStringLiteral("99999"), QStringLiteral("99"));
+    Window().List().setFocus();
+    QTest::keyClick(&Window().List(), Qt::Key_A, Qt::ControlModifier);
+    for (auto _ : state) {
+        Window().Click("btnCopyClip");
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Window_CopyAllSelected_99999x99)->Unit(benchmark::kMillisecond);
+
+void BM_Window_Save_99999x99(benchmark::State& state) {
+    GenerateRows(QStringLiteral("99999"), QStringLiteral("99"));
+    Window().Prompter().fileToChoose = Window().SavePath();
+    for (auto _ : state) {
+        Window().Click("btnSaveToFile");
+    }
+    if (!Window().Prompter().errors.isEmpty()) {
+        state.SkipWithError("the save failed");
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Window_Save_99999x99)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zorvane
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir dataHome;
+    ::setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
+    QApplication app(argc, argv);
+    zorvane::Bench window;
+    zorvane::theWindow = &window;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
