@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QValidator>
 
 #include <algorithm>
 #include <iterator>
@@ -103,6 +105,38 @@ void KeepButtonSize(QPushButton& button, int width, int height) {
     button.setMinimumSize(std::max(width, caption + margins),
                           std::max(height, button.minimumSizeHint().height()));
 }
+
+// The word boxes are single lines, yet a paste can bring line breaks or a NUL.
+// In the dictionary file either would cut the word, or the rest of the file,
+// so each becomes a blank.
+class SingleLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        for (QChar& character : input) {
+            if (character == u'\r' || character == u'\n' || character == u'\0') {
+                character = u' ';
+            }
+        }
+        return Acceptable;
+    }
+};
+
+// Renames in place through a word box like edWord.
+class WordDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+            box->setValidator(new SingleLineValidator(box));
+        }
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -244,6 +278,8 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     setFont(DesignFont(QStringLiteral("Tahoma"), 8));
     KeepControlSizes();
     ui_->lvwDict->setModel(model_);
+    ui_->lvwDict->setItemDelegate(new WordDelegate(ui_->lvwDict));
+    ui_->edWord->setValidator(new SingleLineValidator(ui_->edWord));
     QHeaderView* header = ui_->lvwDict->header();
     header->setStretchLastSection(false);
     header->setSectionsClickable(false);

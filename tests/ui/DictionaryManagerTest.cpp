@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -360,6 +361,26 @@ TEST_F(DictionaryManagerTest, ClosingDuringRenameKeepsTheTypedText) {
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ReadDictionary(), QByteArray("Banana\r\nzebra\r\n"));
+}
+
+TEST_F(DictionaryManagerTest, PastedLineBreaksAndNulBecomeBlanks) {
+    WriteDictionary("apple\r\n");
+    TfrmDict& dialog = Open();
+    QApplication::clipboard()->setText(QStringLiteral("kiwi\r\nlime"));
+    WordBox()->setFocus();
+    WordBox()->paste();
+    QTest::keyClick(WordBox(), Qt::Key_Return);
+
+    QLineEdit* field = StartRename(0);
+    ASSERT_NE(field, nullptr);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"fig\nnut\0pea", 11));
+    field->paste();
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(RenameEnded());
+
+    EXPECT_EQ(Rows(), (QStringList{"fig nut pea", "kiwi  lime"}));
+    dialog.close();
+    EXPECT_EQ(ReadDictionary(), QByteArray("fig nut pea\r\nkiwi  lime\r\n"));
 }
 
 TEST_F(DictionaryManagerTest, DictionaryButtonOpensManagerAndMainWindowReloadsItsWords) {
