@@ -180,6 +180,21 @@ TEST_F(MainWindowTest, ControlsKeepTheirPlacesAndTheListGrows) {
     EXPECT_EQ(place("btnDict").size(), QSize(137, 25));
 }
 
+// Tab visits the groups, then the list, then the buttons; inside a group of
+// radio buttons the arrow keys move, so Tab stops there once.
+TEST_F(MainWindowTest, TabGoesThroughGroupsListAndButtons) {
+    Open();
+    Find<QLineEdit>("edQty").setFocus();
+    QStringList visited;
+    for (int step = 0; step < 12; ++step) {
+        visited.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QStringList{"edQty", "edLen", "cboType", "cbDict", "rbPrefix", "rbUpper",
+                                    "lvwPass", "btnGenerate", "btnClearList", "btnCopyClip",
+                                    "btnSaveToFile", "btnDict"}));
+}
+
 struct ContentCase {
     const char* name;
     int typeIndex;
