@@ -28,6 +28,10 @@ bool IsSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+const char* ValueOf(const char* name) {
+    return IsSet(name) ? std::getenv(name) : "(unset)";
+}
+
 bool DisplayAvailable() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
@@ -39,8 +43,10 @@ QtMessageHandler defaultMessageHandler = nullptr;
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "zorvane: cannot open the graphical display: %s\n",
-                     message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+        std::fprintf(stderr,
+                     "zorvane: a graphical display is needed; the one set could not be opened "
+                     "(DISPLAY=%s WAYLAND_DISPLAY=%s QT_QPA_PLATFORM=%s)\n",
+                     ValueOf("DISPLAY"), ValueOf("WAYLAND_DISPLAY"), ValueOf("QT_QPA_PLATFORM"));
         std::_Exit(EXIT_FAILURE);
     }
     if (defaultMessageHandler != nullptr) {
