@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ struct PatternCase {
     std::int32_t length;
     std::string expected;
 };
+
+// Test names show the expected password rather than the bytes of the case.
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << '"' << c.expected << '"';
+}
 
 class ClassPatternTest : public ::testing::TestWithParam<PatternCase> {};
 
@@ -115,6 +121,10 @@ struct WordCase {
     std::int32_t length;
     std::string expected;
 };
+
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << '"' << c.expected << '"';
+}
 
 class WordPlacementTest : public ::testing::TestWithParam<WordCase> {};
 

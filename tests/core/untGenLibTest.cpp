@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace zorvane {
 namespace {
 
@@ -18,6 +20,10 @@ struct IntCase {
     const char* text;
     std::int32_t value;
 };
+
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class StrToIntAcceptsTest : public ::testing::TestWithParam<IntCase> {};
 
