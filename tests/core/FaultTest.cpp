@@ -1,6 +1,7 @@
 // Failing disks and hostile dictionary files: every failure names the file and
 // the system's reason, and nothing that was on disk before is lost.
 
+#include "FolderSnapshot.h"
 #include "TempFolder.h"
 
 #include "core/AtomicFile.h"
@@ -31,7 +32,9 @@ namespace zorvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Describe;
 using test::ReadBytes;
+using test::Snapshot;
 using test::TempFolder;
 using test::WriteBytes;
 
@@ -143,25 +146,6 @@ std::string InChild(const std::function<std::string()>& body,
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
     return report;
-}
-
-// Every file and folder under root with the bytes of each file.
-std::map<std::string, std::string> Snapshot(const fs::path& root) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        entries[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path().string());
-    }
-    return entries;
-}
-
-// Names and sizes only: the contents may be long, and hold passwords.
-std::string Describe(const std::map<std::string, std::string>& snapshot) {
-    std::string description;
-    for (const auto& [name, bytes] : snapshot) {
-        description += name + " (" + std::to_string(bytes.size()) + " bytes) ";
-    }
-    return description;
 }
 
 std::string CreateErrorText(const std::string& path, int errorNumber) {

@@ -1,0 +1,386 @@
+// Failing disks and hostile dictionary files met where a user meets them: the
+// real windows, driven by clicks and keys. Every failure shows the file and
+// the system's reason in the error box, nothing on disk is lost, no temporary
+// file stays behind, and the window goes on working.
+
+#include "core/Dictionary.h"
+#include "core/ListExport.h"
+#include "tests/core/FolderSnapshot.h"
+#include "tests/core/TempFolder.h"
+#include "tests/ui/FakePrompter.h"
+#include "tests/ui/ProgramWindows.h"
+#include "tests/ui/QtPrinters.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zorvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+// Root passes every permission check. While a permission fault is met the
+// process acts as nobody: real and effective IDs both, since the core asks
+// access(2), which checks the real one. Root stays the saved ID to return to,
+// and glibc changes the IDs of every thread, so a save's worker acts as nobody
+// too. Outside root nothing changes.
+class OrdinaryUser {
+public:
+    OrdinaryUser() : wasRoot_(::geteuid() == 0) {
+        if (wasRoot_) {
+            Require(::setresgid(kNobody, kNobody, 0) == 0 && ::setresuid(kNobody, kNobody, 0) == 0);
+        }
+    }
+    ~OrdinaryUser() {
+        if (wasRoot_) {
+            Require(::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0);
+        }
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    // Going on as the wrong user would make every later result meaningless.
+    static void Require(bool changed) {
+        if (!changed) {
+            std::perror("changing the user of the test");
+            std::abort();
+        }
+    }
+    bool wasRoot_;
+};
+
+// A fresh folder the ordinary user owns and can reach; each case gets one.
+fs::path MakeWorkFolder(const fs::path& base, const std::string& name) {
+    const fs::path folder = base / name;
+    fs::create_directory(folder);
+    if (::geteuid() == 0 && ::chown(folder.c_str(), kNobody, kNobody) != 0) {
+        ADD_FAILURE() << "chown: " << std::strerror(errno);
+    }
+    return folder;
+}
+
+QString CreateErrorText(const fs::path& path, int errorNumber) {
+    return QStringLiteral("Cannot create file \"%1\". %2")
+        .arg(QString::fromStdString(path.string()), QString::fromUtf8(std::strerror(errorNumber)));
+}
+
+QString OpenErrorText(const fs::path& path, int errorNumber) {
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(QString::fromStdString(path.string()), QString::fromUtf8(std::strerror(errorNumber)));
+}
+
+// Compares without printing the contents, which hold passwords and words.
+template <typename Sequence>
+::testing::AssertionResult Same(const Sequence& actual, const Sequence& expected) {
+    if (actual == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto differs =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first;
+    return ::testing::AssertionFailure()
+           << actual.size() << " items where " << expected.size()
+           << " were expected; the first difference is at item " << (differs - actual.begin());
+}
+
+std::vector<std::string> ToStd(const QStringList& texts) {
+    std::vector<std::string> result;
+    for (const QString& text : texts) {
+        result.push_back(text.toStdString());
+    }
+    return result;
+}
+
+// Files cannot grow past this, as on a full disk; everything the windows write
+// here is larger. SIGXFSZ is ignored, as the program does, so the write fails
+// with EFBIG instead of ending the process.
+constexpr rlim_t kFileSizeLimit = 4096;
+
+void SetFileSizeLimit(rlim_t bytes) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+}
+
+class FaultWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The ordinary user must reach the case folders inside.
+        fs::permissions(base_.Path(),
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ::getrlimit(RLIMIT_FSIZE, &savedLimit_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    void TearDown() override {
+        ::setrlimit(RLIMIT_FSIZE, &savedLimit_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+
+    TempFolder base_;
+    rlimit savedLimit_{};
+    void (*savedHandler_)(int) = nullptr;
+};
+
+// ---- Writing ----
+
+// A cause that makes writing target fail, and how the user removes it.
+struct WriteFault {
+    const char* name;
+    int reason; // the errno whose text the error box shows
+    void (*cause)(const fs::path& folder, const fs::path& target);
+    void (*remove)(const fs::path& folder, const fs::path& target);
+};
+
+const std::array<WriteFault, 4> kWriteFaults = {{
+    {"no space left (file size limit)", EFBIG,
+     [](const fs::path&, const fs::path&) { SetFileSizeLimit(kFileSizeLimit); },
+     [](const fs::path&, const fs::path&) { SetFileSizeLimit(RLIM_INFINITY); }},
+    {"file not writable", EACCES,
+     [](const fs::path&, const fs::path& target) {
+         fs::permissions(target, fs::perms::owner_read);
+     },
+     [](const fs::path&, const fs::path& target) {
+         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+     }},
+    {"read-only folder", EACCES,
+     [](const fs::path& folder, const fs::path&) {
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     [](const fs::path& folder, const fs::path&) {
+         fs::permissions(folder, fs::perms::owner_all);
+     }},
+    {"target is a folder", EISDIR,
+     [](const fs::path&, const fs::path& target) {
+         fs::remove(target);
+         fs::create_directory(target);
+         WriteBytes((target / "kept.txt").string(), "a file of the user's\n");
+     },
+     [](const fs::path&, const fs::path& target) { fs::remove_all(target); }},
+}};
+
+// A file one of the windows writes, and the command that writes it.
+struct WriteTarget {
+    const char* name;
+    const char* fileName;
+    std::string previousBytes; // the file as an earlier run left it
+    // Runs steps with the writing window in front, then checks what follows.
+    void (*inFront)(ProgramWindows&, const std::function<void()>& steps);
+    // Gives the window something new to write.
+    void (*prepare)(ProgramWindows&);
+    void (*write)(ProgramWindows&);
+    // The window is as it was before the failed write and goes on working.
+    void (*checkStillUsable)(ProgramWindows&);
+    // What the file holds once written.
+    std::string (*expectedBytes)(ProgramWindows&);
+};
+
+std::string EarlierDictionary() {
+    std::string bytes;
+    for (int i = 100; i < 600; ++i) {
+        bytes += "earlier-word-" + std::to_string(i) + "\r\n";
+    }
+    return bytes;
+}
+
+const std::array<WriteTarget, 2> kWriteTargets = {{
+    {"saving the list", "list.txt", std::string(8000, 'p'),
+     [](ProgramWindows&, const std::function<void()>& steps) { steps(); },
+     [](ProgramWindows& program) { program.Generate(QStringLiteral("200")); },
+     [](ProgramWindows& program) { ProgramWindows::Click(program.Main(), "btnSaveToFile"); },
+     [](ProgramWindows& program) {
+         EXPECT_EQ(program.Passwords().size(), 200U) << "the list stays";
+         const std::vector<std::string> before = program.Passwords();
+         program.Generate(QStringLiteral("200"));
+         EXPECT_EQ(program.Passwords().size(), 200U);
+         EXPECT_NE(program.Passwords(), before) << "generating again works";
+     },
+     [](ProgramWindows& program) { return BuildListFileText(program.Passwords()); }},
+    {"closing the dictionary manager", "zorvane.dic", EarlierDictionary(),
+     [](ProgramWindows& program, const std::function<void()>& steps) {
+         program.WithManagerOpen(steps);
+         EXPECT_FALSE(program.Dict().isVisible());
+         EXPECT_TRUE(Same(program.Main().DictionaryWords(), ToStd(program.DictionaryRows())))
+             << "the main window reloads what was saved";
+     },
+     [](ProgramWindows& program) { program.AddWord(QStringLiteral("kiwi")); },
+     [](ProgramWindows& program) { program.Dict().close(); },
+     [](ProgramWindows& program) {
+         EXPECT_TRUE(program.Dict().isVisible()) << "the manager stays open";
+         const QStringList rows = program.DictionaryRows();
+         EXPECT_EQ(rows.size(), 501);
+         EXPECT_TRUE(rows.contains(QStringLiteral("kiwi")));
+         EXPECT_EQ(program.WordCount(), QStringLiteral("501"));
+         program.AddWord(QStringLiteral("lime"));
+         EXPECT_EQ(program.WordCount(), QStringLiteral("502")) << "adding still works";
+     },
+     [](ProgramWindows& program) { return BuildWordsText(ToStd(program.DictionaryRows())); }},
+}};
+
+TEST_F(FaultWindowTest, FailedWriteShowsFileAndReasonLosesNothingAndWindowGoesOn) {
+    int caseNumber = 0;
+    for (const WriteTarget& target : kWriteTargets) {
+        for (const WriteFault& fault : kWriteFaults) {
+            SCOPED_TRACE(std::string(target.name) + ", " + fault.name);
+            const fs::path folder = MakeWorkFolder(base_.Path(), std::to_string(++caseNumber));
+            const fs::path file = folder / target.fileName;
+            const OrdinaryUser user;
+            WriteBytes(file.string(), target.previousBytes);
+            FakePrompter prompter;
+            prompter.fileToChoose = QString::fromStdString(file.string());
+            ProgramWindows program(prompter, (folder / "zorvane.dic").string());
+
+            target.inFront(program, [&] {
+                target.prepare(program);
+                fault.cause(folder, file);
+                const auto before = Snapshot(folder);
+                target.write(program);
+
+                EXPECT_EQ(prompter.errors, QStringList{CreateErrorText(file, fault.reason)});
+                const auto after = Snapshot(folder);
+                EXPECT_TRUE(after == before) << "a file changed, or a temporary file was left.\n"
+                                             << "Before: " << Describe(before) << "\n"
+                                             << "After:  " << Describe(after);
+                EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "busy cursor restored";
+                target.checkStillUsable(program);
+
+                fault.remove(folder, file);
+                target.write(program);
+                EXPECT_EQ(prompter.errors.size(), 1) << "the second write succeeds";
+                EXPECT_TRUE(Same(ReadBytes(file.string()), target.expectedBytes(program)));
+            });
+        }
+    }
+}
+
+// ---- Reading ----
+
+// A dictionary file that cannot be read, or that holds what no one typed.
+struct ReadFault {
+    const char* name;
+    bool folder;                    // a folder in the file's place
+    std::string_view bytes;         // otherwise the file's bytes
+    fs::perms permissions;          // the file's or folder's
+    int openError;                  // errno of the error each window shows; 0: none
+    std::vector<std::string> words; // what the windows hold, in file order
+};
+
+constexpr fs::perms kOwnerOnly = fs::perms::owner_all;
+
+// An image renamed to the dictionary: not UTF-8, so read as Windows-1252, a
+// lone CR and LF ending words, an empty line, and nothing read past the NUL.
+constexpr char kImage[] = "\x89PNG\r\n\x1A\n\r\n\xFF\xD8\xFF\xE0\r\x81\x9D x"
+                          "\0IHDR\0\0\x01\0\r\nlost\r\n";
+
+const std::array<ReadFault, 3> kReadFaults = {{
+    {"unreadable file", false, "secret\r\n", fs::perms::none, EACCES, {}},
+    {"folder in its place", true, {}, kOwnerOnly, EISDIR, {}},
+    {"binary garbage",
+     false,
+     std::string_view(kImage, sizeof kImage - 1),
+     kOwnerOnly,
+     0,
+     {"\xE2\x80\xB0PNG", "\x1A", "", "\xC3\xBF\xC3\x98\xC3\xBF\xC3\xA0", "\xC2\x81\xC2\x9D x"}},
+}};
+
+TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadingRulesGive) {
+    int caseNumber = 0;
+    for (const ReadFault& fault : kReadFaults) {
+        SCOPED_TRACE(fault.name);
+        const fs::path folder = MakeWorkFolder(base_.Path(), std::to_string(++caseNumber));
+        const fs::path dictionary = folder / "zorvane.dic";
+        const OrdinaryUser user;
+        if (fault.folder) {
+            fs::create_directory(dictionary);
+        } else {
+            WriteBytes(dictionary.string(), fault.bytes);
+        }
+        const auto before = Snapshot(folder);
+        fs::permissions(dictionary, fault.permissions);
+        FakePrompter prompter;
+        ProgramWindows program(prompter, dictionary.string());
+
+        // Each window reads the file when it is made, so each reports.
+        const QStringList expectedErrors =
+            fault.openError == 0 ? QStringList()
+                                 : QStringList(2, OpenErrorText(dictionary, fault.openError));
+        EXPECT_EQ(prompter.errors, expectedErrors);
+        EXPECT_EQ(program.Main().DictionaryWords(), fault.words);
+        std::vector<std::string> shown = ToStd(program.DictionaryRows());
+        std::vector<std::string> expected = fault.words;
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(program.WordCount(), QString::number(fault.words.size()));
+        program.Generate(QStringLiteral("3"));
+        EXPECT_EQ(program.Passwords().size(), 3U) << "the main window works";
+        fs::permissions(dictionary, kOwnerOnly);
+        EXPECT_TRUE(Snapshot(folder) == before) << "reading changed the file";
+    }
+}
+
+// Word i of the large file: "w", its number in seven digits, "-", then 40
+// letters that vary with i; about 50 bytes a line.
+std::string MillionthWord(int i) {
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmn";
+    char number[9];
+    std::snprintf(number, sizeof number, "%07d", i);
+    return "w" + std::string(number) + "-" + std::string(kLetters.substr(i % 26, 40));
+}
+
+// A hand-made file of a million words in reverse order: the manager has to
+// sort every one. Both windows hold them all, and Generate draws from them.
+TEST_F(FaultWindowTest, FiftyMegabyteDictionaryOfAMillionWordsLoadsInBothWindows) {
+    constexpr int kWords = 1'000'000;
+    const fs::path dictionary = base_.Path() / "zorvane.dic";
+    {
+        std::string bytes;
+        bytes.reserve(51'000'000);
+        for (int i = kWords - 1; i >= 0; --i) {
+            bytes.append(MillionthWord(i)).append("\r\n");
+        }
+        ASSERT_GT(bytes.size(), 50'000'000U);
+        WriteBytes(dictionary.string(), bytes);
+    }
+    FakePrompter prompter;
+    ProgramWindows program(prompter, dictionary.string());
+
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    const WordList& words = program.Main().DictionaryWords();
+    ASSERT_EQ(words.size(), static_cast<std::size_t>(kWords));
+    EXPECT_EQ(words.front(), MillionthWord(kWords - 1)) << "file order";
+    EXPECT_EQ(words.back(), MillionthWord(0));
+    EXPECT_EQ(program.WordCount(), QStringLiteral("1000000"));
+    const QStringList rows = program.DictionaryRows();
+    EXPECT_EQ(rows.constFirst().toStdString(), MillionthWord(0)) << "sorted";
+    EXPECT_EQ(rows.constLast().toStdString(), MillionthWord(kWords - 1));
+
+    ProgramWindows::Click(program.Main(), "cbDict");
+    program.Generate(QStringLiteral("5"));
+    ASSERT_EQ(program.Passwords().size(), 5U);
+    for (const std::string& password : program.Passwords()) {
+        EXPECT_EQ(password.rfind('w', 0), 0U) << "each begins with a dictionary word";
+    }
+    EXPECT_TRUE(prompter.errors.isEmpty());
+}
+
+} // namespace
+} // namespace zorvane::test

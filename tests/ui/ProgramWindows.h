@@ -1,0 +1,120 @@
+#pragma once
+// The program's three windows as start-up makes them, all on one dictionary
+// file, with the dictionary manager opening modally from the main window; and
+// the user's ways of driving them: clicks, typing and keys.
+
+#include "tests/ui/FakePrompter.h"
+#include "ui/Launches.h"
+#include "ui/PasswordListModel.h"
+#include "ui/untAbout.h"
+#include "ui/untDict.h"
+#include "ui/untMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorvane::test {
+
+class ProgramWindows {
+public:
+    ProgramWindows(FakePrompter& prompter, const std::string& dictionaryPath)
+        : main_(prompter, dictionaryPath), dict_(prompter, dictionaryPath) {
+        main_.SetLinks(ui::ApplicationLinks(main_, dict_, about_));
+        main_.show();
+    }
+
+    ui::TfrmMain& Main() { return main_; }
+    ui::TfrmDict& Dict() { return dict_; }
+
+    template <typename Control> static Control& Find(QWidget& window, const char* name) {
+        auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr) {
+            ADD_FAILURE() << "no control " << name;
+            std::abort();
+        }
+        return *control;
+    }
+
+    static void Click(QWidget& window, const char* button) {
+        QTest::mouseClick(&Find<QAbstractButton>(window, button), Qt::LeftButton);
+    }
+
+    // Replaces the box's text by typing, as a user selecting it all would.
+    static void Type(QWidget& window, const char* box, const QString& text) {
+        auto& edit = Find<QLineEdit>(window, box);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+    }
+
+    void Generate(const QString& quantity) {
+        Type(main_, "edQty", quantity);
+        Click(main_, "btnGenerate");
+    }
+
+    const std::vector<std::string>& Passwords() const { return main_.Passwords().Passwords(); }
+
+    // Ctrl+A in the list, then the copy button.
+    void CopyAll() {
+        auto& list = Find<QTableView>(main_, "lvwPass");
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        Click(main_, "btnCopyClip");
+    }
+
+    // Types the word into the manager's word box and presses Enter.
+    void AddWord(const QString& word) {
+        auto& box = Find<QLineEdit>(dict_, "edWord");
+        box.setText(word);
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+
+    QStringList DictionaryRows() {
+        const QAbstractItemModel& model = *Find<QTreeView>(dict_, "lvwDict").model();
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            rows.append(model.index(row, 0).data().toString());
+        }
+        return rows;
+    }
+
+    QString WordCount() { return Find<QLabel>(dict_, "lblWords").text(); }
+
+    // Opens the manager with its button and runs steps inside its modal loop,
+    // where the user's clicks would arrive. The steps must close it.
+    void WithManagerOpen(const std::function<void()>& steps) {
+        bool ran = false;
+        QTimer::singleShot(0, &dict_, [&] {
+            ran = true;
+            EXPECT_EQ(QApplication::activeModalWidget(), &dict_);
+            steps();
+            if (dict_.isVisible()) {
+                ADD_FAILURE() << "the manager is still open";
+                dict_.hide(); // ends its loop without writing
+            }
+        });
+        Click(main_, "btnDict");
+        EXPECT_TRUE(ran);
+    }
+
+private:
+    ui::TfrmMain main_;
+    ui::TfrmDict dict_;
+    ui::TfrmAbout about_;
+};
+
+} // namespace zorvane::test
