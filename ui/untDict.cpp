@@ -292,6 +292,10 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     connect(model_, &QAbstractItemModel::rowsMoved, this,
             [this] { ui_->lvwDict->scrollTo(ui_->lvwDict->currentIndex()); });
     FormCreate();
+    const auto markEdited = [this] { listEdited_ = true; };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, markEdited);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, markEdited);
+    connect(model_, &QAbstractItemModel::dataChanged, this, markEdited);
 }
 
 TfrmDict::~TfrmDict() = default;
@@ -310,20 +314,27 @@ void TfrmDict::KeepControlSizes() {
 void TfrmDict::FormCreate() {
     RunGuarded(prompter_, this, [this] {
         BusyCursor busy;
+        fileUnread_ = true; // until the read succeeds
         if (std::optional<WordList> words = LoadWords(dictionaryPath_)) {
             model_->SetWords(std::move(*words));
         }
+        fileUnread_ = false;
     });
     ShowWordCount();
 }
 
 bool TfrmDict::FormClose() {
     CommitPendingRename();
+    if (fileUnread_ && !listEdited_) {
+        // Writing the empty list would destroy the words that could not be read.
+        return true;
+    }
     bool saved = false;
     RunGuarded(prompter_, this, [this, &saved] {
         BusyCursor busy;
         SaveWords(dictionaryPath_, model_->Words());
         saved = true;
+        fileUnread_ = false;
     });
     return saved;
 }

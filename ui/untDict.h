@@ -52,6 +52,10 @@ private:
     std::string dictionaryPath_;
     std::unique_ptr<::Ui::TfrmDict> ui_;
     DictionaryModel* model_;
+    // The file exists but could not be read, so the list does not hold its
+    // words: an unchanged list must not be written over them.
+    bool fileUnread_ = false;
+    bool listEdited_ = false;
 };
 
 } // namespace zorvane::ui

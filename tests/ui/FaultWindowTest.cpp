@@ -290,7 +290,8 @@ constexpr char kImage[] = "\x89PNG\r\n\x1A\n\r\n\xFF\xD8\xFF\xE0\r\x81\x9D x"
                           "\0IHDR\0\0\x01\0\r\nlost\r\n";
 
 const std::array<ReadFault, 3> kReadFaults = {{
-    {"unreadable file", false, "secret\r\n", fs::perms::none, EACCES, {}},
+    // Writable but not readable: the case where a careless close would overwrite it.
+    {"unreadable file", false, "secret\r\n", fs::perms::owner_write, EACCES, {}},
     {"folder in its place", true, {}, kOwnerOnly, EISDIR, {}},
     {"binary garbage",
      false,
@@ -331,6 +332,11 @@ TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadin
         EXPECT_EQ(program.WordCount(), QString::number(fault.words.size()));
         program.Generate(QStringLiteral("3"));
         EXPECT_EQ(program.Passwords().size(), 3U) << "the main window works";
+        if (fault.name == std::string_view("unreadable file")) {
+            // The manager never read these words, so closing it unchanged must keep them.
+            program.WithManagerOpen([&] { program.Dict().close(); });
+            EXPECT_FALSE(program.Dict().isVisible());
+        }
         fs::permissions(dictionary, kOwnerOnly);
         EXPECT_TRUE(Snapshot(folder) == before) << "reading changed the file";
     }
