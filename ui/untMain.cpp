@@ -1,7 +1,9 @@
 #include "ui/untMain.h"
 
 #include "core/Dictionary.h"
+#include "core/Errors.h"
 #include "core/ListExport.h"
+#include "core/Strength.h"
 #include "core/untGenLib.h"
 #include "ui/PasswordListModel.h"
 #include "ui/UpDown.h"
@@ -15,8 +17,11 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -30,6 +35,9 @@ const QString kEmptyDictionaryWarning = QStringLiteral(
 constexpr QSize kDefaultSize(583, 524);
 constexpr int kSerialColumnWidth = 80;
 constexpr int kPasswordColumnWidth = 200;
+
+// Between the strength of the options and the note on the list's repeats.
+const QString kStatusSeparator = QStringLiteral(" \u2014 ");
 
 // The save dialog only accepts a file name inside a folder that exists.
 class ListSaveDialog final : public QFileDialog {
@@ -72,8 +80,10 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     PrepareResultList();
     PrepareSaveDialog();
+    PrepareStatusLine();
     NameMenuSeparators();
     ConnectHandlers();
+    ConnectStatusLine();
     resize(kDefaultSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());
@@ -159,6 +169,13 @@ void TfrmMain::PrepareSaveDialog() {
     dlgSave_->setSizeGripEnabled(true);
 }
 
+void TfrmMain::PrepareStatusLine() {
+    lblStrength_ = new QLabel(this);
+    lblStrength_->setObjectName(QStringLiteral("lblStrength"));
+    // Permanent, so that no passing message ever hides the figure.
+    ui_->sbMain->addPermanentWidget(lblStrength_, 1);
+}
+
 void TfrmMain::NameMenuSeparators() {
     auto nameSeparator = [](const QMenu* menu, const QString& name) {
         for (QAction* action : menu->actions()) {
@@ -190,6 +207,18 @@ void TfrmMain::ConnectHandlers() {
     connect(ui_->Getmoreusefultools1, &QAction::triggered, this,
             &TfrmMain::Getmoreusefultools1Click);
     connect(ui_->About1, &QAction::triggered, this, &TfrmMain::About1Click);
+}
+
+void TfrmMain::ConnectStatusLine() {
+    const auto show = [this] { ShowStatus(); };
+    connect(ui_->edQty, &QLineEdit::textChanged, this, show);
+    connect(ui_->edLen, &QLineEdit::textChanged, this, show);
+    connect(ui_->cboType, &QComboBox::currentIndexChanged, this, show);
+    connect(ui_->cbDict, &QCheckBox::toggled, this, show);
+    for (QRadioButton* option :
+         {ui_->rbPrefix, ui_->rbSuffix, ui_->rbUpper, ui_->rbLower, ui_->rbRandom}) {
+        connect(option, &QRadioButton::toggled, this, show);
+    }
 }
 
 void TfrmMain::FormCreate() {
@@ -272,21 +301,23 @@ void TfrmMain::Getmoreusefultools1Click() {
 
 void TfrmMain::GeneratePasswords() {
     const BusyCursor busy;
-    // Both numbers are read before the list is touched, so a typing mistake keeps the old list.
-    const std::int32_t quantity = StrToInt(ui_->edQty->text().toStdString());
-    const std::int32_t length = StrToInt(ui_->edLen->text().toStdString());
+    // The options, numbers included, are read before the list is touched, so a
+    // typing mistake keeps the old list.
+    const PasswordOptions options = CollectOptions();
     ClearList();
     std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(std::max(quantity, 0)));
-    Generate(CollectOptions(quantity, length), slDictWords_,
+    rows.reserve(static_cast<std::size_t>(std::max(options.quantity, 0)));
+    Generate(options, slDictWords_,
              [&rows](GeneratedPassword&& password) { rows.push_back(std::move(password.text)); });
     passwords_->Append(std::move(rows));
+    repeatedRows_ = CountRepeatedRows(passwords_->Passwords());
+    ShowStatus();
 }
 
-PasswordOptions TfrmMain::CollectOptions(std::int32_t quantity, std::int32_t length) const {
+PasswordOptions TfrmMain::CollectOptions() const {
     PasswordOptions options;
-    options.quantity = quantity;
-    options.length = length;
+    options.quantity = StrToInt(ui_->edQty->text().toStdString());
+    options.length = StrToInt(ui_->edLen->text().toStdString());
     options.contentType = static_cast<ContentType>(
         std::clamp(ui_->cboType->currentIndex(), static_cast<int>(ContentType::Alphabets),
                    static_cast<int>(ContentType::All)));
@@ -305,6 +336,8 @@ PasswordOptions TfrmMain::CollectOptions(std::int32_t quantity, std::int32_t len
 void TfrmMain::ClearList() {
     const BusyCursor busy;
     passwords_->Clear();
+    repeatedRows_ = 0;
+    ShowStatus();
 }
 
 void TfrmMain::CopySelectedToClipboard() {
@@ -361,7 +394,29 @@ void TfrmMain::SavePasswordList(const QString& fileName) {
 }
 
 void TfrmMain::LoadDictionaryWords() {
+    // The words may have changed even when reading failed part-way.
+    const auto showStatus = qScopeGuard([this] { ShowStatus(); });
     zorvane::LoadDictionaryWords(slDictWords_, dictionaryPath_);
+}
+
+void TfrmMain::ShowStatus() {
+    QStringList parts;
+    if (const std::optional<int> bits = StrengthOfOptions()) {
+        parts.append(QString::fromStdString(StrengthText(*bits)));
+    }
+    if (repeatedRows_ > 0) {
+        parts.append(QString::fromStdString(RepeatsText(repeatedRows_)));
+    }
+    lblStrength_->setText(parts.join(kStatusSeparator));
+}
+
+std::optional<int> TfrmMain::StrengthOfOptions() const {
+    try {
+        return PasswordStrengthBits(CollectOptions(), slDictWords_);
+    } catch (const ConvertError&) {
+        // Half-typed numbers are normal while the user types: no figure, no box.
+        return std::nullopt;
+    }
 }
 
 void TfrmMain::Guarded(const std::function<void()>& handler) {

@@ -12,13 +12,16 @@
 
 #include <QMainWindow>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QCloseEvent;
 class QFileDialog;
+class QLabel;
 
 namespace Ui {
 class TfrmMain;
@@ -61,7 +64,9 @@ private:
     void KeepControlSizes();
     void PrepareResultList();
     void PrepareSaveDialog();
+    void PrepareStatusLine();
     void NameMenuSeparators();
+    void ConnectStatusLine();
 
     // Event handlers; each runs guarded, so a failure reaches the error box.
     void btnGenerateClick();
@@ -79,13 +84,18 @@ private:
     void Getmoreusefultools1Click();
 
     void GeneratePasswords();
-    PasswordOptions CollectOptions(std::int32_t quantity, std::int32_t length) const;
+    // The options as the controls stand; ConvertError when a number box holds no number.
+    PasswordOptions CollectOptions() const;
     void ClearList();
     void CopySelectedToClipboard();
     std::vector<bool> SelectedRows() const;
     void AskAndSavePasswordList();
     void SavePasswordList(const QString& fileName);
     void LoadDictionaryWords();
+    // The status line: the strength of the options as they stand, and how
+    // many rows of the list shown repeat an earlier one.
+    void ShowStatus();
+    std::optional<int> StrengthOfOptions() const;
     void Guarded(const std::function<void()>& handler);
     static void Follow(const std::function<void()>& link);
 
@@ -95,6 +105,8 @@ private:
     WordList slDictWords_;
     PasswordListModel* passwords_ = nullptr; // owned by the window
     QFileDialog* dlgSave_ = nullptr;         // owned by the window
+    QLabel* lblStrength_ = nullptr;          // owned by the status bar
+    std::size_t repeatedRows_ = 0;           // of the list shown
     MainWindowLinks links_;
     bool saving_ = false; // a save is writing while the window stays responsive
 };

@@ -1,0 +1,199 @@
+// The main window's status line driven through the options as a user
+// changes them: the strength of the options as they stand, and the note on
+// repeated rows of the list just made.
+
+#include "tests/ui/FakePrompter.h"
+#include "tests/ui/ProgramWindows.h"
+#include "tests/ui/QtPrinters.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zorvane::test {
+namespace {
+
+enum TypeIndex { Alphabets = 0, Numeric = 1, AlphaNumeric = 2, Special = 3, All = 5 };
+
+// The program's windows on a dictionary file of words, the status line read
+// from the main window.
+class StrengthStatusTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    void Open(const QByteArray& dictionary = QByteArray()) {
+        const QString path = folder_.filePath(QStringLiteral("zorvane.dic"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(dictionary);
+        file.close();
+        program_ = std::make_unique<ProgramWindows>(prompter_, path.toStdString());
+        program_->Main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program_->Main()));
+    }
+
+    void Click(const char* button) { ProgramWindows::Click(program_->Main(), button); }
+    void Type(const char* box, const QString& text) {
+        ProgramWindows::Type(program_->Main(), box, text);
+    }
+
+    // Picks a content type with the keyboard, from the top of the list down.
+    void ChooseType(int index) {
+        auto& types = ProgramWindows::Find<QComboBox>(program_->Main(), "cboType");
+        QTest::keyClick(&types, Qt::Key_Home);
+        for (int step = 0; step < index; ++step) {
+            QTest::keyClick(&types, Qt::Key_Down);
+        }
+        ASSERT_EQ(types.currentIndex(), index);
+    }
+
+    void Generate(const char* quantity, const char* length) {
+        Type("edQty", QString::fromLatin1(quantity));
+        Type("edLen", QString::fromLatin1(length));
+        Click("btnGenerate");
+    }
+
+    // In the dictionary manager: selects the first word, then removes one
+    // word after another, as the selection moves on.
+    void RemoveEveryWord() {
+        auto& words = ProgramWindows::Find<QTreeView>(program_->Dict(), "lvwDict");
+        QTest::mouseClick(words.viewport(), Qt::LeftButton, {},
+                          words.visualRect(words.model()->index(0, 0)).center());
+        for (int left = words.model()->rowCount(); left > 0; --left) {
+            ProgramWindows::Click(program_->Dict(), "btRemove");
+        }
+        ASSERT_EQ(words.model()->rowCount(), 0);
+    }
+
+    QString Status() const {
+        return ProgramWindows::Find<QLabel>(program_->Main(), "lblStrength").text();
+    }
+
+    // Rows whose password was shown in an earlier row, counted apart from the window.
+    int RepeatsShown() const {
+        const std::vector<std::string>& rows = program_->Passwords();
+        QSet<QString> seen;
+        for (const std::string& row : rows) {
+            seen.insert(QString::fromStdString(row));
+        }
+        return static_cast<int>(rows.size()) - static_cast<int>(seen.size());
+    }
+
+    FakePrompter prompter_;
+    QTemporaryDir folder_;
+    std::unique_ptr<ProgramWindows> program_;
+};
+
+// Every figure below is worked by hand: log2 26 = 4.70, log2 10 = 3.32,
+// log2 7 = 2.81 bits a character, rounded down at the end.
+TEST_F(StrengthStatusTest, FigureFollowsEveryOptionAsItChanges) {
+    Open("Kiwi\r\npear\r\nplum\r\nfig\r\n");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* status;
+    };
+    const std::vector<Step> steps = {
+        {"start: 10 letters", [] {}, "Strength: 47 bits (Weak)"},
+        {"length 20", [&] { Type("edLen", QStringLiteral("20")); }, "Strength: 94 bits (Good)"},
+        {"quantity does not matter", [&] { Type("edQty", QStringLiteral("250")); },
+         "Strength: 94 bits (Good)"},
+        {"20 digits", [&] { ChooseType(Numeric); }, "Strength: 66 bits (Weak)"},
+        {"10 digits, 10 letters", [&] { ChooseType(AlphaNumeric); }, "Strength: 80 bits (Good)"},
+        {"20 specials", [&] { ChooseType(Special); }, "Strength: 56 bits (Weak)"},
+        {"length 10 of All: 4 digits, 3 specials, 3 letters",
+         [&] {
+             ChooseType(All);
+             Type("edLen", QStringLiteral("10"));
+         },
+         "Strength: 35 bits (Poor)"},
+        {"case is fixed by position", [&] { Click("rbUpper"); }, "Strength: 35 bits (Poor)"},
+        {"10 letters, upper case", [&] { ChooseType(Alphabets); }, "Strength: 47 bits (Weak)"},
+        {"a word of 4: 2 bits and 6 letters", [&] { Click("cbDict"); }, "Strength: 30 bits (Poor)"},
+        {"placement changes nothing", [&] { Click("rbSuffix"); }, "Strength: 30 bits (Poor)"},
+        {"8 words after the manager",
+         [&] {
+             program_->WithManagerOpen([&] {
+                 for (const char* word : {"ab", "cd", "ef", "gh"}) {
+                     program_->AddWord(QString::fromLatin1(word));
+                 }
+                 program_->Dict().close();
+             });
+         },
+         "Strength: 31 bits (Poor)"},
+        {"no word to draw: no figure",
+         [&] {
+             program_->WithManagerOpen([&] {
+                 RemoveEveryWord();
+                 program_->Dict().close();
+             });
+         },
+         ""},
+        {"no word asked for", [&] { Click("cbDict"); }, "Strength: 47 bits (Weak)"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(Status(), QString::fromLatin1(step.status)) << step.what;
+    }
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+    EXPECT_TRUE(prompter_.warnings.isEmpty());
+}
+
+TEST_F(StrengthStatusTest, NumbersStillBeingTypedShowNoFigureAndNoBox) {
+    Open();
+    for (const char* box : {"edQty", "edLen"}) {
+        for (const char* text : {"abc", "", "-"}) {
+            Type(box, QString::fromLatin1(text));
+            EXPECT_EQ(Status(), QString()) << box << " '" << text << "'";
+        }
+        Type(box, QStringLiteral("10"));
+        EXPECT_EQ(Status(), QStringLiteral("Strength: 47 bits (Weak)")) << box;
+    }
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+// Ten thousand four-digit passwords always repeat: 10 000 draws from 10 000
+// values repeat about 3 700 times.
+TEST_F(StrengthStatusTest, RepeatNoteDescribesTheListShown) {
+    Open();
+    ChooseType(Numeric);
+    Generate("10000", "4");
+    ASSERT_EQ(program_->Passwords().size(), 10000U);
+    const int repeats = RepeatsShown();
+    ASSERT_GT(repeats, 0);
+    const QString note = QStringLiteral("%1 rows repeat an earlier one").arg(repeats);
+    EXPECT_EQ(Status(), QStringLiteral("Strength: 13 bits (Poor) \u2014 ") + note);
+
+    // The figure follows the options; the note stays with the rows it counts.
+    Type("edLen", QStringLiteral("8"));
+    EXPECT_EQ(Status(), QStringLiteral("Strength: 26 bits (Poor) \u2014 ") + note);
+    Type("edQty", QStringLiteral("abc"));
+    EXPECT_EQ(Status(), note);
+    EXPECT_EQ(program_->Passwords().size(), 10000U);
+    EXPECT_EQ(RepeatsShown(), repeats);
+
+    Type("edQty", QStringLiteral("10000"));
+    Click("btnClearList");
+    EXPECT_EQ(Status(), QStringLiteral("Strength: 26 bits (Poor)"));
+
+    Generate("10000", "4");
+    ASSERT_GT(RepeatsShown(), 0);
+    ASSERT_NE(Status(), QStringLiteral("Strength: 13 bits (Poor)"));
+    ChooseType(Alphabets);
+    Generate("10000", "30"); // 141 bits: a repeat among 10 000 is out of reach
+    EXPECT_EQ(RepeatsShown(), 0);
+    EXPECT_EQ(Status(), QStringLiteral("Strength: 141 bits (Excellent)"));
+}
+
+} // namespace
+} // namespace zorvane::test
