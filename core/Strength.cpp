@@ -93,7 +93,7 @@ std::string_view StrengthLevelName(StrengthLevel level) {
 }
 
 std::string StrengthText(int bits) {
-    return "Strength: " + std::to_string(bits) + " bits (" +
+    return "Strength: " + std::to_string(bits) + (bits == 1 ? " bit (" : " bits (") +
            std::string(StrengthLevelName(LevelForBits(bits))) + ")";
 }
 

@@ -27,7 +27,7 @@ std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const Wo
 StrengthLevel LevelForBits(int bits);
 std::string_view StrengthLevelName(StrengthLevel level);
 
-// "Strength: N bits (Level)".
+// "Strength: N bits (Level)", "1 bit" for one.
 std::string StrengthText(int bits);
 
 // Rows whose password equals that of an earlier row.

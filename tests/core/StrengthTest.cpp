@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"a", "a", "b", "c"},
                      5,
                      "Strength: 5 bits (Poor)"},
+        // Two words longer than the password: log2 2 = 1
+        StrengthCase{"OneBit",
+                     Settings(ContentType::All, 2, true),
+                     {"long", "word"},
+                     1,
+                     "Strength: 1 bit (Poor)"},
         // A word as long as the password leaves only the word: log2 8 = 3
         StrengthCase{"WordAlone",
                      Settings(ContentType::All, 3, true),
