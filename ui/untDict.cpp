@@ -186,6 +186,9 @@ public:
 
     const WordList& Words() const { return words_; }
 
+    // Whether the user has added, removed or renamed a word since the load.
+    bool Edited() const { return edited_; }
+
     void SetWords(WordList words) {
         beginResetModel();
         words_ = std::move(words);
@@ -201,6 +204,7 @@ public:
             return outcome;
         }
         words_.pop_back();
+        edited_ = true;
         const int row = SortedRowFor(outcome.word, std::nullopt);
         beginInsertRows({}, row, row);
         words_.insert(words_.begin() + row, outcome.word);
@@ -210,6 +214,7 @@ public:
 
     // Returns the row selected afterwards.
     std::optional<int> Remove(int row) {
+        edited_ = true;
         beginRemoveRows({}, row, row);
         const std::optional<std::size_t> next = RemoveWord(words_, static_cast<std::size_t>(row));
         endRemoveRows();
@@ -246,6 +251,7 @@ private:
     }
 
     void Rename(int row, std::string word) {
+        edited_ = true;
         const int target = SortedRowFor(word, row);
         const auto at = [this](int i) { return words_.begin() + i; };
         if (target != row) {
@@ -266,6 +272,7 @@ private:
 
     QCollator collator_ = DictionaryCollator();
     WordList words_;
+    bool edited_ = false;
 };
 
 TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* parent)
@@ -292,10 +299,6 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     connect(model_, &QAbstractItemModel::rowsMoved, this,
             [this] { ui_->lvwDict->scrollTo(ui_->lvwDict->currentIndex()); });
     FormCreate();
-    const auto markEdited = [this] { listEdited_ = true; };
-    connect(model_, &QAbstractItemModel::rowsInserted, this, markEdited);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, markEdited);
-    connect(model_, &QAbstractItemModel::dataChanged, this, markEdited);
 }
 
 TfrmDict::~TfrmDict() = default;
@@ -325,7 +328,7 @@ void TfrmDict::FormCreate() {
 
 bool TfrmDict::FormClose() {
     CommitPendingRename();
-    if (fileUnread_ && !listEdited_) {
+    if (fileUnread_ && !model_->Edited()) {
         // Writing the empty list would destroy the words that could not be read.
         return true;
     }

@@ -55,7 +55,6 @@ private:
     // The file exists but could not be read, so the list does not hold its
     // words: an unchanged list must not be written over them.
     bool fileUnread_ = false;
-    bool listEdited_ = false;
 };
 
 } // namespace zorvane::ui
