@@ -3,8 +3,10 @@
 // painted or the copy or file is done. peak_MB is the process's peak
 // resident memory so far.
 
+#include "core/Dictionary.h"
 #include "tests/ui/FakePrompter.h"
 #include "ui/PasswordListModel.h"
+#include "ui/untDict.h"
 #include "ui/untMain.h"
 
 #include <QAbstractButton>
@@ -135,6 +137,45 @@ void BM_Window_Save_99999x99(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_Window_Save_99999x99)->Unit(benchmark::kMillisecond);
+
+// A dictionary of a million words of about 50 bytes, written in the given order.
+std::string MillionWordDictionary(const QString& name, bool sorted) {
+    WordList words;
+    words.reserve(1000000);
+    for (int i = 0; i < 1000000; ++i) {
+        const int number = sorted ? i : 999999 - i;
+        words.push_back("w" + std::to_string(10000000 + number) + "-" +
+                        std::string(40, static_cast<char>('a' + number % 26)));
+    }
+    static QTemporaryDir folder;
+    const std::string path = folder.filePath(name).toStdString();
+    SaveWords(path, words);
+    return path;
+}
+
+// The dictionary manager made at start-up: reading, and sorting for display.
+void OpenDictionaryManager(benchmark::State& state, bool sorted) {
+    const std::string path = MillionWordDictionary(
+        sorted ? QStringLiteral("sorted.dic") : QStringLiteral("reversed.dic"), sorted);
+    for (auto _ : state) {
+        test::FakePrompter prompter;
+        ui::TfrmDict manager(prompter, path);
+        benchmark::DoNotOptimize(&manager);
+    }
+    ReportPeakMemory(state);
+}
+
+void BM_DictionaryManager_Create_1MWords_Sorted(benchmark::State& state) {
+    OpenDictionaryManager(state, true);
+}
+BENCHMARK(BM_DictionaryManager_Create_1MWords_Sorted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DictionaryManager_Create_1MWords_Reversed(benchmark::State& state) {
+    OpenDictionaryManager(state, false);
+}
+BENCHMARK(BM_DictionaryManager_Create_1MWords_Reversed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace zorvane
