@@ -3,8 +3,6 @@
 #include "core/Errors.h"
 #include "core/untGenLib.h"
 
-#include <array>
-
 namespace zorvane {
 
 std::string_view CharClassCharacters(CharClass charClass) {
@@ -42,6 +40,14 @@ CharClass ClassSequence::Next() {
     return CharClass::Letters;
 }
 
+ClassPattern::ClassPattern(ContentType contentType) {
+    ClassSequence sequence(contentType);
+    for (auto& step : steps_) {
+        step.charClass = sequence.Next();
+        step.characters = CharClassCharacters(step.charClass);
+    }
+}
+
 char PickRandomChar(std::string_view set, RandomSource& source) {
     return set[source.Draw(static_cast<std::uint32_t>(set.size()))];
 }
@@ -77,31 +83,6 @@ public:
 private:
     CaseMode mode_;
     bool toggle_ = false;
-};
-
-// The class order of every password repeats every six characters (the
-// alternation has period two, the cycle period three), so it is worked out
-// once per run from the same state machine.
-class ClassPattern {
-public:
-    static constexpr std::size_t kPeriod = 6;
-
-    explicit ClassPattern(ContentType contentType) {
-        ClassSequence sequence(contentType);
-        for (auto& step : steps_) {
-            step.charClass = sequence.Next();
-            step.characters = CharClassCharacters(step.charClass);
-        }
-    }
-
-    struct Step {
-        CharClass charClass;
-        std::string_view characters;
-    };
-    const Step& operator[](std::size_t position) const { return steps_[position]; }
-
-private:
-    std::array<Step, kPeriod> steps_{};
 };
 
 // Templated on the source so that the process source's draws inline in the

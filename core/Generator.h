@@ -3,6 +3,8 @@
 
 #include "core/RandomSource.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -75,6 +77,25 @@ private:
     ContentType contentType_;
     bool alternationToggle_ = false;
     int classCycle_ = 0;
+};
+
+// The class order of every password repeats every six characters (the
+// alternation has period two, the cycle period three), so it is worked out
+// once per run from ClassSequence and read by position modulo kPeriod.
+class ClassPattern {
+public:
+    static constexpr std::size_t kPeriod = 6;
+
+    struct Step {
+        CharClass charClass;
+        std::string_view characters;
+    };
+
+    explicit ClassPattern(ContentType contentType);
+    const Step& operator[](std::size_t position) const { return steps_[position]; }
+
+private:
+    std::array<Step, kPeriod> steps_{};
 };
 
 } // namespace zorvane

@@ -12,16 +12,16 @@ namespace zorvane {
 
 namespace {
 
-// Bits from the generated characters alone. The class pattern repeats every
-// six characters, so one period is summed and scaled, plus the partial tail.
+// Bits from the generated characters alone: one period of the class pattern
+// summed and scaled, plus the partial tail.
 double GeneratedBits(ContentType contentType, std::int64_t count) {
-    constexpr std::int64_t kPeriod = 6;
-    ClassSequence classes(contentType);
+    constexpr auto kPeriod = static_cast<std::int64_t>(ClassPattern::kPeriod);
+    const ClassPattern pattern(contentType);
     double periodBits = 0.0;
     double tailBits = 0.0;
     for (std::int64_t i = 0; i < kPeriod; ++i) {
         const double bits =
-            std::log2(static_cast<double>(CharClassCharacters(classes.Next()).size()));
+            std::log2(static_cast<double>(pattern[static_cast<std::size_t>(i)].characters.size()));
         periodBits += bits;
         if (i < count % kPeriod) {
             tailBits += bits;
