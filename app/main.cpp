@@ -2,72 +2,25 @@
 // event loop until the main window closes or "Exit" is chosen. Nothing is
 // saved at exit.
 
-#include "core/Dictionary.h"
-#include "ui/Launches.h"
-#include "ui/Platform.h"
-#include "ui/untAbout.h"
-#include "ui/untDict.h"
-#include "ui/untMain.h"
+#include "app/ApplicationWindows.h"
+#include "app/DisplayCheck.h"
+#include "core/Paths.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
-
-namespace {
-
-constexpr const char* kNoDisplayMessage =
-    "zorvane: a graphical display is needed; none is available (DISPLAY and WAYLAND_DISPLAY "
-    "are not set)\n";
-
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-const char* ValueOf(const char* name) {
-    return IsSet(name) ? std::getenv(name) : "(unset)";
-}
-
-bool DisplayAvailable() {
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
-}
-
-QtMessageHandler defaultMessageHandler = nullptr;
-
-// While the application object connects to the display, a failure would
-// otherwise end in the toolkit's abort; say it in one line instead.
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "zorvane: a graphical display is needed; the one set could not be opened "
-                     "(DISPLAY=%s WAYLAND_DISPLAY=%s QT_QPA_PLATFORM=%s)\n",
-                     ValueOf("DISPLAY"), ValueOf("WAYLAND_DISPLAY"), ValueOf("QT_QPA_PLATFORM"));
-        std::_Exit(EXIT_FAILURE);
-    }
-    if (defaultMessageHandler != nullptr) {
-        defaultMessageHandler(type, context, message);
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     // A file-size limit then makes a write fail with an error instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-
-    if (!DisplayAvailable()) {
-        std::fputs(kNoDisplayMessage, stderr);
+    if (!zorvane::app::DisplayNamed()) {
         return EXIT_FAILURE;
     }
-
-    defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+    zorvane::app::WatchDisplayConnection();
     QApplication app(argc, argv);
-    qInstallMessageHandler(defaultMessageHandler);
+    zorvane::app::EndDisplayWatch();
 
     // The display name follows the application name. Set on its own it would
     // be appended to the captions of the other windows.
@@ -75,14 +28,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
 
     zorvane::ui::DesktopPrompter prompter;
-    const std::string dictionaryPath = zorvane::DictionaryLocation();
-    zorvane::ui::TfrmMain frmMain(prompter, dictionaryPath);
-    // Both dialogs belong to the application, not to the main window, and
-    // open in the middle of the desktop.
-    zorvane::ui::TfrmDict frmDict(prompter, dictionaryPath);
-    zorvane::ui::TfrmAbout frmAbout;
-    frmMain.SetLinks(zorvane::ui::ApplicationLinks(frmMain, frmDict, frmAbout));
-
-    frmMain.show();
+    zorvane::app::ApplicationWindows windows(prompter, zorvane::DictionaryLocation());
+    windows.Main().show();
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 // random bytes alone) and against an established generator run side by side,
 // the saved-list text and dictionary loading.
 
-#include "core/Dictionary.h"
+#include "core/DictionaryFile.h"
 #include "core/Generator.h"
 #include "core/ListExport.h"
 #include "core/RandomSource.h"

@@ -3,8 +3,8 @@
 // painted or the copy or file is done. peak_MB is the process's peak
 // resident memory so far.
 
-#include "core/Dictionary.h"
-#include "tests/ui/FakePrompter.h"
+#include "core/DictionaryFile.h"
+#include "tests/support/FakePrompter.h"
 #include "ui/PasswordListModel.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
@@ -50,6 +50,12 @@ public:
 
     QTableView& List() { return *window_.findChild<QTableView*>(QStringLiteral("lvwPass")); }
     int Rows() const { return window_.Passwords().rowCount(); }
+    // Runs the window's loop until the list file is written.
+    void WaitForSave() {
+        if (!QTest::qWaitFor([this] { return !window_.SaveRunning(); }, 60000)) {
+            std::abort();
+        }
+    }
     QString SavePath() const { return folder_.filePath(QStringLiteral("list.txt")); }
     test::FakePrompter& Prompter() { return prompter_; }
 
@@ -130,6 +136,7 @@ void BM_Window_Save_99999x99(benchmark::State& state) {
     Window().Prompter().fileToChoose = Window().SavePath();
     for (auto _ : state) {
         Window().Click("btnSaveToFile");
+        Window().WaitForSave();
     }
     if (!Window().Prompter().errors.isEmpty()) {
         state.SkipWithError("the save failed");

@@ -1,6 +1,7 @@
 #include "core/AtomicFile.h"
 
 #include "core/Errors.h"
+#include "core/Paths.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -33,14 +34,6 @@ public:
 private:
     int fd_;
 };
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

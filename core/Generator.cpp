@@ -17,34 +17,41 @@ std::string_view CharClassCharacters(CharClass charClass) {
     return kLetters;
 }
 
-CharClass ClassSequence::Next() {
-    alternationToggle_ = !alternationToggle_;
-    classCycle_ = (classCycle_ + 1) % 3;
-    switch (contentType_) {
+namespace {
+
+// Position 0 is the first character of a password.
+CharClass ClassAt(ContentType contentType, std::size_t position) {
+    const bool firstOfPair = position % 2 == 0;
+    switch (contentType) {
     case ContentType::Alphabets:
         return CharClass::Letters;
     case ContentType::Numeric:
         return CharClass::Digits;
     case ContentType::AlphaNumeric:
-        return alternationToggle_ ? CharClass::Digits : CharClass::Letters;
+        return firstOfPair ? CharClass::Digits : CharClass::Letters;
     case ContentType::SpecialCharacters:
         return CharClass::Specials;
     case ContentType::AlphaSpecial:
-        return alternationToggle_ ? CharClass::Specials : CharClass::Letters;
+        return firstOfPair ? CharClass::Specials : CharClass::Letters;
     case ContentType::All:
-        if (classCycle_ == 1) {
+        switch (position % 3) {
+        case 0:
             return CharClass::Digits;
+        case 1:
+            return CharClass::Specials;
+        default:
+            return CharClass::Letters;
         }
-        return classCycle_ == 2 ? CharClass::Specials : CharClass::Letters;
     }
     return CharClass::Letters;
 }
 
+} // namespace
+
 ClassPattern::ClassPattern(ContentType contentType) {
-    ClassSequence sequence(contentType);
-    for (auto& step : steps_) {
-        step.charClass = sequence.Next();
-        step.characters = CharClassCharacters(step.charClass);
+    for (std::size_t position = 0; position < kPeriod; ++position) {
+        const CharClass charClass = ClassAt(contentType, position);
+        steps_[position] = {charClass, CharClassCharacters(charClass)};
     }
 }
 
@@ -85,28 +92,23 @@ private:
     bool toggle_ = false;
 };
 
-// Templated on the source so that the process source's draws inline in the
-// per-character loop; any other source goes through the virtual Draw.
-template <typename Source>
 std::string GenerateBody(const ClassPattern& pattern, CaseMode caseMode, std::int64_t count,
-                         Source& source) {
+                         RandomSource& source) {
     std::string body;
     body.resize(static_cast<std::size_t>(count));
     LetterCase letterCase(caseMode);
-    std::size_t position = 0;
-    for (char& out : body) {
+    for (std::size_t position = 0; position < body.size(); ++position) {
         const ClassPattern::Step& step = pattern[position];
-        position = position + 1 == ClassPattern::kPeriod ? 0 : position + 1;
-        const char ch =
-            step.characters[source.Draw(static_cast<std::uint32_t>(step.characters.size()))];
-        out = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
+        const char ch = PickRandomChar(step.characters, source);
+        body[position] = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
     }
     return body;
 }
 
-template <typename Source>
-void GenerateWith(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
-                  Source& source) {
+} // namespace
+
+void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
+              RandomSource& source) {
     const ClassPattern pattern(options.contentType);
     // 64-bit so that a quantity of INT32_MAX cannot overflow the counter.
     for (std::int64_t serial = 1; serial <= options.quantity; ++serial) {
@@ -128,17 +130,6 @@ void GenerateWith(const PasswordOptions& options, const WordList& words, const P
             password.text.append(body).append(word);
         }
         sink(std::move(password));
-    }
-}
-
-} // namespace
-
-void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
-              RandomSource& source) {
-    if (auto* system = dynamic_cast<SystemRandomSource*>(&source)) {
-        GenerateWith(options, words, sink, *system);
-    } else {
-        GenerateWith(options, words, sink, source);
     }
 }
 

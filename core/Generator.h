@@ -2,6 +2,7 @@
 // Turns one set of options, and optionally the dictionary, into numbered passwords.
 
 #include "core/RandomSource.h"
+#include "core/WordList.h"
 
 #include <array>
 #include <cstddef>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zorvane {
 
@@ -49,9 +49,6 @@ struct GeneratedPassword {
     std::string text;
 };
 
-// Words in file or display order; duplicates allowed.
-using WordList = std::vector<std::string>;
-
 // Receives each finished password, in serial order.
 using PasswordSink = std::function<void(GeneratedPassword&&)>;
 
@@ -67,21 +64,10 @@ char PickRandomChar(std::string_view set, RandomSource& source = ProcessRandomSo
 const std::string& PickDictionaryWord(const WordList& words,
                                       RandomSource& source = ProcessRandomSource());
 
-// The class of the next generated character; advances the per-password state.
-class ClassSequence {
-public:
-    explicit ClassSequence(ContentType contentType) : contentType_(contentType) {}
-    CharClass Next();
-
-private:
-    ContentType contentType_;
-    bool alternationToggle_ = false;
-    int classCycle_ = 0;
-};
-
-// The class order of every password repeats every six characters (the
-// alternation has period two, the cycle period three), so it is worked out
-// once per run from ClassSequence and read by position modulo kPeriod.
+// The class of every generated character, by its position in the password.
+// Alternating types start with the second class of their pair ("1a1A",
+// "!a!A") and All cycles digit, special, letter, so the order repeats every
+// six characters: worked out once per run, read by position.
 class ClassPattern {
 public:
     static constexpr std::size_t kPeriod = 6;
@@ -92,7 +78,7 @@ public:
     };
 
     explicit ClassPattern(ContentType contentType);
-    const Step& operator[](std::size_t position) const { return steps_[position]; }
+    const Step& operator[](std::size_t position) const { return steps_[position % kPeriod]; }
 
 private:
     std::array<Step, kPeriod> steps_{};

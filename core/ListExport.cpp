@@ -12,35 +12,35 @@ constexpr std::size_t kPasswordWidth = 100;
 constexpr std::size_t kClipboardWidth = 50;
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Appends one entry of the saved list: the two padded columns and CR LF.
+// One entry of the saved list: the two padded columns and CR LF.
 void AppendColumnLine(std::string& out, std::string_view number, std::string_view password) {
-    AppendPadded(out, number, kNumberWidth);
-    AppendPadded(out, password, kPasswordWidth);
+    PadRight(out, number, kNumberWidth);
+    PadRight(out, password, kPasswordWidth);
     out.append(kLineEnd);
-}
-
-void AppendTitleLine(std::string& out) {
-    out.append(kListFileTitle).append(kLineEnd);
-}
-
-// Calls entry(number, password) for the heading and then every row.
-template <typename Entry>
-void ForEachColumnLine(std::span<const std::string> passwords, Entry&& entry) {
-    entry("Sr No", "Password");
-    for (std::size_t i = 0; i < passwords.size(); ++i) {
-        entry(std::to_string(i + 1), passwords[i]);
-    }
 }
 
 } // namespace
 
+void ListFileLines(std::span<const std::string> passwords,
+                   const std::function<void(std::string_view line)>& eachLine) {
+    // One buffer for every entry: a list of 100 000 rows makes no allocation per row.
+    std::string line(kListFileTitle);
+    line.append(kLineEnd);
+    eachLine(line);
+    line.clear();
+    AppendColumnLine(line, "Sr No", "Password");
+    eachLine(line);
+    for (std::size_t i = 0; i < passwords.size(); ++i) {
+        line.clear();
+        AppendColumnLine(line, std::to_string(i + 1), passwords[i]);
+        eachLine(line);
+    }
+}
+
 std::vector<std::string> ListFileLines(std::span<const std::string> passwords) {
     std::vector<std::string> lines;
     lines.reserve(passwords.size() + 2);
-    AppendTitleLine(lines.emplace_back());
-    ForEachColumnLine(passwords, [&](std::string_view number, std::string_view password) {
-        AppendColumnLine(lines.emplace_back(), number, password);
-    });
+    ListFileLines(passwords, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -49,12 +49,8 @@ std::string BuildListFileText(std::span<const std::string> passwords) {
     // Each column line is at least 110 characters plus two line endings.
     text.reserve((passwords.size() + 2) * (kNumberWidth + kPasswordWidth + 4));
     // Every entry is followed by one more line ending, so each line shows a blank line after it.
-    AppendTitleLine(text);
-    text.append(kLineEnd);
-    ForEachColumnLine(passwords, [&](std::string_view number, std::string_view password) {
-        AppendColumnLine(text, number, password);
-        text.append(kLineEnd);
-    });
+    ListFileLines(passwords,
+                  [&text](std::string_view line) { text.append(line).append(kLineEnd); });
     return text;
 }
 
@@ -62,7 +58,7 @@ std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {
     std::string text;
     text.reserve(selectedPasswords.size() * (kClipboardWidth + kLineEnd.size()));
     for (const auto& password : selectedPasswords) {
-        AppendPadded(text, password, kClipboardWidth);
+        PadRight(text, password, kClipboardWidth);
         text.append(kLineEnd);
     }
     return text;

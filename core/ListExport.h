@@ -1,6 +1,7 @@
 #pragma once
 // The texts a generated list leaves the program as: the saved file and the clipboard.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ inline constexpr std::string_view kListFileTitle = "Zorvane - List of passwords"
 
 // The entries of a saved list, each ending with CR LF: title, heading, one per row.
 std::vector<std::string> ListFileLines(std::span<const std::string> passwords);
+// The same entries handed to eachLine one at a time, so a caller that joins
+// them never holds them all.
+void ListFileLines(std::span<const std::string> passwords,
+                   const std::function<void(std::string_view line)>& eachLine);
 
 // The whole file: each entry of ListFileLines followed by another CR LF.
 std::string BuildListFileText(std::span<const std::string> passwords);

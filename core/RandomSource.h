@@ -22,10 +22,8 @@ public:
 // nextWord supplies fresh uniform values of type Word; it is called again only
 // when a value falls into the short rejected band. The program draws 32-bit
 // words; narrower widths exist so that tests can enumerate every input.
-// Always inlined: it runs once per generated character.
 template <std::unsigned_integral Word = std::uint32_t, typename NextWord>
-[[gnu::always_inline]] inline Word UnbiasedBelow(std::type_identity_t<Word> n,
-                                                 NextWord&& nextWord) {
+Word UnbiasedBelow(std::type_identity_t<Word> n, NextWord&& nextWord) {
     static_assert(sizeof(Word) <= sizeof(std::uint32_t), "the product needs twice the width");
     using Product =
         std::conditional_t<sizeof(Word) == sizeof(std::uint32_t), std::uint64_t, std::uint32_t>;

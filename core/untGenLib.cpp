@@ -30,11 +30,11 @@ std::size_t CharacterCount(std::string_view text) {
 
 std::string PadRight(std::string_view text, std::size_t width) {
     std::string padded;
-    AppendPadded(padded, text, width);
+    PadRight(padded, text, width);
     return padded;
 }
 
-void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
+void PadRight(std::string& out, std::string_view text, std::size_t width) {
     out.append(text);
     const std::size_t length = CharacterCount(text);
     if (length < width) {

@@ -14,7 +14,7 @@ std::size_t CharacterCount(std::string_view text);
 // text followed by blanks up to width characters; never shortens.
 std::string PadRight(std::string_view text, std::size_t width);
 // Appends PadRight(text, width) to out without a temporary.
-void AppendPadded(std::string& out, std::string_view text, std::size_t width);
+void PadRight(std::string& out, std::string_view text, std::size_t width);
 
 // Optional leading blanks, an optional sign, then decimal digits, within 32 bits.
 // Anything else throws ConvertError naming the text as given.

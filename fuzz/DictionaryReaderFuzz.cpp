@@ -4,7 +4,7 @@
 
 #include "FuzzCheck.h"
 
-#include "core/Dictionary.h"
+#include "core/DictionaryFile.h"
 #include "core/untGenLib.h"
 
 #include <cstddef>

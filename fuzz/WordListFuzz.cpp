@@ -3,7 +3,7 @@
 
 #include "FuzzCheck.h"
 
-#include "core/Dictionary.h"
+#include "core/WordEdits.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -81,20 +81,9 @@ void CheckAdd(WordList& words, WordList& model, std::string_view typed) {
 
     const zorvane::AddWordOutcome outcome = zorvane::AddWord(words, typed);
     Require(outcome.result == expected, "a word is refused exactly when empty or present");
-    const std::string_view message = zorvane::AddWordMessage(outcome.result);
-    switch (expected) {
-    case AddWordResult::Added:
+    if (expected == AddWordResult::Added) {
         model.emplace_back(candidate);
         Require(outcome.word == candidate, "the word added is the typed text trimmed");
-        Require(message.empty(), "an added word shows no warning");
-        break;
-    case AddWordResult::EmptyWord:
-        Require(message == "Please enter a proper word !", "the empty-word warning");
-        break;
-    case AddWordResult::Duplicate:
-        Require(message == "This word is already present in the dictionary !",
-                "the duplicate warning");
-        break;
     }
     Require(words == model, "only an added word changes the list, at its end");
 }

@@ -1,12 +1,18 @@
 #include "ui/Launches.h"
 
 #include "ui/BuildSettings.h"
-#include "ui/HelpWindow.h"
-#include "ui/Platform.h"
 
-#include <QDialog>
+#include <QProcess>
 
 namespace zorvane::ui {
+
+void LaunchDetached(const QString& program, const QStringList& args) {
+    QProcess::startDetached(program, args);
+}
+
+void OpenUrl(const QString& url) {
+    LaunchDetached(QStringLiteral("xdg-open"), {url});
+}
 
 QString WebsiteUrl() {
     return QString::fromUtf8(build::kWebsiteUrl);
@@ -22,17 +28,6 @@ void VisitWebsite(const QString& url) {
 
 void ContactSupport(const QString& address) {
     OpenUrl(QStringLiteral("mailto:") + address);
-}
-
-MainWindowLinks ApplicationLinks(QWidget& mainWindow, QDialog& dictionaryManager,
-                                 QDialog& aboutBox) {
-    return {
-        .showDictionaryManager = [&dictionaryManager] { dictionaryManager.exec(); },
-        .showAbout = [&aboutBox] { aboutBox.exec(); },
-        .openUserGuide = [&mainWindow] { ShowUserGuide(&mainWindow); },
-        .contactSupport = [] { ContactSupport(); },
-        .visitWebsite = [] { VisitWebsite(); },
-    };
 }
 
 } // namespace zorvane::ui

@@ -1,17 +1,19 @@
 #pragma once
-// Where the main window's commands lead: the dictionary manager, the About
-// box and the user guide, and the hand-overs to programs outside Zorvane (the
-// product website in the browser, a new message to technical support in the
-// mail program). The hand-overs go through the platform layer's OpenUrl; what
-// happens afterwards is not checked.
-
-#include "ui/untMain.h"
+// Hand-overs to programs outside Zorvane: the product website in the browser
+// and a new message to technical support in the mail program. What happens
+// afterwards is not checked.
 
 #include <QString>
-
-class QDialog;
+#include <QStringList>
 
 namespace zorvane::ui {
+
+// Starts program detached with args, never through a shell. The result is
+// ignored: a missing program reports nothing.
+void LaunchDetached(const QString& program, const QStringList& args);
+
+// Opens url with the desktop's handler (xdg-open).
+void OpenUrl(const QString& url);
 
 // The product website, fixed when the program is built.
 QString WebsiteUrl();
@@ -24,10 +26,5 @@ void VisitWebsite(const QString& url = WebsiteUrl());
 
 // Starts a new message to address in the mail program.
 void ContactSupport(const QString& address = SupportEmail());
-
-// The main window's commands: the two dialogs shown modally, the guide
-// maximised, and the website and support hand-overs.
-MainWindowLinks ApplicationLinks(QWidget& mainWindow, QDialog& dictionaryManager,
-                                 QDialog& aboutBox);
 
 } // namespace zorvane::ui

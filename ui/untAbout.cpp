@@ -1,8 +1,8 @@
 #include "ui/untAbout.h"
 
 #include "ui/BuildSettings.h"
+#include "ui/DesignSizes.h"
 #include "ui/Launches.h"
-#include "ui/Platform.h"
 #include "ui_untAbout.h"
 
 namespace zorvane::ui {
@@ -13,7 +13,7 @@ QString VersionText() {
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint),
       ui_(std::make_unique<::Ui::TfrmAbout>()) {
     ui_->setupUi(this);
     ApplyDesign();
@@ -26,6 +26,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
 TfrmAbout::~TfrmAbout() = default;
 
 void TfrmAbout::ApplyDesign() {
+    const QSize designSize = size(); // as the .ui file gives it
     const QString arial = QStringLiteral("Arial");
     QFont title = DesignFont(arial, 12);
     title.setBold(true);
@@ -38,9 +39,8 @@ void TfrmAbout::ApplyDesign() {
     for (QPushButton* button : {ui_->btnVisit, ui_->btnOK, ui_->btnCredits}) {
         button->setFont(buttons);
     }
-    KeepDesignSize(*ui_->btnVisit, 110, 23);
-    KeepDesignSize(*ui_->btnOK, 81, 23);
-    setFixedSize(QSize(478, 220).expandedTo(minimumSizeHint()));
+    KeepDesignSizes(*this, {{"btnVisit", 110, 23}, {"btnOK", 81, 23}});
+    FixDialogSize(*this, designSize);
 }
 
 void TfrmAbout::btnTryClick() {

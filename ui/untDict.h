@@ -2,10 +2,11 @@
 // The dictionary manager: the user's words, sorted for display, with adding,
 // removing and renaming in place. Every close writes the dictionary file.
 
-#include "ui/Platform.h"
+#include "core/WordEdits.h"
+#include "ui/Prompter.h"
 
-#include <QCollator>
 #include <QDialog>
+#include <QSize>
 
 #include <memory>
 #include <optional>
@@ -19,9 +20,8 @@ namespace zorvane::ui {
 
 class DictionaryModel;
 
-// The comparison the word list is sorted by: the user's locale, or English
-// where the locale is C/POSIX (so "apple" comes before "Banana").
-QCollator DictionaryCollator();
+// The warning shown for a word the editing rules refuse; empty for Added.
+QString AddWordWarning(AddWordResult result);
 
 class TfrmDict : public QDialog {
     Q_OBJECT
@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void KeepControlSizes();
+    void KeepControlSizes(QSize designSize);
     void FormCreate();
     bool FormClose();
     void btAddClick();

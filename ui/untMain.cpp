@@ -1,10 +1,14 @@
 #include "ui/untMain.h"
 
-#include "core/Dictionary.h"
+#include "core/DictionaryFile.h"
 #include "core/Errors.h"
+#include "core/Generator.h"
 #include "core/ListExport.h"
 #include "core/Strength.h"
 #include "core/untGenLib.h"
+#include "ui/BusyCursor.h"
+#include "ui/Clipboard.h"
+#include "ui/DesignSizes.h"
 #include "ui/PasswordListModel.h"
 #include "ui/UpDown.h"
 #include "ui_untMain.h"
@@ -19,9 +23,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -32,7 +36,6 @@ namespace {
 const QString kEmptyDictionaryWarning = QStringLiteral(
     "Dictionary is empty, please use dictionary manager to add words to dictionary !");
 
-constexpr QSize kDefaultSize(583, 524);
 constexpr int kSerialColumnWidth = 80;
 constexpr int kPasswordColumnWidth = 200;
 
@@ -69,6 +72,7 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     : QMainWindow(parent), ui_(std::make_unique<Ui::TfrmMain>()), prompter_(prompter),
       dictionaryPath_(std::move(dictionaryPath)) {
     ui_->setupUi(this);
+    const QSize designSize = size(); // as the .ui file gives it
     ui_->UpDown1->SetBuddy(ui_->edQty);
     ui_->UpDown1->SetRange(0, 10000);
     ui_->UpDown1->SetPosition(1);
@@ -84,17 +88,15 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     NameMenuSeparators();
     ConnectHandlers();
     ConnectStatusLine();
-    resize(kDefaultSize);
+    resize(designSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
         move(screen->availableGeometry().center() - rect().center());
     }
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
-
-void TfrmMain::SetLinks(MainWindowLinks links) {
-    links_ = std::move(links);
+TfrmMain::~TfrmMain() {
+    save_.waitForFinished();
 }
 
 const WordList& TfrmMain::DictionaryWords() const {
@@ -105,6 +107,10 @@ const PasswordListModel& TfrmMain::Passwords() const {
     return *passwords_;
 }
 
+bool TfrmMain::SaveRunning() const {
+    return saveCursor_ != nullptr;
+}
+
 void TfrmMain::ApplyWindowFont() {
     setFont(DesignFont(QStringLiteral("Tahoma"), 8));
     // The menus keep the desktop's menu font, as native menus do.
@@ -112,25 +118,26 @@ void TfrmMain::ApplyWindowFont() {
 }
 
 void TfrmMain::KeepControlSizes() {
-    // Gaps between a caption and its control are the layouts' spacing.
-    KeepDesignSize(*ui_->Label1, 40, 0);
-    KeepDesignSize(*ui_->Label2, 32, 0);
-    KeepDesignSize(*ui_->Label4, 42, 0);
-    KeepDesignSize(*ui_->cboType, 233, 0);
-    KeepDesignSize(*ui_->cbDict, 89, 17);
-    KeepDesignSize(*ui_->rbPrefix, 78, 17);
-    KeepDesignSize(*ui_->rbSuffix, 77, 17);
-    KeepDesignSize(*ui_->rbUpper, 86, 17);
-    KeepDesignSize(*ui_->rbLower, 86, 17);
-    KeepDesignSize(*ui_->rbRandom, 57, 17);
-    for (QPushButton* button : {ui_->btnGenerate, ui_->btnClearList, ui_->btnCopyClip,
-                                ui_->btnSaveToFile, ui_->btnDict}) {
-        KeepDesignSize(*button, 137, 25);
-    }
-    // The groups last: their least sizes follow from what they hold.
-    KeepDesignSize(*ui_->GroupBox1, 256, 45);
-    KeepDesignSize(*ui_->GroupBox2, 295, 85);
-    KeepDesignSize(*ui_->GroupBox3, 257, 37);
+    // Gaps between a caption and its control are the layouts' spacing. The
+    // groups last: their least sizes follow from what they hold.
+    KeepDesignSizes(*this, {{"Label1", 40, 0},
+                            {"Label2", 32, 0},
+                            {"Label4", 42, 0},
+                            {"cboType", 233, 0},
+                            {"cbDict", 89, 17},
+                            {"rbPrefix", 78, 17},
+                            {"rbSuffix", 77, 17},
+                            {"rbUpper", 86, 17},
+                            {"rbLower", 86, 17},
+                            {"rbRandom", 57, 17},
+                            {"btnGenerate", 137, 25},
+                            {"btnClearList", 137, 25},
+                            {"btnCopyClip", 137, 25},
+                            {"btnSaveToFile", 137, 25},
+                            {"btnDict", 137, 25},
+                            {"GroupBox1", 256, 45},
+                            {"GroupBox2", 295, 85},
+                            {"GroupBox3", 257, 37}});
 }
 
 void TfrmMain::PrepareResultList() {
@@ -170,10 +177,10 @@ void TfrmMain::PrepareSaveDialog() {
 }
 
 void TfrmMain::PrepareStatusLine() {
-    lblStrength_ = new QLabel(this);
-    lblStrength_->setObjectName(QStringLiteral("lblStrength"));
+    lblStatus_ = new QLabel(this);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     // Permanent, so that no passing message ever hides the figure.
-    ui_->sbMain->addPermanentWidget(lblStrength_, 1);
+    ui_->sbMain->addPermanentWidget(lblStatus_, 1);
 }
 
 void TfrmMain::NameMenuSeparators() {
@@ -190,23 +197,24 @@ void TfrmMain::NameMenuSeparators() {
 }
 
 void TfrmMain::ConnectHandlers() {
-    connect(ui_->btnGenerate, &QPushButton::clicked, this, &TfrmMain::btnGenerateClick);
-    connect(ui_->btnClearList, &QPushButton::clicked, this, &TfrmMain::btnClearListClick);
-    connect(ui_->btnCopyClip, &QPushButton::clicked, this, &TfrmMain::btnCopyClipClick);
-    connect(ui_->btnSaveToFile, &QPushButton::clicked, this, &TfrmMain::btnSaveToFileClick);
-    connect(ui_->btnDict, &QPushButton::clicked, this, &TfrmMain::btnDictClick);
-    connect(ui_->cbDict, &QCheckBox::toggled, this, &TfrmMain::cbDictClick);
-    connect(ui_->Savelisttotextfile1, &QAction::triggered, this,
-            &TfrmMain::Savelisttotextfile1Click);
-    connect(ui_->Copylisttoclipboard1, &QAction::triggered, this,
-            &TfrmMain::Copylisttoclipboard1Click);
-    connect(ui_->Exit1, &QAction::triggered, this, &TfrmMain::Exit1Click);
-    connect(ui_->Contents1, &QAction::triggered, this, &TfrmMain::Contents1Click);
-    connect(ui_->Contacttechnicalsupport1, &QAction::triggered, this,
-            &TfrmMain::Contacttechnicalsupport1Click);
-    connect(ui_->Getmoreusefultools1, &QAction::triggered, this,
-            &TfrmMain::Getmoreusefultools1Click);
-    connect(ui_->About1, &QAction::triggered, this, &TfrmMain::About1Click);
+    const auto guard = [this](auto* sender, auto signal, auto handler) {
+        ConnectGuarded(sender, signal, this, prompter_, handler);
+    };
+    guard(ui_->btnGenerate, &QPushButton::clicked, &TfrmMain::GeneratePasswords);
+    guard(ui_->btnClearList, &QPushButton::clicked, &TfrmMain::ClearList);
+    guard(ui_->btnCopyClip, &QPushButton::clicked, &TfrmMain::CopySelectedToClipboard);
+    guard(ui_->Copylisttoclipboard1, &QAction::triggered, &TfrmMain::CopySelectedToClipboard);
+    guard(ui_->btnSaveToFile, &QPushButton::clicked, &TfrmMain::AskAndSavePasswordList);
+    guard(ui_->Savelisttotextfile1, &QAction::triggered, &TfrmMain::AskAndSavePasswordList);
+    guard(ui_->btnDict, &QPushButton::clicked, &TfrmMain::btnDictClick);
+    guard(ui_->cbDict, &QCheckBox::toggled, &TfrmMain::cbDictClick);
+    // Closing, and the requests to other windows, cannot fail here.
+    connect(ui_->Exit1, &QAction::triggered, this, &TfrmMain::close);
+    connect(ui_->About1, &QAction::triggered, this, &TfrmMain::AboutRequested);
+    connect(ui_->Contents1, &QAction::triggered, this, &TfrmMain::UserGuideRequested);
+    connect(ui_->Contacttechnicalsupport1, &QAction::triggered, this, &TfrmMain::SupportRequested);
+    connect(ui_->Getmoreusefultools1, &QAction::triggered, this, &TfrmMain::WebsiteRequested);
+    connect(&save_, &QFutureWatcher<QString>::finished, this, &TfrmMain::EndSave);
 }
 
 void TfrmMain::ConnectStatusLine() {
@@ -223,7 +231,7 @@ void TfrmMain::ConnectStatusLine() {
 
 void TfrmMain::FormCreate() {
     ui_->cboType->setCurrentIndex(0);
-    Guarded([this] { LoadDictionaryWords(); });
+    RunGuarded(prompter_, this, [this] { LoadDictionaryWords(); });
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -234,69 +242,17 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TfrmMain::btnGenerateClick() {
-    Guarded([this] {
-        if (!saving_) {
-            GeneratePasswords();
-        }
-    });
-}
-
-void TfrmMain::btnClearListClick() {
-    Guarded([this] { ClearList(); });
-}
-
-void TfrmMain::btnCopyClipClick() {
-    Guarded([this] { CopySelectedToClipboard(); });
-}
-
-void TfrmMain::Copylisttoclipboard1Click() {
-    Guarded([this] { CopySelectedToClipboard(); });
-}
-
-void TfrmMain::btnSaveToFileClick() {
-    Guarded([this] { AskAndSavePasswordList(); });
-}
-
-void TfrmMain::Savelisttotextfile1Click() {
-    Guarded([this] { AskAndSavePasswordList(); });
-}
-
 void TfrmMain::btnDictClick() {
-    Guarded([this] {
-        Follow(links_.showDictionaryManager);
-        LoadDictionaryWords();
-    });
+    emit DictionaryManagerRequested();
+    LoadDictionaryWords();
 }
 
 void TfrmMain::cbDictClick(bool checked) {
-    Guarded([this, checked] {
-        if (!checked || !slDictWords_.empty()) {
-            return;
-        }
-        prompter_.Warning(this, kEmptyDictionaryWarning);
-        ui_->cbDict->setChecked(false);
-    });
-}
-
-void TfrmMain::Exit1Click() {
-    Guarded([this] { close(); });
-}
-
-void TfrmMain::About1Click() {
-    Guarded([this] { Follow(links_.showAbout); });
-}
-
-void TfrmMain::Contents1Click() {
-    Guarded([this] { Follow(links_.openUserGuide); });
-}
-
-void TfrmMain::Contacttechnicalsupport1Click() {
-    Guarded([this] { Follow(links_.contactSupport); });
-}
-
-void TfrmMain::Getmoreusefultools1Click() {
-    Guarded([this] { Follow(links_.visitWebsite); });
+    if (!checked || !slDictWords_.empty()) {
+        return;
+    }
+    prompter_.Warning(this, kEmptyDictionaryWarning);
+    ui_->cbDict->setChecked(false);
 }
 
 void TfrmMain::GeneratePasswords() {
@@ -374,7 +330,7 @@ std::vector<bool> TfrmMain::SelectedRows() const {
 }
 
 void TfrmMain::AskAndSavePasswordList() {
-    if (saving_ || passwords_->rowCount() == 0) {
+    if (SaveRunning() || passwords_->rowCount() == 0) {
         return;
     }
     const QString fileName = prompter_.RunFileDialog(*dlgSave_);
@@ -383,14 +339,37 @@ void TfrmMain::AskAndSavePasswordList() {
     }
 }
 
+// The file is written on a worker thread while the window stays responsive.
+// It is built from a copy of the rows, so whatever the user does with the
+// list meanwhile cannot reach it.
 void TfrmMain::SavePasswordList(const QString& fileName) {
-    const BusyCursor busy;
-    const QScopedValueRollback<bool> savingNow(saving_, true);
-    const std::string path = QFile::encodeName(fileName).toStdString();
-    // The file is built from this copy, so whatever the user does with the
-    // list while the file is written cannot reach it.
-    const std::vector<std::string> snapshot = passwords_->Passwords();
-    RunInBackground([&path, &snapshot] { SavePasswordListFile(path, snapshot); });
+    saveCursor_ = std::make_unique<BusyCursor>();
+    EnableListCommands(false);
+    save_.setFuture(QtConcurrent::run([path = QFile::encodeName(fileName).toStdString(),
+                                       snapshot = passwords_->Passwords()]() -> QString {
+        try {
+            SavePasswordListFile(path, snapshot);
+            return {};
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
+        }
+    }));
+}
+
+void TfrmMain::EndSave() {
+    saveCursor_.reset();
+    EnableListCommands(true);
+    if (const QString error = save_.result(); !error.isEmpty()) {
+        prompter_.Error(this, error);
+    }
+    emit SaveFinished();
+}
+
+// Generate and Save wait while a list file is written.
+void TfrmMain::EnableListCommands(bool enabled) {
+    ui_->btnGenerate->setEnabled(enabled);
+    ui_->btnSaveToFile->setEnabled(enabled);
+    ui_->Savelisttotextfile1->setEnabled(enabled);
 }
 
 void TfrmMain::LoadDictionaryWords() {
@@ -407,7 +386,7 @@ void TfrmMain::ShowStatus() {
     if (repeatedRows_ > 0) {
         parts.append(QString::fromStdString(RepeatsText(repeatedRows_)));
     }
-    lblStrength_->setText(parts.join(kStatusSeparator));
+    lblStatus_->setText(parts.join(kStatusSeparator));
 }
 
 std::optional<int> TfrmMain::StrengthOfOptions() const {
@@ -416,16 +395,6 @@ std::optional<int> TfrmMain::StrengthOfOptions() const {
     } catch (const ConvertError&) {
         // Half-typed numbers are normal while the user types: no figure, no box.
         return std::nullopt;
-    }
-}
-
-void TfrmMain::Guarded(const std::function<void()>& handler) {
-    RunGuarded(prompter_, this, handler);
-}
-
-void TfrmMain::Follow(const std::function<void()>& link) {
-    if (link) {
-        link();
     }
 }
 

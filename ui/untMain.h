@@ -1,19 +1,15 @@
 #pragma once
 // The main window: generation options, the numbered result list, and the
-// ways out for a list (clipboard, file). It knows no other window; the
-// commands that open them arrive as MainWindowLinks.
+// ways out for a list (clipboard, file). It knows no other window: the
+// commands that open one are signals, connected at start-up.
 
-// moc needs none of the core's types, and its parser stumbles on some
-// C++20 standard headers they pull in.
-#ifndef Q_MOC_RUN
-#include "core/Generator.h"
-#endif
-#include "ui/Platform.h"
+#include "core/WordList.h"
+#include "ui/Prompter.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,32 +23,39 @@ namespace Ui {
 class TfrmMain;
 }
 
+namespace zorvane {
+struct PasswordOptions;
+}
+
 namespace zorvane::ui {
 
+class BusyCursor;
 class PasswordListModel;
-
-// What the main window's commands open elsewhere; an empty link does nothing.
-struct MainWindowLinks {
-    std::function<void()> showDictionaryManager; // modal; the words are reloaded afterwards
-    std::function<void()> showAbout;
-    std::function<void()> openUserGuide;
-    std::function<void()> contactSupport;
-    std::function<void()> visitWebsite;
-};
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
     TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* parent = nullptr);
+    // Waits for a save still writing, so no file is left half made.
     ~TfrmMain() override;
-
-    void SetLinks(MainWindowLinks links);
 
     // The words generation draws from, as last loaded from the dictionary file.
     const WordList& DictionaryWords() const;
     // The rows of the result list.
     const PasswordListModel& Passwords() const;
+    // Whether a list file is being written; Generate and Save wait until it ends.
+    bool SaveRunning() const;
+
+signals:
+    // Shown modally: the words are reloaded once it returns.
+    void DictionaryManagerRequested();
+    void AboutRequested();
+    void UserGuideRequested();
+    void SupportRequested();
+    void WebsiteRequested();
+    // A list file has been written, or its error shown.
+    void SaveFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,20 +71,9 @@ private:
     void NameMenuSeparators();
     void ConnectStatusLine();
 
-    // Event handlers; each runs guarded, so a failure reaches the error box.
-    void btnGenerateClick();
-    void btnClearListClick();
-    void btnCopyClipClick();
-    void Copylisttoclipboard1Click();
-    void btnSaveToFileClick();
-    void Savelisttotextfile1Click();
+    // Event handlers with more to do than one call; each runs guarded.
     void btnDictClick();
     void cbDictClick(bool checked);
-    void Exit1Click();
-    void About1Click();
-    void Contents1Click();
-    void Contacttechnicalsupport1Click();
-    void Getmoreusefultools1Click();
 
     void GeneratePasswords();
     // The options as the controls stand; ConvertError when a number box holds no number.
@@ -91,13 +83,13 @@ private:
     std::vector<bool> SelectedRows() const;
     void AskAndSavePasswordList();
     void SavePasswordList(const QString& fileName);
+    void EndSave();
+    void EnableListCommands(bool enabled);
     void LoadDictionaryWords();
     // The status line: the strength of the options as they stand, and how
     // many rows of the list shown repeat an earlier one.
     void ShowStatus();
     std::optional<int> StrengthOfOptions() const;
-    void Guarded(const std::function<void()>& handler);
-    static void Follow(const std::function<void()>& link);
 
     std::unique_ptr<Ui::TfrmMain> ui_;
     Prompter& prompter_;
@@ -105,10 +97,11 @@ private:
     WordList slDictWords_;
     PasswordListModel* passwords_ = nullptr; // owned by the window
     QFileDialog* dlgSave_ = nullptr;         // owned by the window
-    QLabel* lblStrength_ = nullptr;          // owned by the status bar
+    QLabel* lblStatus_ = nullptr;            // owned by the status bar
     std::size_t repeatedRows_ = 0;           // of the list shown
-    MainWindowLinks links_;
-    bool saving_ = false; // a save is writing while the window stays responsive
+    // The save being written: its error text, empty on success.
+    QFutureWatcher<QString> save_;
+    std::unique_ptr<BusyCursor> saveCursor_;
 };
 
 } // namespace zorvane::ui

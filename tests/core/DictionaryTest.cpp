@@ -1,7 +1,9 @@
-#include "core/Dictionary.h"
-#include "TempFolder.h"
 #include "core/AtomicFile.h"
+#include "core/DictionaryFile.h"
 #include "core/Errors.h"
+#include "core/Paths.h"
+#include "core/WordEdits.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,6 +28,13 @@ TEST(DictionaryFilePathTest, ReplacesTheExtensionOfTheFileNameOnly) {
     EXPECT_EQ(DictionaryFilePath("/home/a.b/zorvane"), "/home/a.b/zorvane.dic");
     EXPECT_EQ(DictionaryFilePath("/x/z.tar.gz"), "/x/z.tar.dic");
     EXPECT_EQ(DictionaryFilePath("zorvane"), "zorvane.dic");
+}
+
+TEST(FolderOfTest, NamesAFolderThatCanBeOpened) {
+    EXPECT_EQ(FolderOf("/home/user/zorvane.dic"), "/home/user");
+    EXPECT_EQ(FolderOf("/zorvane.dic"), "/");
+    EXPECT_EQ(FolderOf("zorvane.dic"), ".");
+    EXPECT_EQ(FolderOf("data/zorvane.dic"), "data");
 }
 
 struct ParseCase {
@@ -167,8 +176,13 @@ class AddWordTest : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(AddWordTest, TrimsAndRefusesEmptyOrDuplicateWords) {
     const AddCase& c = GetParam();
+    // The check alone decides the same and changes nothing.
+    const AddWordOutcome checked = CheckNewWord(c.before, c.typed);
+    EXPECT_EQ(checked.result, c.result);
+
     WordList words = c.before;
     const AddWordOutcome outcome = AddWord(words, c.typed);
+    EXPECT_EQ(outcome.word, checked.word);
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(words, c.after);
     if (c.result == AddWordResult::Added) {
@@ -201,13 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{
             "StoredBlanksNotTrimmed", {" word"}, "word", AddWordResult::Added, {" word", "word"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(AddWordTest, MessagesForRefusedWords) {
-    EXPECT_EQ(AddWordMessage(AddWordResult::EmptyWord), "Please enter a proper word !");
-    EXPECT_EQ(AddWordMessage(AddWordResult::Duplicate),
-              "This word is already present in the dictionary !");
-    EXPECT_EQ(AddWordMessage(AddWordResult::Added), "");
-}
 
 TEST(RemoveWordTest, RemovesTheSelectionAndSelectsTheLastWord) {
     WordList words{"a", "b", "c"};

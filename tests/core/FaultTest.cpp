@@ -1,11 +1,11 @@
 // Failing disks and hostile dictionary files: every failure names the file and
 // the system's reason, and nothing that was on disk before is lost.
 
-#include "FolderSnapshot.h"
-#include "TempFolder.h"
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/TempFolder.h"
 
 #include "core/AtomicFile.h"
-#include "core/Dictionary.h"
+#include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/ListExport.h"
 

@@ -1,6 +1,6 @@
 #include "core/Generator.h"
-#include "ScriptedSource.h"
 #include "core/Errors.h"
+#include "tests/support/ScriptedSource.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

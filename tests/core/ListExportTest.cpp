@@ -1,6 +1,6 @@
 #include "core/ListExport.h"
-#include "TempFolder.h"
 #include "core/Errors.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -213,9 +213,9 @@ const char* ClassName(CharClass charClass) {
 class PasswordTally {
 public:
     explicit PasswordTally(ContentType contentType) {
-        ClassSequence sequence(contentType);
+        const ClassPattern pattern(contentType);
         for (int position = 0; position < kLength; ++position) {
-            classes_[position] = sequence.Next();
+            classes_[position] = pattern[static_cast<std::size_t>(position)].charClass;
             sets_[position] = CharClassCharacters(classes_[position]);
             positionCounts_[position].assign(sets_[position].size(), 0);
         }

@@ -5,9 +5,9 @@
 // growing once the first rounds have warmed up the caches.
 
 #include "core/ListExport.h"
-#include "tests/core/TempFolder.h"
-#include "tests/ui/FakePrompter.h"
-#include "tests/ui/ProgramWindows.h"
+#include "tests/support/FakePrompter.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -112,6 +112,7 @@ protected:
             << "the clipboard holds every row";
 
         ProgramWindows::Click(main, "btnSaveToFile");
+        ProgramWindows::WaitForSave(main);
         EXPECT_TRUE(ReadBytes(list_) == BuildListFileText(windows_.Passwords()))
             << "the file holds the list";
 

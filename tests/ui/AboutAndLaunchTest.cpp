@@ -2,7 +2,7 @@
 // the mail program. A stand-in xdg-open, first on PATH, records the arguments
 // it was started with, one per line.
 
-#include "tests/ui/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "ui/HelpWindow.h"
 #include "ui/Launches.h"
 #include "ui/untAbout.h"

@@ -1,9 +1,8 @@
 // The dictionary manager driven as a user would: typing, Enter, clicks, F2,
 // Esc and the close box, against a dictionary file in a private folder.
 
-#include "tests/ui/FakePrompter.h"
-#include "tests/ui/QtPrinters.h"
-#include "ui/Launches.h"
+#include "tests/support/FakePrompter.h"
+#include "tests/support/QtPrinters.h"
 #include "ui/untAbout.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
@@ -387,8 +386,8 @@ TEST_F(DictionaryManagerTest, DictionaryButtonOpensManagerAndMainWindowReloadsIt
     WriteDictionary("cherry\r\napple\r\n");
     ui::TfrmMain window(prompter_, path_.toStdString());
     dialog_ = std::make_unique<TfrmDict>(prompter_, path_.toStdString());
-    ui::TfrmAbout about;
-    window.SetLinks(ui::ApplicationLinks(window, *dialog_, about));
+    QObject::connect(&window, &ui::TfrmMain::DictionaryManagerRequested, dialog_.get(),
+                     [this] { dialog_->exec(); });
     window.show();
     ASSERT_EQ(window.DictionaryWords(), (WordList{"cherry", "apple"})) << "file order";
 
@@ -411,12 +410,19 @@ TEST_F(DictionaryManagerTest, DictionaryButtonOpensManagerAndMainWindowReloadsIt
 TEST_F(DictionaryManagerTest, MissingFileAtReloadLeavesMainWindowWords) {
     WriteDictionary("pear\r\n");
     ui::TfrmMain window(prompter_, path_.toStdString());
-    ui::MainWindowLinks links;
-    links.showDictionaryManager = [this] { QFile::remove(path_); }; // the file is gone
-    window.SetLinks(links);
+    QObject::connect(&window, &ui::TfrmMain::DictionaryManagerRequested, &window,
+                     [this] { QFile::remove(path_); }); // the file is gone
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnDict")), Qt::LeftButton);
     EXPECT_EQ(window.DictionaryWords(), WordList{"pear"});
     EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+TEST(AddWordWarningTest, WordsForRefusedWords) {
+    EXPECT_EQ(ui::AddWordWarning(AddWordResult::EmptyWord),
+              QStringLiteral("Please enter a proper word !"));
+    EXPECT_EQ(ui::AddWordWarning(AddWordResult::Duplicate),
+              QStringLiteral("This word is already present in the dictionary !"));
+    EXPECT_EQ(ui::AddWordWarning(AddWordResult::Added), QString());
 }
 
 } // namespace

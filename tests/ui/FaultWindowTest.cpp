@@ -3,13 +3,13 @@
 // the system's reason in the error box, nothing on disk is lost, no temporary
 // file stays behind, and the window goes on working.
 
-#include "core/Dictionary.h"
+#include "core/DictionaryFile.h"
 #include "core/ListExport.h"
-#include "tests/core/FolderSnapshot.h"
-#include "tests/core/TempFolder.h"
-#include "tests/ui/FakePrompter.h"
-#include "tests/ui/ProgramWindows.h"
-#include "tests/ui/QtPrinters.h"
+#include "tests/support/FakePrompter.h"
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TempFolder.h"
 
 #include <QGuiApplication>
 
@@ -204,7 +204,10 @@ const std::array<WriteTarget, 2> kWriteTargets = {{
     {"saving the list", "list.txt", std::string(8000, 'p'),
      [](ProgramWindows&, const std::function<void()>& steps) { steps(); },
      [](ProgramWindows& program) { program.Generate(QStringLiteral("200")); },
-     [](ProgramWindows& program) { ProgramWindows::Click(program.Main(), "btnSaveToFile"); },
+     [](ProgramWindows& program) {
+         ProgramWindows::Click(program.Main(), "btnSaveToFile");
+         ProgramWindows::WaitForSave(program.Main());
+     },
      [](ProgramWindows& program) {
          EXPECT_EQ(program.Passwords().size(), 200U) << "the list stays";
          const std::vector<std::string> before = program.Passwords();

@@ -3,8 +3,9 @@
 // a dictionary file and list files in a private folder.
 
 #include "core/ListExport.h"
-#include "tests/ui/FakePrompter.h"
-#include "tests/ui/QtPrinters.h"
+#include "tests/support/FakePrompter.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/QtPrinters.h"
 #include "ui/PasswordListModel.h"
 #include "ui/UpDown.h"
 #include "ui/untMain.h"
@@ -346,12 +347,10 @@ TEST_F(MainWindowTest, WordsEmptiedInTheManagerStopTheNextRun) {
     WriteDictionary("pear\r\n");
     TfrmMain& window = Open();
     int managerShown = 0;
-    ui::MainWindowLinks links;
-    links.showDictionaryManager = [&] {
+    QObject::connect(&window, &TfrmMain::DictionaryManagerRequested, &window, [&] {
         ++managerShown;
         WriteDictionary("");
-    };
-    window.SetLinks(links);
+    });
     Click("cbDict");
     Generate(QStringLiteral("4"));
     ASSERT_EQ(ShownPasswords().size(), 4);
@@ -385,6 +384,7 @@ TEST_F(MainWindowTest, SavedFileIsTheListTextOwnerOnly) {
         } else {
             Find<QAction>(command).trigger();
         }
+        ProgramWindows::WaitForSave(*window_);
         EXPECT_EQ(ReadFile(path).toStdString(), BuildListFileText(ToStd(ShownPasswords())));
         struct stat info {};
         ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &info), 0);
@@ -417,6 +417,7 @@ TEST_F(MainWindowTest, UncreatableListFileIsReported) {
     const QString path = PathInFolder(QStringLiteral("missing/list.txt"));
     prompter_.fileToChoose = path;
     Click("btnSaveToFile");
+    ProgramWindows::WaitForSave(*window_);
     EXPECT_EQ(
         prompter_.errors,
         QStringList{
@@ -427,20 +428,31 @@ TEST_F(MainWindowTest, UncreatableListFileIsReported) {
 }
 
 // The file is written while the window goes on handling clicks; what the
-// user does to the list meanwhile does not reach it.
+// user does to the list meanwhile does not reach it, and Generate and Save
+// wait until the file is written.
 TEST_F(MainWindowTest, ClicksDuringASaveDoNotChangeTheFile) {
     Open();
     Generate(QStringLiteral("2000"));
     const std::string expected = BuildListFileText(ToStd(ShownPasswords()));
     const QString path = PathInFolder(QStringLiteral("list.txt"));
     prompter_.fileToChoose = path;
-    QTimer::singleShot(0, window_.get(), [this] {
-        Click("btnClearList");
-        Click("btnGenerate");
-    });
     Click("btnSaveToFile");
-    QApplication::processEvents();
+
+    // The save ends only once the window's loop runs again, so these land mid-save.
+    ASSERT_TRUE(window_->SaveRunning());
+    EXPECT_FALSE(Find<QPushButton>("btnGenerate").isEnabled());
+    EXPECT_FALSE(Find<QAction>("Savelisttotextfile1").isEnabled());
+    Click("btnClearList");
+    EXPECT_TRUE(ShownPasswords().isEmpty());
+    Click("btnGenerate");
+    Click("btnSaveToFile");
+    EXPECT_TRUE(ShownPasswords().isEmpty()) << "Generate waits for the save";
+    ASSERT_TRUE(window_->SaveRunning()) << "the clicks landed during the save";
+
+    ProgramWindows::WaitForSave(*window_);
     EXPECT_EQ(ReadFile(path).toStdString(), expected);
+    EXPECT_EQ(prompter_.fileDialogsShown, 1);
+    EXPECT_TRUE(Find<QPushButton>("btnGenerate").isEnabled());
     EXPECT_TRUE(CursorRestored());
 }
 
@@ -485,14 +497,15 @@ TEST_F(MainWindowTest, CopyWithoutRowsLeavesTheClipboard) {
 TEST_F(MainWindowTest, MenuCommandsFollowTheirLinks) {
     TfrmMain& window = Open();
     QStringList followed;
-    auto record = [&followed](const char* what) {
-        return [&followed, what] { followed.append(QString::fromLatin1(what)); };
+    auto record = [&](void (TfrmMain::*request)(), const char* what) {
+        QObject::connect(&window, request, &window,
+                         [&followed, what] { followed.append(QString::fromLatin1(what)); });
     };
-    window.SetLinks({.showDictionaryManager = record("manager"),
-                     .showAbout = record("about"),
-                     .openUserGuide = record("guide"),
-                     .contactSupport = record("support"),
-                     .visitWebsite = record("website")});
+    record(&TfrmMain::DictionaryManagerRequested, "manager");
+    record(&TfrmMain::AboutRequested, "about");
+    record(&TfrmMain::UserGuideRequested, "guide");
+    record(&TfrmMain::SupportRequested, "support");
+    record(&TfrmMain::WebsiteRequested, "website");
     for (const char* action :
          {"About1", "Contents1", "Contacttechnicalsupport1", "Getmoreusefultools1"}) {
         Find<QAction>(action).trigger();

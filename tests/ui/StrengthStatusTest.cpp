@@ -2,9 +2,9 @@
 // changes them: the strength of the options as they stand, and the note on
 // repeated rows of the list just made.
 
-#include "tests/ui/FakePrompter.h"
-#include "tests/ui/ProgramWindows.h"
-#include "tests/ui/QtPrinters.h"
+#include "tests/support/FakePrompter.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -76,7 +76,7 @@ protected:
     }
 
     QString Status() const {
-        return ProgramWindows::Find<QLabel>(program_->Main(), "lblStrength").text();
+        return ProgramWindows::Find<QLabel>(program_->Main(), "lblStatus").text();
     }
 
     // Rows whose password was shown in an earlier row, counted apart from the window.

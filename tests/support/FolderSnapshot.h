@@ -2,7 +2,7 @@
 // What a folder holds, to prove that a failed operation changed nothing in it
 // and left no temporary file behind.
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <map>

@@ -3,12 +3,9 @@
 // file, with the dictionary manager opening modally from the main window; and
 // the user's ways of driving them: clicks, typing and keys.
 
-#include "tests/ui/FakePrompter.h"
-#include "ui/Launches.h"
+#include "app/ApplicationWindows.h"
+#include "tests/support/FakePrompter.h"
 #include "ui/PasswordListModel.h"
-#include "ui/untAbout.h"
-#include "ui/untDict.h"
-#include "ui/untMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,8 +28,7 @@ namespace zorvane::test {
 class ProgramWindows {
 public:
     ProgramWindows(FakePrompter& prompter, const std::string& dictionaryPath)
-        : main_(prompter, dictionaryPath), dict_(prompter, dictionaryPath) {
-        main_.SetLinks(ui::ApplicationLinks(main_, dict_, about_));
+        : windows_(prompter, dictionaryPath), main_(windows_.Main()), dict_(windows_.Dict()) {
         main_.show();
     }
 
@@ -59,6 +55,13 @@ public:
         edit.selectAll();
         QTest::keyClick(&edit, Qt::Key_Delete);
         QTest::keyClicks(&edit, text);
+    }
+
+    // Lets the window's event loop run until the list file has been written.
+    static void WaitForSave(ui::TfrmMain& main) {
+        if (!QTest::qWaitFor([&main] { return !main.SaveRunning(); }, 30000)) {
+            ADD_FAILURE() << "the save never ended";
+        }
     }
 
     void Generate(const QString& quantity) {
@@ -112,9 +115,9 @@ public:
     }
 
 private:
-    ui::TfrmMain main_;
-    ui::TfrmDict dict_;
-    ui::TfrmAbout about_;
+    app::ApplicationWindows windows_;
+    ui::TfrmMain& main_;
+    ui::TfrmDict& dict_;
 };
 
 } // namespace zorvane::test

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the windows' modal boxes in tests and records what they showed.
 
-#include "ui/Platform.h"
+#include "ui/Prompter.h"
 
 #include <QFileDialog>
 #include <QString>

@@ -1,0 +1,22 @@
+#include "app/ApplicationWindows.h"
+
+#include "ui/HelpWindow.h"
+#include "ui/Launches.h"
+
+namespace zorvane::app {
+
+ApplicationWindows::ApplicationWindows(ui::Prompter& prompter, const std::string& dictionaryPath)
+    : frmMain_(prompter, dictionaryPath), frmDict_(prompter, dictionaryPath) {
+    using ui::TfrmMain;
+    QObject::connect(&frmMain_, &TfrmMain::DictionaryManagerRequested, &frmDict_,
+                     [this] { frmDict_.exec(); });
+    QObject::connect(&frmMain_, &TfrmMain::AboutRequested, &frmAbout_,
+                     [this] { frmAbout_.exec(); });
+    QObject::connect(&frmMain_, &TfrmMain::UserGuideRequested, &frmMain_,
+                     [this] { ui::ShowUserGuide(&frmMain_); });
+    QObject::connect(&frmMain_, &TfrmMain::SupportRequested, &frmMain_,
+                     [] { ui::ContactSupport(); });
+    QObject::connect(&frmMain_, &TfrmMain::WebsiteRequested, &frmMain_, [] { ui::VisitWebsite(); });
+}
+
+} // namespace zorvane::app

@@ -1,0 +1,19 @@
+#pragma once
+// The one way text reaches the clipboard.
+
+#include <stdexcept>
+#include <string>
+
+namespace zorvane::ui {
+
+// The clipboard could not be used.
+class ClipboardError : public std::runtime_error {
+public:
+    ClipboardError() : std::runtime_error("Cannot open clipboard") {}
+};
+
+// Replaces the clipboard with UTF-8 plain text, marked as a secret so that
+// clipboard managers keep it out of their history.
+void PlaceSecretOnClipboard(const std::string& utf8Text);
+
+} // namespace zorvane::ui

@@ -1,0 +1,119 @@
+#include "ui/DictionaryModel.h"
+
+#include "ui/LocaleSort.h"
+#include "ui/TextConversions.h"
+
+#include <algorithm>
+
+namespace zorvane::ui {
+
+DictionaryModel::DictionaryModel(QObject* parent)
+    : QAbstractListModel(parent), collator_(DictionaryCollator()) {}
+
+int DictionaryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(words_.size());
+}
+
+QVariant DictionaryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        return {};
+    }
+    return ToQString(words_[static_cast<std::size_t>(index.row())]);
+}
+
+QVariant DictionaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        return QStringLiteral("Word");
+    }
+    return {};
+}
+
+Qt::ItemFlags DictionaryModel::flags(const QModelIndex& index) const {
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool DictionaryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) {
+        return false;
+    }
+    Rename(index.row(), ToUtf8(value.toString()));
+    return true;
+}
+
+void DictionaryModel::SetWords(WordList words) {
+    beginResetModel();
+    words_ = std::move(words);
+    SortForDisplay(words_, collator_);
+    endResetModel();
+}
+
+AddWordOutcome DictionaryModel::Add(std::string_view typed) {
+    AddWordOutcome outcome = CheckNewWord(words_, typed);
+    if (outcome.result != AddWordResult::Added) {
+        return outcome;
+    }
+    edited_ = true;
+    const int row = SortedRowFor(outcome.word, std::nullopt);
+    beginInsertRows({}, row, row);
+    words_.insert(words_.begin() + row, outcome.word);
+    endInsertRows();
+    return outcome;
+}
+
+std::optional<int> DictionaryModel::Remove(int row) {
+    edited_ = true;
+    beginRemoveRows({}, row, row);
+    const std::optional<std::size_t> next = RemoveWord(words_, static_cast<std::size_t>(row));
+    endRemoveRows();
+    if (!next) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*next);
+}
+
+bool DictionaryModel::Less(const std::string& a, const std::string& b) const {
+    return collator_.compare(ToQString(a), ToQString(b)) < 0;
+}
+
+// Where word goes among the words, leaving out the row skipped (the one
+// being renamed): after every word that does not sort after it.
+int DictionaryModel::SortedRowFor(const std::string& word, std::optional<int> skipped) const {
+    const int count = rowCount() - (skipped ? 1 : 0);
+    const auto wordAt = [&](int i) -> const std::string& {
+        const bool pastSkipped = skipped && i >= *skipped;
+        return words_[static_cast<std::size_t>(pastSkipped ? i + 1 : i)];
+    };
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (Less(word, wordAt(middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+void DictionaryModel::Rename(int row, std::string word) {
+    edited_ = true;
+    const int target = SortedRowFor(word, row);
+    const auto at = [this](int i) { return words_.begin() + i; };
+    if (target != row) {
+        // Qt counts the destination before the row has left its place.
+        beginMoveRows({}, row, row, {}, target < row ? target : target + 1);
+    }
+    words_[static_cast<std::size_t>(row)] = std::move(word);
+    if (target < row) {
+        std::rotate(at(target), at(row), at(row + 1));
+    } else if (target > row) {
+        std::rotate(at(row), at(row + 1), at(target + 1));
+    }
+    if (target != row) {
+        endMoveRows();
+    }
+    emit dataChanged(index(target), index(target));
+}
+
+} // namespace zorvane::ui

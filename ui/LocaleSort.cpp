@@ -1,0 +1,89 @@
+#include "ui/LocaleSort.h"
+
+#include "ui/TextConversions.h"
+
+#include <QCollatorSortKey>
+#include <QLocale>
+
+#include <algorithm>
+#include <iterator>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace zorvane::ui {
+
+namespace {
+
+using KeyedRow = std::pair<QCollatorSortKey, std::size_t>;
+
+bool KeyLess(const KeyedRow& a, const KeyedRow& b) {
+    return a.first.compare(b.first) < 0;
+}
+
+// Collation keys of words[first, last), sorted. Each worker makes its own
+// collator, so no collator is shared between threads.
+std::vector<KeyedRow> SortedKeys(const WordList& words, std::size_t first, std::size_t last,
+                                 const QLocale& locale) {
+    const QCollator collator(locale);
+    std::vector<KeyedRow> keys;
+    keys.reserve(last - first);
+    for (std::size_t i = first; i < last; ++i) {
+        keys.emplace_back(collator.sortKey(ToQString(words[i])), i);
+    }
+    std::sort(keys.begin(), keys.end(), KeyLess);
+    return keys;
+}
+
+// The words in key order: slices keyed and sorted on all cores, then merged.
+void SortByKeys(WordList& words, const QLocale& locale) {
+    constexpr std::size_t kLeastSlice = 50000;
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t slices = std::clamp<std::size_t>(words.size() / kLeastSlice, 1, cores);
+    std::vector<std::vector<KeyedRow>> sorted(slices);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t slice = 0; slice < slices; ++slice) {
+            workers.emplace_back([&, slice] {
+                sorted[slice] = SortedKeys(words, words.size() * slice / slices,
+                                           words.size() * (slice + 1) / slices, locale);
+            });
+        }
+    }
+    std::vector<KeyedRow> merged = std::move(sorted.front());
+    for (std::size_t slice = 1; slice < slices; ++slice) {
+        std::vector<KeyedRow> next;
+        next.reserve(merged.size() + sorted[slice].size());
+        std::merge(merged.begin(), merged.end(), sorted[slice].begin(), sorted[slice].end(),
+                   std::back_inserter(next), KeyLess);
+        merged = std::move(next);
+        sorted[slice] = {};
+    }
+    WordList ordered;
+    ordered.reserve(words.size());
+    for (const KeyedRow& row : merged) {
+        ordered.push_back(std::move(words[row.second]));
+    }
+    words = std::move(ordered);
+}
+
+} // namespace
+
+QCollator DictionaryCollator() {
+    QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    return QCollator(locale);
+}
+
+void SortForDisplay(WordList& words, const QCollator& collator) {
+    const auto less = [&collator](const std::string& a, const std::string& b) {
+        return collator.compare(ToQString(a), ToQString(b)) < 0;
+    };
+    if (!std::is_sorted(words.begin(), words.end(), less)) {
+        SortByKeys(words, collator.locale());
+    }
+}
+
+} // namespace zorvane::ui

@@ -1,0 +1,25 @@
+#include "ui/WordBoxes.h"
+
+#include <QLineEdit>
+
+namespace zorvane::ui {
+
+QValidator::State SingleLineValidator::validate(QString& input, int&) const {
+    for (QChar& character : input) {
+        if (character == u'\r' || character == u'\n' || character == u'\0') {
+            character = u' ';
+        }
+    }
+    return Acceptable;
+}
+
+QWidget* WordDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+        box->setValidator(new SingleLineValidator(box));
+    }
+    return editor;
+}
+
+} // namespace zorvane::ui
