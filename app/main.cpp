@@ -3,6 +3,7 @@
 // saved at exit.
 
 #include "core/Dictionary.h"
+#include "core/ProcessHardening.h"
 #include "ui/Launches.h"
 #include "ui/Platform.h"
 #include "ui/untAbout.h"
@@ -57,6 +58,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int main(int argc, char** argv) {
+    zorvane::MakeProcessUndumpable(); // before any password exists in memory
     // A file-size limit then makes a write fail with an error instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 

@@ -1,6 +1,7 @@
 #include "core/ListExport.h"
 
 #include "core/AtomicFile.h"
+#include "core/SecretWipe.h"
 #include "core/untGenLib.h"
 
 namespace zorvane {
@@ -32,6 +33,18 @@ void ForEachColumnLine(std::span<const std::string> passwords, Entry&& entry) {
     }
 }
 
+// Room for every password padded to width plus extra bytes per row. Padding
+// adds at most width bytes, so the text never reallocates and leaves no
+// stray copy of the passwords in freed memory.
+std::size_t PaddedSizeBound(std::span<const std::string> passwords, std::size_t width,
+                            std::size_t extra) {
+    std::size_t size = 0;
+    for (const auto& password : passwords) {
+        size += password.size() + width + extra;
+    }
+    return size;
+}
+
 } // namespace
 
 std::vector<std::string> ListFileLines(std::span<const std::string> passwords) {
@@ -39,15 +52,21 @@ std::vector<std::string> ListFileLines(std::span<const std::string> passwords) {
     lines.reserve(passwords.size() + 2);
     AppendTitleLine(lines.emplace_back());
     ForEachColumnLine(passwords, [&](std::string_view number, std::string_view password) {
-        AppendColumnLine(lines.emplace_back(), number, password);
+        std::string& line = lines.emplace_back();
+        line.reserve(kNumberWidth + number.size() + kPasswordWidth + password.size() +
+                     kLineEnd.size());
+        AppendColumnLine(line, number, password);
     });
     return lines;
 }
 
 std::string BuildListFileText(std::span<const std::string> passwords) {
+    // Row numbers have at most 20 digits; the heading and title fit in one
+    // more row of the same bound.
+    constexpr std::size_t kRowExtra = kNumberWidth + 20 + 2 * kLineEnd.size();
     std::string text;
-    // Each column line is at least 110 characters plus two line endings.
-    text.reserve((passwords.size() + 2) * (kNumberWidth + kPasswordWidth + 4));
+    text.reserve(PaddedSizeBound(passwords, kPasswordWidth, kRowExtra) + kListFileTitle.size() +
+                 kPasswordWidth + 2 * kRowExtra);
     // Every entry is followed by one more line ending, so each line shows a blank line after it.
     AppendTitleLine(text);
     text.append(kLineEnd);
@@ -60,7 +79,7 @@ std::string BuildListFileText(std::span<const std::string> passwords) {
 
 std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {
     std::string text;
-    text.reserve(selectedPasswords.size() * (kClipboardWidth + kLineEnd.size()));
+    text.reserve(PaddedSizeBound(selectedPasswords, kClipboardWidth, kLineEnd.size()));
     for (const auto& password : selectedPasswords) {
         AppendPadded(text, password, kClipboardWidth);
         text.append(kLineEnd);
@@ -69,7 +88,9 @@ std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {
 }
 
 void SavePasswordListFile(const std::string& path, std::span<const std::string> passwords) {
-    WriteFileAtomically(path, BuildListFileText(passwords));
+    std::string text = BuildListFileText(passwords);
+    const StringWiper wipeText(text);
+    WriteFileAtomically(path, text);
 }
 
 } // namespace zorvane
