@@ -5,6 +5,7 @@
 #include "app/ApplicationWindows.h"
 #include "app/DisplayCheck.h"
 #include "core/Paths.h"
+#include "core/ProcessHardening.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    zorvane::MakeProcessUndumpable(); // before any password exists in memory
     // A file-size limit then makes a write fail with an error instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!zorvane::app::DisplayNamed()) {

@@ -2,8 +2,11 @@
 
 #include "core/Errors.h"
 #include "core/Paths.h"
+#include "core/RandomSource.h"
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +14,9 @@
 namespace zorvane {
 
 namespace {
+
+// The kernel's own limit on links followed in one path lookup.
+constexpr int kMaxLinkHops = 40;
 
 // Closes a descriptor on every path out of a function.
 class FileDescriptor {
@@ -53,65 +59,239 @@ bool WriteAll(int fd, std::string_view bytes) {
     throw FileCreateError(path, SystemReason(errorNumber));
 }
 
-} // namespace
+[[noreturn]] void FailOpen(const std::string& path, const std::string& reason) {
+    throw FileOpenError(path, reason);
+}
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    // A folder in the target's place would otherwise only fail at the rename.
+// Refuses a target the rename would replace although a write in place could not.
+void CheckReplaceable(const std::string& path, const std::string& target) {
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
+    if (::stat(target.c_str(), &existing) != 0) {
+        return;
+    }
+    // A folder in the target's place would otherwise only fail at the rename.
+    if (S_ISDIR(existing.st_mode)) {
         FailCreate(path, EISDIR);
     }
     // Renaming over a file needs no permission on the file itself, so one the
     // user made read-only is refused here, as overwriting it in place would be.
-    if (exists && ::access(path.c_str(), W_OK) != 0) {
+    if (::access(target.c_str(), W_OK) != 0) {
         FailCreate(path, errno);
-    }
-
-    std::string temporary = FolderOf(path) + "/.zorvane-XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC)); // mkostemp makes it 0600
-    if (file.get() < 0) {
-        FailCreate(path, errno);
-    }
-    auto discard = [&](int errorNumber) {
-        ::unlink(temporary.c_str());
-        FailCreate(path, errorNumber);
-    };
-    if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0) {
-        discard(errno);
-    }
-    if (!WriteAll(file.get(), bytes) || ::fsync(file.get()) != 0) {
-        const int errorNumber = errno;
-        file.Close();
-        discard(errorNumber);
-    }
-    if (file.Close() != 0) {
-        discard(errno);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        discard(errno);
     }
 }
 
+// A hidden name beside the target that nothing else uses yet is drawn at
+// random; the caller retries on EEXIST.
+std::string FreshNameIn(const std::string& folder) {
+    static constexpr std::string_view kAlphabet =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::array<unsigned char, 12> random{};
+    FillFromKernel(random.data(), random.size());
+    std::string name = folder + "/.zorvane-";
+    for (const unsigned char byte : random) {
+        name.push_back(kAlphabet[byte % kAlphabet.size()]);
+    }
+    return name;
+}
+
+// Gives the complete unnamed file a fresh name beside the target. Returns the
+// name, or an empty string with errno set.
+std::string NameUnnamedFile(int fd, const std::string& folder) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = FreshNameIn(folder);
+        int result = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        if (result != 0 && errno == ENOENT) {
+            // Without /proc; AT_EMPTY_PATH needs a privilege most users lack.
+            result = ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        }
+        if (result == 0) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+    errno = EEXIST;
+    return {};
+}
+
+// Flushes the folder's entry for the renamed file. The file is already in
+// place, so a folder that cannot be flushed (some file systems refuse) is not
+// reported as a failed save.
+void FlushFolder(const std::string& folder) {
+    FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() >= 0) {
+        ::fsync(handle.get());
+    }
+}
+
+int OpenUnnamed(const std::string& folder) {
+    if (const auto& hook = AtomicWriteHooksForTesting().openUnnamed) {
+        return hook(folder);
+    }
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+// File systems without O_TMPFILE answer with one of these.
+bool UnnamedFilesUnsupported(int errorNumber) {
+    return errorNumber == EOPNOTSUPP || errorNumber == EISDIR || errorNumber == EINVAL;
+}
+
+// Writes, flushes and closes fd; on failure returns false with errno set.
+bool WriteAndFlush(FileDescriptor& file, std::string_view bytes) {
+    // The umask may have narrowed 0600, and mkostemp's mode is not promised.
+    if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0 || !WriteAll(file.get(), bytes) ||
+        ::fsync(file.get()) != 0) {
+        return false;
+    }
+    return true;
+}
+
+// Moves the complete file called temporary over target; removes it on failure.
+void RenameIntoPlace(const std::string& path, const std::string& temporary,
+                     const std::string& target) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int errorNumber = errno;
+        ::unlink(temporary.c_str());
+        FailCreate(path, errorNumber);
+    }
+    FlushFolder(FolderOf(target));
+}
+
+// For file systems without unnamed files: a named temporary file, removed on
+// every failure.
+void WriteThroughNamedTemporary(const std::string& path, const std::string& target,
+                                std::string_view bytes) {
+    std::string temporary = FolderOf(target) + "/.zorvane-XXXXXX";
+    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.get() < 0) {
+        FailCreate(path, errno);
+    }
+    if (!WriteAndFlush(file, bytes) || file.Close() != 0) {
+        const int errorNumber = errno;
+        ::unlink(temporary.c_str());
+        FailCreate(path, errorNumber);
+    }
+    RenameIntoPlace(path, temporary, target);
+}
+
+} // namespace
+
+AtomicWriteHooks& AtomicWriteHooksForTesting() {
+    static AtomicWriteHooks hooks;
+    return hooks;
+}
+
+std::string FinalLinkTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0;; ++hop) {
+        struct stat info {};
+        // Anything but a link ends the chain; a missing file is the one to create.
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        if (hop == kMaxLinkHops) {
+            FailCreate(path, ELOOP);
+        }
+        // PATH_MAX bounds any path the kernel would follow.
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0) {
+            FailCreate(path, errno);
+        }
+        if (static_cast<std::size_t>(length) == target.size()) {
+            FailCreate(path, ENAMETOOLONG);
+        }
+        target.resize(static_cast<std::size_t>(length));
+        current = target.starts_with('/') ? target : FolderOf(current) + "/" + target;
+    }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string target = FinalLinkTarget(path);
+    CheckReplaceable(path, target);
+    const std::string folder = FolderOf(target);
+
+    FileDescriptor file(OpenUnnamed(folder));
+    if (file.get() < 0) {
+        if (UnnamedFilesUnsupported(errno)) {
+            WriteThroughNamedTemporary(path, target, bytes);
+            return;
+        }
+        FailCreate(path, errno);
+    }
+    // Until it is named, a failure or a killed process leaves nothing behind.
+    if (!WriteAndFlush(file, bytes)) {
+        FailCreate(path, errno);
+    }
+    if (const auto& hook = AtomicWriteHooksForTesting().beforeNaming) {
+        hook();
+    }
+    const std::string temporary = NameUnnamedFile(file.get(), folder);
+    if (temporary.empty()) {
+        FailCreate(path, errno);
+    }
+    if (file.Close() != 0) {
+        const int errorNumber = errno;
+        ::unlink(temporary.c_str());
+        FailCreate(path, errorNumber);
+    }
+    RenameIntoPlace(path, temporary, target);
+}
+
+namespace {
+
+// The reason a file of this type is not read, in the voice of the system's texts.
+std::string NotRegularFileReason(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return SystemReason(EISDIR);
+    }
+    if (S_ISFIFO(mode)) {
+        return "Is a named pipe, not a regular file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "Is a device, not a regular file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "Is a socket, not a regular file";
+    }
+    return "Not a regular file";
+}
+
+std::string TooLargeReason() {
+    return "File too large (the limit is " + std::to_string(kMaxReadFileBytes / (1024 * 1024)) +
+           " MiB)";
+}
+
+} // namespace
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
-        throw FileOpenError(path, SystemReason(errno));
+        // A socket cannot be opened at all; the system's text (ENXIO) would not say why.
+        struct stat info {};
+        if (errno == ENXIO && ::stat(path.c_str(), &info) == 0) {
+            FailOpen(path, NotRegularFileReason(info.st_mode));
+        }
+        FailOpen(path, SystemReason(errno));
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) {
-        throw FileOpenError(path, SystemReason(errno));
+        FailOpen(path, SystemReason(errno));
     }
-    if (S_ISDIR(info.st_mode)) {
-        throw FileOpenError(path, SystemReason(EISDIR));
+    if (!S_ISREG(info.st_mode)) {
+        FailOpen(path, NotRegularFileReason(info.st_mode));
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileBytes) {
+        FailOpen(path, TooLargeReason());
     }
     std::string bytes;
-    if (S_ISREG(info.st_mode)) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
@@ -119,10 +299,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            throw FileOpenError(path, SystemReason(errno));
+            FailOpen(path, SystemReason(errno));
         }
         if (got == 0) {
             break;
+        }
+        // A file that grows while it is read stops at the limit all the same.
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxReadFileBytes) {
+            FailOpen(path, TooLargeReason());
         }
         bytes.append(chunk, static_cast<std::size_t>(got));
     }

@@ -1,25 +1,51 @@
 #pragma once
 // Whole-file reads and writes for files that may hold secrets.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zorvane {
 
-// Replaces path with bytes atomically: a temporary file in the same folder,
-// owner-only (0600), flushed to disk, then renamed over path. On failure the
+// The largest file ReadWholeFile reads. Anything larger is refused before a
+// byte is read, so a mistaken or hostile file cannot exhaust memory.
+inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{128} * 1024 * 1024;
+
+// Replaces path with bytes atomically and owner-only (0600). The bytes go to a
+// temporary file that has no name until it is complete and flushed; it is then
+// linked beside the target and renamed over it, and the folder is flushed.
+// When path is a symbolic link, the link's final target is written and the
+// link stays as it is; a dangling link creates its target. On failure the
 // previous file is untouched, no temporary file is left, and FileCreateError
 // names path and the system's reason. A file without write permission counts
 // as a failure, as it would for a write in place.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// The bytes of path; absent when there is no file there. Any other failure
-// (no permission, a folder in its place) throws FileOpenError.
+// The bytes of path; absent when there is no file there. Only a regular file
+// of at most kMaxReadFileBytes is read; opening never blocks. Anything else (no
+// permission, a folder, a pipe or device in its place, a file too large)
+// throws FileOpenError naming path and the reason.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// The path a write to path lands on: path itself, or the final target of the
+// symbolic links starting there, each relative target taken from its link's
+// folder. FileCreateError with ELOOP's text after too many links.
+std::string FinalLinkTarget(const std::string& path);
 
 // Creates folder and its missing parents with mode 0700. Throws
 // FileCreateError naming fileForError when a folder cannot be made.
 void EnsureFolderExists(const std::string& folder, const std::string& fileForError);
+
+// Seams for tests of interrupted and degraded saves.
+struct AtomicWriteHooks {
+    // Replaces open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600): returns a
+    // descriptor, or -1 with errno set.
+    std::function<int(const std::string& folder)> openUnnamed;
+    // Runs once the bytes are written and flushed, before the file has a name.
+    std::function<void()> beforeNaming;
+};
+AtomicWriteHooks& AtomicWriteHooksForTesting();
 
 } // namespace zorvane

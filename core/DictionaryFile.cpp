@@ -3,6 +3,7 @@
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
 #include "core/Paths.h"
+#include "core/TextEncoding.h"
 #include "core/untGenLib.h"
 
 namespace zorvane {
@@ -18,20 +19,15 @@ WordList ParseWords(std::string_view bytes) {
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    std::string converted;
-    if (!IsValidUtf8(bytes)) {
-        converted = Windows1252ToUtf8(bytes);
-        bytes = converted;
-    }
     WordList words;
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            words.emplace_back(bytes.substr(start));
+            words.push_back(DecodeLine(bytes.substr(start)));
             break;
         }
-        words.emplace_back(bytes.substr(start, end - start));
+        words.push_back(DecodeLine(bytes.substr(start, end - start)));
         start = end + 1;
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
             ++start;

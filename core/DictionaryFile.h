@@ -10,7 +10,7 @@
 namespace zorvane {
 
 // Words of a dictionary file's bytes. Lines end at CR, LF or CR LF; a NUL ends
-// the text; the last line counts without an ending; nothing is trimmed. Text
+// the text; the last line counts without an ending; nothing is trimmed. A line
 // that is not valid UTF-8 is read as Windows-1252.
 WordList ParseWords(std::string_view bytes);
 

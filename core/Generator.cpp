@@ -1,7 +1,11 @@
 #include "core/Generator.h"
 
 #include "core/Errors.h"
+#include "core/SecretWipe.h"
 #include "core/untGenLib.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace zorvane {
 
@@ -118,9 +122,10 @@ void Generate(const PasswordOptions& options, const WordList& words, const Passw
         }
         const std::int64_t remaining = static_cast<std::int64_t>(options.length) -
                                        static_cast<std::int64_t>(CharacterCount(word));
-        const std::string body = remaining > 0
-                                     ? GenerateBody(pattern, options.caseMode, remaining, source)
-                                     : std::string();
+        std::string body = remaining > 0
+                               ? GenerateBody(pattern, options.caseMode, remaining, source)
+                               : std::string();
+        const StringWiper wipeBody(body);
 
         GeneratedPassword password{static_cast<std::int32_t>(serial), {}};
         password.text.reserve(word.size() + body.size());
@@ -131,6 +136,32 @@ void Generate(const PasswordOptions& options, const WordList& words, const Passw
         }
         sink(std::move(password));
     }
+}
+
+std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longestWordBytes) {
+    const auto rows = static_cast<std::uint64_t>(std::max(options.quantity, 0));
+    // The body is ASCII, so its characters are bytes; it never outgrows length.
+    const auto bodyBytes = static_cast<std::uint64_t>(std::max(options.length, 0));
+    const std::uint64_t wordBytes = options.useDictionary ? longestWordBytes : 0;
+    // Saturates instead of wrapping, so that an absurd run never looks small.
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t fixedRowBytes = bodyBytes + kRunRowOverheadBytes;
+    if (wordBytes > kMost - fixedRowBytes) {
+        return rows == 0 ? 0 : kMost;
+    }
+    const std::uint64_t rowBytes = fixedRowBytes + wordBytes;
+    if (rows != 0 && rowBytes > kMost / rows) {
+        return kMost;
+    }
+    return rows * rowBytes;
+}
+
+std::size_t LongestWordBytes(const WordList& words) {
+    std::size_t longest = 0;
+    for (const auto& word : words) {
+        longest = std::max(longest, word.size());
+    }
+    return longest;
 }
 
 } // namespace zorvane

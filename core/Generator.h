@@ -57,6 +57,22 @@ using PasswordSink = std::function<void(GeneratedPassword&&)>;
 void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
               RandomSource& source = ProcessRandomSource());
 
+// A run is refused when its list could grow beyond this many bytes.
+inline constexpr std::uint64_t kMaxRunListBytes = std::uint64_t{1} << 30;
+
+// What one row of a run's list costs beyond its text: the string object, its
+// terminator, the allocator's header and rounding, and the spare bytes of a
+// reused block too small to split (glibc: 1 + 8 + 15 + 31 bytes at most).
+inline constexpr std::uint64_t kRunRowOverheadBytes = sizeof(std::string) + 64;
+
+// An upper bound of the memory a run's list of passwords takes, in bytes:
+// every row holding the longest word and a full-length body, plus the
+// per-row overhead. longestWordBytes counts only with useDictionary.
+std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longestWordBytes);
+
+// The length in bytes of the longest word; 0 without words.
+std::size_t LongestWordBytes(const WordList& words);
+
 // One character of set, drawn from source.
 char PickRandomChar(std::string_view set, RandomSource& source = ProcessRandomSource());
 

@@ -1,6 +1,7 @@
 #include "core/ListExport.h"
 
 #include "core/AtomicFile.h"
+#include "core/SecretWipe.h"
 #include "core/untGenLib.h"
 
 namespace zorvane {
@@ -19,12 +20,25 @@ void AppendColumnLine(std::string& out, std::string_view number, std::string_vie
     out.append(kLineEnd);
 }
 
+// Room for every password padded to width plus extra bytes per row. Padding
+// adds at most width bytes, so the text never reallocates and leaves no
+// stray copy of the passwords in freed memory.
+std::size_t PaddedSizeBound(std::span<const std::string> passwords, std::size_t width,
+                            std::size_t extra) {
+    std::size_t size = 0;
+    for (const auto& password : passwords) {
+        size += password.size() + width + extra;
+    }
+    return size;
+}
+
 } // namespace
 
 void ListFileLines(std::span<const std::string> passwords,
                    const std::function<void(std::string_view line)>& eachLine) {
     // One buffer for every entry: a list of 100 000 rows makes no allocation per row.
     std::string line(kListFileTitle);
+    const StringWiper wipeLine(line); // it held the last row
     line.append(kLineEnd);
     eachLine(line);
     line.clear();
@@ -45,9 +59,12 @@ std::vector<std::string> ListFileLines(std::span<const std::string> passwords) {
 }
 
 std::string BuildListFileText(std::span<const std::string> passwords) {
+    // Row numbers have at most 20 digits; the heading and title fit in one
+    // more row of the same bound.
+    constexpr std::size_t kRowExtra = kNumberWidth + 20 + 2 * kLineEnd.size();
     std::string text;
-    // Each column line is at least 110 characters plus two line endings.
-    text.reserve((passwords.size() + 2) * (kNumberWidth + kPasswordWidth + 4));
+    text.reserve(PaddedSizeBound(passwords, kPasswordWidth, kRowExtra) + kListFileTitle.size() +
+                 kPasswordWidth + 2 * kRowExtra);
     // Every entry is followed by one more line ending, so each line shows a blank line after it.
     ListFileLines(passwords,
                   [&text](std::string_view line) { text.append(line).append(kLineEnd); });
@@ -56,7 +73,7 @@ std::string BuildListFileText(std::span<const std::string> passwords) {
 
 std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {
     std::string text;
-    text.reserve(selectedPasswords.size() * (kClipboardWidth + kLineEnd.size()));
+    text.reserve(PaddedSizeBound(selectedPasswords, kClipboardWidth, kLineEnd.size()));
     for (const auto& password : selectedPasswords) {
         PadRight(text, password, kClipboardWidth);
         text.append(kLineEnd);
@@ -65,7 +82,9 @@ std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {
 }
 
 void SavePasswordListFile(const std::string& path, std::span<const std::string> passwords) {
-    WriteFileAtomically(path, BuildListFileText(passwords));
+    std::string text = BuildListFileText(passwords);
+    const StringWiper wipeText(text);
+    WriteFileAtomically(path, text);
 }
 
 } // namespace zorvane

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <sys/types.h>
 #include <type_traits>
 
 namespace zorvane {
@@ -44,11 +46,15 @@ Word UnbiasedBelow(std::type_identity_t<Word> n, NextWord&& nextWord) {
     return static_cast<Word>(product >> kBits);
 }
 
-// The kernel's CSPRNG (getrandom), read in blocks. The buffer is wiped when
-// the source is destroyed.
+// The kernel's CSPRNG (getrandom), read in blocks. Each random word is wiped
+// from the buffer as it is used, and the rest when the source is destroyed.
+// The buffer is wiped in a forked child (MADV_WIPEONFORK, else a process-id
+// check), so a child never repeats its parent's draws.
 class SystemRandomSource final : public RandomSource {
 public:
-    SystemRandomSource() = default;
+    static constexpr std::size_t kBufferWords = 4096;
+
+    SystemRandomSource();
     ~SystemRandomSource() override;
     SystemRandomSource(const SystemRandomSource&) = delete;
     SystemRandomSource& operator=(const SystemRandomSource&) = delete;
@@ -58,18 +64,36 @@ public:
         return UnbiasedBelow(n, [this] { return NextWord(); });
     }
 
+    // The buffer as it stands, and how many of its words are still unused
+    // (the last ones); for tests of the wiping.
+    std::span<const std::uint32_t> BufferForTesting() const { return {block_->words}; }
+    std::size_t UnusedWordsForTesting() const { return block_->unused; }
+
 private:
+    // Lives in its own pages, which a forked child receives zeroed, unused
+    // count included, so the child's first draw refills.
+    struct Block {
+        std::uint32_t words[kBufferWords];
+        std::size_t unused;
+    };
+
     std::uint32_t NextWord() {
-        if (next_ == kBufferWords) {
+        if (block_->unused == 0 || (!wipedOnFork_ && ForkedSinceRefill())) {
             Refill();
         }
-        return buffer_[next_++];
+        std::uint32_t& slot = block_->words[kBufferWords - block_->unused];
+        --block_->unused;
+        const std::uint32_t word = slot;
+        slot = 0;
+        return word;
     }
+    bool ForkedSinceRefill() const;
     void Refill();
 
-    static constexpr std::size_t kBufferWords = 4096;
-    std::array<std::uint32_t, kBufferWords> buffer_{};
-    std::size_t next_ = kBufferWords;
+    Block* block_ = nullptr;
+    std::size_t mappedBytes_ = 0;
+    bool wipedOnFork_ = false;
+    pid_t refillProcess_ = 0;
 };
 
 // The process-wide source the program draws from.

@@ -47,7 +47,7 @@ WordList SplitLines(std::string_view text) {
 }
 
 // What the reader must give: the lines of the text after a leading byte-order
-// mark, each taken as Windows-1252 when the text is not UTF-8. Both encodings
+// mark, each taken as Windows-1252 when that line is not UTF-8. Both encodings
 // keep CR, LF and NUL as they are, so splitting first changes nothing.
 WordList ExpectedWords(std::string_view bytes) {
     std::string_view text = bytes.substr(0, bytes.find('\0'));
@@ -55,8 +55,8 @@ WordList ExpectedWords(std::string_view bytes) {
         text.remove_prefix(kByteOrderMark.size());
     }
     WordList words = SplitLines(text);
-    if (!zorvane::IsValidUtf8(text)) {
-        for (auto& word : words) {
+    for (auto& word : words) {
+        if (!zorvane::IsValidUtf8(word)) {
             word = zorvane::Windows1252ToUtf8(word);
         }
     }

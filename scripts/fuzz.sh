@@ -11,13 +11,13 @@ cd "$(dirname "$0")/.."
 
 seconds="${ZORVANE_FUZZ_SECONDS:-60}"
 build=build/fuzz
-targets=(fuzz_dictionary_reader fuzz_str_to_int fuzz_word_list)
+targets=(fuzz_dictionary_reader fuzz_file_reader fuzz_generate_export fuzz_str_to_int fuzz_word_list)
 
 # Input sizes per target: the reader gets lines of up to 256 KiB from the
 # start, instead of libFuzzer's slowly growing limit.
 size_options() {
   case "$1" in
-    fuzz_dictionary_reader) echo "-max_len=262144 -len_control=0" ;;
+    fuzz_dictionary_reader | fuzz_file_reader) echo "-max_len=262144 -len_control=0" ;;
     *) echo "-max_len=4096" ;;
   esac
 }

@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Empty", "", {}}, ParseCase{"Utf8", "caf\xC3\xA9\r\n", {"caf\xC3\xA9"}},
         ParseCase{"ByteOrderMarkDropped", "\xEF\xBB\xBFword\r\n", {"word"}},
         // Not UTF-8: read as Windows-1252, so nothing is lost.
-        ParseCase{"Windows1252", "caf\xE9\r\n\x80uro\r\n", {"caf\xC3\xA9", "\xE2\x82\xACuro"}}),
+        ParseCase{"Windows1252", "caf\xE9\r\n\x80uro\r\n", {"caf\xC3\xA9", "\xE2\x82\xACuro"}},
+        // Each line is decided on its own: UTF-8 lines stay as they are.
+        ParseCase{"MixedPerLine",
+                  "caf\xC3\xA9\r\ncaf\xE9\r\n\xE2\x82\xAC\r\n\x80\r\n",
+                  {"caf\xC3\xA9", "caf\xC3\xA9", "\xE2\x82\xAC", "\xE2\x82\xAC"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DictionaryFileTest, SaveWritesCrLfAfterEveryWordAndReadsBack) {

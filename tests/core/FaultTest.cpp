@@ -221,25 +221,42 @@ const std::vector<WriteFault>& WriteFaults() {
     return faults;
 }
 
+// Makes saves take the named temporary file, as on a file system without
+// unnamed files.
+void UseNamedTemporaryFiles() {
+    AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
+        errno = EOPNOTSUPP;
+        return -1;
+    };
+}
+
 TEST(WriteFaultTest, EveryWriterNamesTheFileAndReasonAndLosesNothing) {
-    for (const auto& writer : Writers()) {
-        for (const auto& fault : WriteFaults()) {
-            SCOPED_TRACE(std::string(writer.name) + ", " + fault.name);
-            const WorkFolder folder;
-            const fs::path target = folder.File("target.txt", kPreviousBytes);
-            fault.prepare(folder.Path(), target);
-            const auto before = Snapshot(folder.Path());
+    for (const bool namedTemporary : {false, true}) {
+        for (const auto& writer : Writers()) {
+            for (const auto& fault : WriteFaults()) {
+                SCOPED_TRACE(std::string(writer.name) + ", " + fault.name +
+                             (namedTemporary ? ", named temporary file" : ""));
+                const WorkFolder folder;
+                const fs::path target = folder.File("target.txt", kPreviousBytes);
+                fault.prepare(folder.Path(), target);
+                const auto before = Snapshot(folder.Path());
 
-            const std::string message =
-                InChild([&] { return ErrorOf([&] { writer.write(target.string()); }); },
-                        fault.fileSizeLimit);
+                const std::string message = InChild(
+                    [&] {
+                        if (namedTemporary) {
+                            UseNamedTemporaryFiles();
+                        }
+                        return ErrorOf([&] { writer.write(target.string()); });
+                    },
+                    fault.fileSizeLimit);
 
-            EXPECT_EQ(message, CreateErrorText(target.string(), fault.reason));
-            fs::permissions(folder.Path(), fs::perms::owner_all);
-            const auto after = Snapshot(folder.Path());
-            EXPECT_TRUE(after == before) << "a file changed, or a temporary file was left.\n"
-                                         << "Before: " << Describe(before) << "\n"
-                                         << "After:  " << Describe(after);
+                EXPECT_EQ(message, CreateErrorText(target.string(), fault.reason));
+                fs::permissions(folder.Path(), fs::perms::owner_all);
+                const auto after = Snapshot(folder.Path());
+                EXPECT_TRUE(after == before) << "a file changed, or a temporary file was left.\n"
+                                             << "Before: " << Describe(before) << "\n"
+                                             << "After:  " << Describe(after);
+            }
         }
     }
 }

@@ -1,0 +1,267 @@
+// Files that are not what they seem, saves through links, and saves killed
+// half way: nothing blocks, nothing balloons, and no secret is left behind.
+
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/TempFolder.h"
+
+#include "core/AtomicFile.h"
+#include "core/DictionaryFile.h"
+#include "core/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Describe;
+using test::ReadBytes;
+using test::Snapshot;
+using test::TempFolder;
+using test::WriteBytes;
+
+std::string OpenErrorText(const std::string& path, const std::string& reason) {
+    return "Cannot open file \"" + path + "\". " + reason;
+}
+
+std::string ReadError(const std::string& path) {
+    try {
+        ReadWholeFile(path);
+    } catch (const FileOpenError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// Restores the seams whatever a test did with them.
+class HooksReset {
+public:
+    ~HooksReset() { AtomicWriteHooksForTesting() = {}; }
+};
+
+// ---- Reading ----
+
+TEST(SafeReadTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    TempFolder temp;
+    const std::string fifo = temp.File("fifo.dic");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zeroLink = temp.File("zero.dic");
+    fs::create_symlink("/dev/zero", zeroLink);
+    const std::string randomLink = temp.File("urandom.dic");
+    fs::create_symlink("/dev/urandom", randomLink);
+    const std::string folder = temp.File("folder.dic");
+    fs::create_directory(folder);
+    const std::string socketPath = temp.File("socket.dic");
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // Sparse: a byte past the limit costs no disk space.
+    const std::string huge = temp.File("huge.dic");
+    WriteBytes(huge, "");
+    fs::resize_file(huge, kMaxReadFileBytes + 1);
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {fifo, "Is a named pipe, not a regular file"},
+        {zeroLink, "Is a device, not a regular file"},
+        {randomLink, "Is a device, not a regular file"},
+        {folder, std::strerror(EISDIR)},
+        {socketPath, "Is a socket, not a regular file"},
+        {huge, "File too large (the limit is 128 MiB)"},
+    };
+    // A read that blocks or never ends fails the test instead of hanging it.
+    ::alarm(20);
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ReadError(path), OpenErrorText(path, reason));
+        EXPECT_THROW(LoadWords(path), FileOpenError);
+    }
+    ::alarm(0);
+    ::close(socketFd);
+}
+
+TEST(SafeReadTest, MissingFileAndDanglingLinkAreAbsent) {
+    TempFolder temp;
+    fs::create_symlink(temp.File("nowhere"), temp.File("dangling.dic"));
+    EXPECT_FALSE(ReadWholeFile(temp.File("missing.dic")).has_value());
+    EXPECT_FALSE(ReadWholeFile(temp.File("dangling.dic")).has_value());
+}
+
+TEST(SafeReadTest, LinkToARegularFileIsRead) {
+    TempFolder temp;
+    WriteBytes(temp.File("words.dic"), "one\r\ntwo\r\n");
+    fs::create_symlink("words.dic", temp.File("link.dic"));
+    EXPECT_EQ(LoadWords(temp.File("link.dic")), (WordList{"one", "two"}));
+}
+
+// UTF-8 lines of a file partly in Windows-1252 come back byte for byte after a
+// save; the other lines are converted once and then stay.
+TEST(SafeReadTest, MixedEncodingsSurviveLoadAndSave) {
+    TempFolder temp;
+    const std::string path = temp.File("mixed.dic");
+    WriteBytes(path, "caf\xC3\xA9\r\nna\xEFve\r\n");
+    SaveWords(path, *LoadWords(path));
+    EXPECT_EQ(ReadBytes(path), "caf\xC3\xA9\r\nna\xC3\xAFve\r\n");
+    SaveWords(path, *LoadWords(path));
+    EXPECT_EQ(ReadBytes(path), "caf\xC3\xA9\r\nna\xC3\xAFve\r\n");
+}
+
+// ---- Saving through links ----
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // link name, its target
+    std::string written;                                    // the file that gets the bytes
+};
+
+TEST(LinkSaveTest, WritesTheFinalTargetAndKeepsEveryLink) {
+    const std::vector<LinkCase> cases = {
+        {"absolute", {{"save.txt", "@/real.txt"}}, "real.txt"},
+        {"relative", {{"save.txt", "real.txt"}}, "real.txt"},
+        {"chained through a folder",
+         {{"save.txt", "sub/hop.txt"}, {"sub/hop.txt", "../sub/../real.txt"}},
+         "real.txt"},
+        {"dangling", {{"save.txt", "sub/new.txt"}}, "sub/new.txt"},
+    };
+    for (const auto& linkCase : cases) {
+        SCOPED_TRACE(linkCase.name);
+        TempFolder temp;
+        fs::create_directory(temp.Path() / "sub");
+        WriteBytes(temp.File("real.txt"), "old");
+        fs::permissions(temp.File("real.txt"), fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+        for (const auto& [name, target] : linkCase.links) {
+            // "@" stands for the temporary folder, for absolute targets.
+            const std::string resolved =
+                target.starts_with('@') ? temp.Path().string() + target.substr(1) : target;
+            fs::create_symlink(resolved, temp.Path() / name);
+        }
+
+        WriteFileAtomically(temp.File("save.txt"), "new bytes");
+
+        const fs::path written = temp.Path() / linkCase.written;
+        EXPECT_EQ(ReadBytes(written.string()), "new bytes");
+        EXPECT_EQ(fs::status(written).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        for (const auto& [name, target] : linkCase.links) {
+            EXPECT_TRUE(fs::is_symlink(temp.Path() / name)) << name << " is no longer a link";
+        }
+        // Nothing but the links, the folder and the two possible targets.
+        for (const auto& entry : fs::recursive_directory_iterator(temp.Path())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".zorvane-"))
+                << "temporary file left: " << entry.path();
+        }
+    }
+}
+
+TEST(LinkSaveTest, ALinkLoopIsACreateErrorWithItsReasonAndChangesNothing) {
+    TempFolder temp;
+    fs::create_symlink("b.txt", temp.File("a.txt"));
+    fs::create_symlink("a.txt", temp.File("b.txt"));
+    try {
+        WriteFileAtomically(temp.File("a.txt"), "secret");
+        ADD_FAILURE() << "no error";
+    } catch (const FileCreateError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot create file \"" + temp.File("a.txt") + "\". " + std::strerror(ELOOP));
+    }
+    EXPECT_EQ(fs::read_symlink(temp.File("a.txt")), "b.txt");
+    EXPECT_EQ(fs::read_symlink(temp.File("b.txt")), "a.txt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(LinkSaveTest, FortyLinksAreFollowedAndOneMoreIsALoop) {
+    TempFolder temp;
+    WriteBytes(temp.File("end"), "old");
+    for (int i = 0; i < 41; ++i) {
+        const std::string target = i == 0 ? "end" : "l" + std::to_string(i - 1);
+        fs::create_symlink(target, temp.File("l" + std::to_string(i)));
+    }
+    EXPECT_EQ(FinalLinkTarget(temp.File("l39")), temp.Path().string() + "/end");
+    EXPECT_THROW(FinalLinkTarget(temp.File("l40")), FileCreateError);
+}
+
+// ---- Killed and degraded saves ----
+
+// The previous file and the folder are exactly as they were when the process
+// dies after writing every byte but before the file got its name.
+TEST(KilledSaveTest, ProcessKilledBeforeTheRenameLeavesNoFile) {
+    TempFolder temp;
+    const std::string target = temp.File("list.txt");
+    WriteBytes(target, "previous");
+    const auto before = Snapshot(temp.Path());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicWriteHooksForTesting().beforeNaming = [] { ::raise(SIGKILL); };
+        WriteFileAtomically(target, std::string(100000, 's'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the hook did not run";
+    const auto after = Snapshot(temp.Path());
+    EXPECT_TRUE(after == before) << "Before: " << Describe(before)
+                                 << "\nAfter: " << Describe(after);
+}
+
+TEST(KilledSaveTest, WithoutUnnamedFilesANamedTemporaryFileIsUsedAndRemoved) {
+    const HooksReset reset;
+    int unnamedAttempts = 0;
+    AtomicWriteHooksForTesting().openUnnamed = [&](const std::string&) {
+        ++unnamedAttempts;
+        errno = EOPNOTSUPP;
+        return -1;
+    };
+    TempFolder temp;
+    const std::string target = temp.File("list.txt");
+    WriteBytes(target, "previous");
+
+    WriteFileAtomically(target, "fresh");
+
+    EXPECT_EQ(unnamedAttempts, 1);
+    EXPECT_EQ(ReadBytes(target), "fresh");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
+// Only "not supported" answers fall back; any other failure is the save's error.
+TEST(KilledSaveTest, OtherFailuresToOpenTheUnnamedFileAreReported) {
+    const HooksReset reset;
+    AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
+        errno = ENOSPC;
+        return -1;
+    };
+    TempFolder temp;
+    const std::string target = temp.File("list.txt");
+    WriteBytes(target, "previous");
+    try {
+        WriteFileAtomically(target, "fresh");
+        ADD_FAILURE() << "no error";
+    } catch (const FileCreateError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot create file \"" + target + "\". " + std::strerror(ENOSPC));
+    }
+    EXPECT_EQ(ReadBytes(target), "previous");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace zorvane
