@@ -192,6 +192,18 @@ def focus(window_title):
     time.sleep(0.3)
 
 
+def check_dialog(app, title, caption, opening_keys, problems):
+    """Opens a dialog from the main window with its keys, reads it, closes it."""
+    focus("^Zorvane$")
+    keys(*opening_keys)
+    dialog = find_window(app, pyatspi.ROLE_DIALOG, caption, 5)
+    if dialog is None:
+        problems.append(f"{title}: did not open with {', '.join(opening_keys)}")
+        return
+    check_window(title, dialog, problems)
+    keys("Escape")
+
+
 def walk_program(program):
     problems = []
     subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
@@ -212,23 +224,8 @@ def walk_program(program):
         if text_names.count("Password") > 1:
             problems.append("main window: the Quantity and Length boxes are both named 'Password'")
 
-        focus("^Zorvane$")
-        keys("alt+d")
-        manager = find_window(app, pyatspi.ROLE_DIALOG, "Dictionary", 5)
-        if manager is None:
-            problems.append("dictionary manager: did not open with Alt+D")
-        else:
-            check_window("dictionary manager", manager, problems)
-            keys("Escape")
-
-        focus("^Zorvane$")
-        keys("alt+h", "a")
-        about = find_window(app, pyatspi.ROLE_DIALOG, "About", 5)
-        if about is None:
-            problems.append("About box: did not open with Alt+H, A")
-        else:
-            check_window("About box", about, problems)
-            keys("Escape")
+        check_dialog(app, "dictionary manager", "Dictionary", ["alt+d"], problems)
+        check_dialog(app, "About box", "About", ["alt+h", "a"], problems)
     finally:
         app_process.terminate()
         try:
