@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -15,7 +16,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <array>
 
 // The guide lives in a static library: the program must ask for its resource.
 static void LoadHelpResources() {
@@ -32,16 +32,23 @@ constexpr int kMinimumSideMargin = 16;
 constexpr int kTopAndBottomMargin = 20;
 constexpr int kTextPointSize = 11;
 
-// The languages the guide is written in besides English.
-constexpr std::array kGuideLanguages = {"de", "fr"};
-
 QString CssColor(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
 } // namespace
 
-QUrl UserGuideFor(const QStringList& uiLanguages) {
+QStringList WrittenGuideLanguages() {
+    LoadHelpResources();
+    QStringList languages;
+    for (const QString& guide :
+         QDir(QStringLiteral(":/help")).entryList({QStringLiteral("index.*.html")})) {
+        languages.append(guide.section(QLatin1Char('.'), 1, 1));
+    }
+    return languages;
+}
+
+QUrl UserGuideFor(const QStringList& uiLanguages, const QStringList& written) {
     for (const QString& tag : uiLanguages) {
         // "de-CH" and "de_CH" both read as German.
         const QString language =
@@ -49,10 +56,8 @@ QUrl UserGuideFor(const QStringList& uiLanguages) {
         if (language == QLatin1String("en")) {
             break;
         }
-        for (const char* written : kGuideLanguages) {
-            if (language == QLatin1String(written)) {
-                return QUrl(QStringLiteral("qrc:/help/index.%1.html").arg(language));
-            }
+        if (written.contains(language)) {
+            return QUrl(QStringLiteral("qrc:/help/index.%1.html").arg(language));
         }
     }
     return QUrl(QStringLiteral("qrc:/help/index.html"));
@@ -82,7 +87,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     MakeFindBar();
     MakeShortcuts();
     resize(900, 700);
-    LoadGuide(UserGuideFor(QLocale().uiLanguages()));
+    LoadGuide(UserGuideFor(QLocale().uiLanguages(), WrittenGuideLanguages()));
 }
 
 void HelpWindow::MakeFindBar() {

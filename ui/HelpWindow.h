@@ -14,9 +14,11 @@ class QWidget;
 
 namespace zorvane::ui {
 
-// The guide in the first of the user's languages it is written in; English
-// when there is none.
-QUrl UserGuideFor(const QStringList& uiLanguages);
+// The guide in the first of the user's languages it is written in (the
+// languages of written, e.g. "de"); English when there is none.
+QUrl UserGuideFor(const QStringList& uiLanguages, const QStringList& written);
+// The languages the compiled-in guide is written in besides English.
+QStringList WrittenGuideLanguages();
 
 // The document's style sheet: every colour the guide shows comes from the
 // palette, so the guide reads as well under a dark theme as under a light one.

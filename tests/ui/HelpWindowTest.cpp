@@ -168,9 +168,13 @@ TEST(UserGuideLanguageTest, TheFirstLanguageTheGuideIsWrittenInWins) {
           Case{{"es-ES", "FR-fr", "de"}, "qrc:/help/index.fr.html"},
           Case{{"en-GB", "de-DE"}, "qrc:/help/index.html"}, Case{{"C"}, "qrc:/help/index.html"},
           Case{{}, "qrc:/help/index.html"}}) {
-        EXPECT_EQ(ui::UserGuideFor(run.languages), QUrl(QString::fromLatin1(run.guide)))
+        EXPECT_EQ(ui::UserGuideFor(run.languages, {QStringLiteral("de"), QStringLiteral("fr")}),
+                  QUrl(QString::fromLatin1(run.guide)))
             << run.languages.join(QLatin1Char(',')).toStdString();
     }
+    EXPECT_EQ(ui::UserGuideFor({QStringLiteral("de-DE")}, {}),
+              QUrl(QStringLiteral("qrc:/help/index.html")))
+        << "a language the guide is not written in falls back to English";
 }
 
 } // namespace
