@@ -15,6 +15,8 @@ packages=(
   xvfb xauth x11-apps imagemagick desktop-file-utils appstream dpkg-dev file groff-base
   # a reference generator to benchmark against
   pwgen
+  # translations (lupdate, lrelease) and the screen-reader walk over the accessibility bus
+  qt6-l10n-tools python3-pyatspi at-spi2-core dbus xdotool
 )
 
 missing=()

@@ -1,8 +1,19 @@
 #include "ui/HelpWindow.h"
 
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
 #include <QPointer>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -21,23 +32,211 @@ constexpr int kMinimumSideMargin = 16;
 constexpr int kTopAndBottomMargin = 20;
 constexpr int kTextPointSize = 11;
 
+QString CssColor(const QColor& color) {
+    return color.name(QColor::HexRgb);
+}
+
 } // namespace
+
+QStringList WrittenGuideLanguages() {
+    LoadHelpResources();
+    QStringList languages;
+    for (const QString& guide :
+         QDir(QStringLiteral(":/help")).entryList({QStringLiteral("index.*.html")})) {
+        languages.append(guide.section(QLatin1Char('.'), 1, 1));
+    }
+    return languages;
+}
+
+QUrl UserGuideFor(const QStringList& uiLanguages, const QStringList& written) {
+    for (const QString& tag : uiLanguages) {
+        // "de-CH" and "de_CH" both read as German.
+        const QString language =
+            tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("en")) {
+            break;
+        }
+        if (written.contains(language)) {
+            return QUrl(QStringLiteral("qrc:/help/index.%1.html").arg(language));
+        }
+    }
+    return QUrl(QStringLiteral("qrc:/help/index.html"));
+}
+
+QString GuideStyleSheet(const QPalette& palette) {
+    const QString text = CssColor(palette.color(QPalette::Text));
+    const QString heading = CssColor(palette.color(QPalette::Link));
+    const QString boxes = CssColor(palette.color(QPalette::AlternateBase));
+    const QString lines = CssColor(palette.color(QPalette::Mid));
+    return QStringLiteral("body { color: %1; }\n"
+                          "h1, h2, a { color: %2; }\n"
+                          "code, .contents, .note, th { background-color: %3; color: %1; }\n"
+                          "table { border-color: %4; }\n")
+        .arg(text, heading, boxes, lines);
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     LoadHelpResources();
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("Zorvane - How to use"));
+    setWindowTitle(tr("Zorvane - How to use"));
     setObjectName(QStringLiteral("HelpWindow"));
+    setAccessibleName(tr("User guide"));
     QFont text = font();
     text.setPointSize(kTextPointSize);
     setFont(text);
+    MakeFindBar();
+    MakeShortcuts();
     resize(900, 700);
-    setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+    LoadGuide(UserGuideFor(QLocale().uiLanguages(), WrittenGuideLanguages()));
+}
+
+void HelpWindow::MakeFindBar() {
+    findBar_ = new QWidget(this);
+    findBar_->setObjectName(QStringLiteral("findBar"));
+    findBar_->setAutoFillBackground(true);
+    findBar_->setBackgroundRole(QPalette::Window);
+    auto* layout = new QHBoxLayout(findBar_);
+    layout->setContentsMargins(6, 4, 6, 4);
+
+    auto* caption = new QLabel(tr("&Find:"), findBar_);
+    findText_ = new QLineEdit(findBar_);
+    findText_->setObjectName(QStringLiteral("findText"));
+    findText_->setAccessibleName(tr("Find in the guide"));
+    caption->setBuddy(findText_);
+    connect(findText_, &QLineEdit::returnPressed, this, &HelpWindow::FindNext);
+
+    auto makeButton = [this](const QString& name, const QString& caption, Qt::ArrowType arrow) {
+        auto* button = new QToolButton(findBar_);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setAccessibleName(caption);
+        button->setToolTip(caption);
+        button->setArrowType(arrow);
+        return button;
+    };
+    QToolButton* previous =
+        makeButton(QStringLiteral("findPrevious"), tr("Previous match"), Qt::UpArrow);
+    QToolButton* next = makeButton(QStringLiteral("findNext"), tr("Next match"), Qt::DownArrow);
+    QToolButton* close = makeButton(QStringLiteral("findClose"), tr("Close find bar"), Qt::NoArrow);
+    close->setText(QStringLiteral("\u2715"));
+    connect(previous, &QToolButton::clicked, this, &HelpWindow::FindPrevious);
+    connect(next, &QToolButton::clicked, this, &HelpWindow::FindNext);
+    connect(close, &QToolButton::clicked, this, &HelpWindow::CloseFindBarOrWindow);
+
+    findStatus_ = new QLabel(findBar_);
+    findStatus_->setObjectName(QStringLiteral("findStatus"));
+    connect(findText_, &QLineEdit::textEdited, findStatus_, &QLabel::clear);
+
+    layout->addWidget(caption);
+    layout->addWidget(findText_, 1);
+    layout->addWidget(previous);
+    layout->addWidget(next);
+    layout->addWidget(findStatus_, 1);
+    layout->addWidget(close);
+    findBar_->hide();
+}
+
+void HelpWindow::MakeShortcuts() {
+    auto bind = [this](const QKeySequence& keys, auto slot) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    bind(QKeySequence::Find, &HelpWindow::OpenFindBar);
+    bind(QKeySequence::FindNext, &HelpWindow::FindNext);
+    bind(QKeySequence::FindPrevious, &HelpWindow::FindPrevious);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_W), &HelpWindow::close);
+    bind(QKeySequence(Qt::Key_Escape), &HelpWindow::CloseFindBarOrWindow);
+}
+
+void HelpWindow::OpenFindBar() {
+    findBar_->show();
+    PlaceFindBar();
+    findText_->setFocus(Qt::ShortcutFocusReason);
+    findText_->selectAll();
+}
+
+// Esc takes back the last thing opened: the find bar first, then the window.
+void HelpWindow::CloseFindBarOrWindow() {
+    if (!findBar_->isVisible()) {
+        close();
+        return;
+    }
+    findBar_->hide();
+    findStatus_->clear();
+    PlaceFindBar();
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::FindNext() {
+    return Find({});
+}
+
+bool HelpWindow::FindPrevious() {
+    return Find(QTextDocument::FindBackward);
+}
+
+bool HelpWindow::Find(QTextDocument::FindFlags flags) {
+    const QString wanted = findText_->text();
+    if (wanted.isEmpty()) {
+        findStatus_->clear();
+        return false;
+    }
+    const QTextCursor from = textCursor();
+    bool found = find(wanted, flags);
+    if (!found) {
+        // Go round: start again from the far end of the guide.
+        QTextCursor wrapped(document());
+        wrapped.movePosition(flags.testFlag(QTextDocument::FindBackward) ? QTextCursor::End
+                                                                         : QTextCursor::Start);
+        setTextCursor(wrapped);
+        found = find(wanted, flags);
+        if (!found) {
+            setTextCursor(from);
+        }
+    }
+    findStatus_->setText(found ? QString() : tr("Not found"));
+    return found;
+}
+
+// The bar sits below the page, in a strip the page gives up for it.
+void HelpWindow::PlaceFindBar() {
+    const int height = findBar_->isVisible() ? findBar_->sizeHint().height() : 0;
+    setViewportMargins(0, 0, 0, height);
+    const QRect area = contentsRect();
+    findBar_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {
     QTextBrowser::resizeEvent(event);
+    PlaceFindBar();
     KeepReadableWidth();
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        FollowPalette();
+    }
+}
+
+void HelpWindow::LoadGuide(const QUrl& guide) {
+    document()->setDefaultStyleSheet(GuideStyleSheet(palette()));
+    setSource(guide);
+    KeepReadableWidth();
+}
+
+// The style sheet applies as the page is read, so a new palette means
+// reading the page again.
+void HelpWindow::FollowPalette() {
+    const QString styleSheet = GuideStyleSheet(palette());
+    if (document()->defaultStyleSheet() == styleSheet) {
+        return;
+    }
+    const int scrolled = verticalScrollBar()->value();
+    document()->setDefaultStyleSheet(styleSheet);
+    reload();
+    KeepReadableWidth();
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void HelpWindow::KeepReadableWidth() {

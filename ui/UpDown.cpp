@@ -22,6 +22,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
     layout->addWidget(up_);
     layout->addWidget(down_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    NameArrows();
 }
 
 QToolButton* UpDown::MakeArrow(Qt::ArrowType arrow, int steps) {
@@ -33,6 +34,32 @@ QToolButton* UpDown::MakeArrow(Qt::ArrowType arrow, int steps) {
     button->setObjectName(arrow == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
     connect(button, &QToolButton::clicked, this, [this, steps] { StepBy(steps); });
     return button;
+}
+
+void UpDown::SetIncreaseText(const QString& text) {
+    increaseText_ = text;
+    NameArrows();
+}
+
+void UpDown::SetDecreaseText(const QString& text) {
+    decreaseText_ = text;
+    NameArrows();
+}
+
+// The arrows have no caption of their own, so the name is all a screen
+// reader can announce.
+void UpDown::NameArrows() {
+    const QString increase = increaseText_.isEmpty() ? tr("Increase") : increaseText_;
+    const QString decrease = decreaseText_.isEmpty() ? tr("Decrease") : decreaseText_;
+    up_->setAccessibleName(increase);
+    down_->setAccessibleName(decrease);
+}
+
+void UpDown::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        NameArrows();
+    }
+    QWidget::changeEvent(event);
 }
 
 // As tall as its box, so the two read as one control.

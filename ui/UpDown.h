@@ -13,6 +13,10 @@ namespace zorvane::ui {
 
 class UpDown : public QWidget {
     Q_OBJECT
+    // What the arrows say to a screen reader, e.g. "Increase quantity"; the
+    // window that places the spinner knows what it counts, so it sets them.
+    Q_PROPERTY(QString increaseText READ IncreaseText WRITE SetIncreaseText)
+    Q_PROPERTY(QString decreaseText READ DecreaseText WRITE SetDecreaseText)
 
 public:
     explicit UpDown(QWidget* parent = nullptr);
@@ -33,17 +37,27 @@ public:
     // box holds no number), held to the range.
     void StepBy(int steps);
 
+    QString IncreaseText() const { return increaseText_; }
+    QString DecreaseText() const { return decreaseText_; }
+    // An empty text falls back to a plain "Increase" or "Decrease".
+    void SetIncreaseText(const QString& text);
+    void SetDecreaseText(const QString& text);
+
     QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QToolButton* MakeArrow(Qt::ArrowType arrow, int steps);
+    void NameArrows();
 
     QLineEdit* buddy_ = nullptr;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
+    QString increaseText_;
+    QString decreaseText_;
     int minimum_ = 0;
     int maximum_ = 100;
     int position_ = 0;

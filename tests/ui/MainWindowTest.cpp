@@ -10,6 +10,7 @@
 #include "ui/UpDown.h"
 #include "ui/untMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -514,6 +515,36 @@ TEST_F(MainWindowTest, MenuCommandsFollowTheirLinks) {
     // F1 reaches the guide from any control of the window.
     QTest::keyClick(&Find<QTableView>("lvwPass"), Qt::Key_F1);
     EXPECT_EQ(followed, (QStringList{"about", "guide", "support", "website", "manager", "guide"}));
+}
+
+// What a screen reader announces: the boxes by their own captions, not by
+// their group's title, and arrows that say what they change.
+TEST_F(MainWindowTest, ControlsAreAnnouncedByWhatTheyAre) {
+    Open();
+    auto& quantity = Find<ui::UpDown>("UpDown1");
+    auto& length = Find<ui::UpDown>("UpDown2");
+    const std::vector<std::pair<QObject*, const char*>> expected = {
+        {&Find<QLineEdit>("edQty"), "Quantity"},         {&Find<QLineEdit>("edLen"), "Length"},
+        {&Find<QTableView>("lvwPass"), "Password list"}, {quantity.UpButton(), "Increase quantity"},
+        {quantity.DownButton(), "Decrease quantity"},    {length.UpButton(), "Increase length"},
+        {length.DownButton(), "Decrease length"},
+    };
+    for (const auto& [control, name] : expected) {
+        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(announced, nullptr) << name;
+        EXPECT_EQ(announced->text(QAccessible::Name), QString::fromLatin1(name));
+    }
+    // On Linux a list box is named by its value, as Qt does for every
+    // desktop reader there; its caption reaches the reader as its label.
+    QAccessibleInterface* type = QAccessible::queryAccessibleInterface(&Find<QComboBox>("cboType"));
+    QStringList labels;
+    for (const auto& [label, relation] : type->relations(QAccessible::Label)) {
+        labels.append(label->text(QAccessible::Name));
+    }
+    EXPECT_TRUE(labels.contains(QStringLiteral("Type"))) << labels.join(u',').toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Find<QPushButton>("btnGenerate"))
+                  ->text(QAccessible::Description),
+              QStringLiteral("Click here to generate password"));
 }
 
 TEST_F(MainWindowTest, AltXEndsTheProgram) {

@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+"""Walks the program's windows the way a screen reader sees them.
+
+    python3 tests/a11y/atspi_walk.py build/default/app/zorvane
+
+Starts the program on its own D-Bus session, accessibility bus and X server
+(Xvfb), finds it on the accessibility bus, and reads the main window, the
+dictionary manager and the About box through AT-SPI. Every control must have
+a name a screen reader can announce, and the controls below must carry the
+names given. Exits 0 when all is well, 1 with a list of what is wrong, and 77
+(skipped) when a tool it needs is not installed.
+
+Needs Debian's python3-pyatspi, at-spi2-core, dbus, xvfb and xdotool.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SYSTEM_PYTHON = "/usr/bin/python3"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+INSIDE = "ZORVANE_ATSPI_WALK_INSIDE"
+SKIP = 77
+
+try:
+    import pyatspi
+except ImportError:
+    # pyatspi comes with the system's Python, not with a virtual environment's.
+    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.path.exists(
+        SYSTEM_PYTHON
+    ):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+    print("atspi_walk: python3-pyatspi is not installed; skipping", file=sys.stderr)
+    sys.exit(SKIP)
+
+# Roles of things a user operates; each must be named.
+CONTROL_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_TOGGLE_BUTTON,
+    pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_PASSWORD_TEXT,
+    pyatspi.ROLE_TABLE,
+    pyatspi.ROLE_TREE_TABLE,
+    pyatspi.ROLE_TREE,
+    pyatspi.ROLE_LIST,
+    pyatspi.ROLE_LIST_BOX,
+    pyatspi.ROLE_MENU_ITEM,
+    pyatspi.ROLE_MENU,
+    pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_PAGE_TAB,
+    pyatspi.ROLE_PAGE_TAB_LIST,
+    pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_SCROLL_BAR,
+}
+
+# What the screen reader must announce, window by window: (role, name).
+EXPECTED = {
+    "main window": [
+        (pyatspi.ROLE_TEXT, "Quantity"),
+        (pyatspi.ROLE_TEXT, "Length"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Increase quantity"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Decrease quantity"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Increase length"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Decrease length"),
+        (pyatspi.ROLE_TABLE, "Password list"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Generate Passwords"),
+        (pyatspi.ROLE_CHECK_BOX, "Use Dictionary"),
+        (pyatspi.ROLE_PAGE_TAB, "General"),
+    ],
+    "dictionary manager": [
+        (pyatspi.ROLE_TEXT, "Word"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Add"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Remove"),
+    ],
+    "About box": [
+        (pyatspi.ROLE_PUSH_BUTTON, "OK"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Visit Website"),
+    ],
+}
+
+
+def run_inside_own_session(program):
+    """Starts this script again on a private D-Bus session and X server."""
+    for tool in ("dbus-run-session", "xvfb-run", "xdotool", BUS_LAUNCHER):
+        if shutil.which(tool) is None and not os.path.exists(tool):
+            print(f"atspi_walk: {tool} is not installed; skipping", file=sys.stderr)
+            return SKIP
+    env = dict(os.environ, **{INSIDE: "1"})
+    command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+               sys.executable, os.path.abspath(__file__), program]
+    return subprocess.run(command, env=env, check=False).returncode
+
+
+def label(node):
+    try:
+        return f"{node.getRoleName()} '{node.name}'"
+    except Exception:  # a node that went away while we looked
+        return "(gone)"
+
+
+def walk(node, path=()):
+    """Yields (node, path) for node and everything visible below it."""
+    yield node, path
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for index in range(count):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield from walk(child, path + (label(node),))
+
+
+def is_showing(node):
+    states = node.getState()
+    return states.contains(pyatspi.STATE_SHOWING) or node.getRole() in (
+        pyatspi.ROLE_MENU_ITEM,
+        pyatspi.ROLE_MENU,
+    )
+
+
+def check_window(title, window, problems):
+    seen = set()
+    unnamed = []
+    for node, path in walk(window):
+        role = node.getRole()
+        if role not in CONTROL_ROLES or not is_showing(node):
+            continue
+        name = (node.name or "").strip()
+        seen.add((role, name))
+        if not name:
+            unnamed.append(" > ".join(path[-3:] + (label(node),)))
+    for where in unnamed:
+        problems.append(f"{title}: unnamed control: {where}")
+    for role, name in EXPECTED[title]:
+        if (role, name) not in seen:
+            problems.append(f"{title}: no {role.value_name if hasattr(role, 'value_name') else role} "
+                            f"named '{name}'")
+    roles = sorted({pyatspi.Accessible.getRoleName(node) for node, _ in walk(window)
+                    if node.getRole() in CONTROL_ROLES})
+    print(f"{title}: {len(seen)} distinct controls read ({', '.join(roles)})")
+    names = [name for role, name in seen if role == pyatspi.ROLE_TEXT]
+    return names
+
+
+def find_application(name_part, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and name_part in (app.name or "").lower():
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def find_window(app, role, title_part, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if (
+                window is not None
+                and window.getRole() == role
+                and title_part in (window.name or "")
+                and window.getState().contains(pyatspi.STATE_SHOWING)
+            ):
+                return window
+        time.sleep(0.2)
+    return None
+
+
+def keys(*sequence):
+    for key in sequence:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=False)
+        time.sleep(0.3)
+
+
+def focus(window_title):
+    subprocess.run(["xdotool", "search", "--name", window_title, "windowfocus", "--sync"],
+                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.3)
+
+
+def check_dialog(app, title, caption, opening_keys, problems):
+    """Opens a dialog from the main window with its keys, reads it, closes it."""
+    focus("^Zorvane$")
+    keys(*opening_keys)
+    dialog = find_window(app, pyatspi.ROLE_DIALOG, caption, 5)
+    if dialog is None:
+        problems.append(f"{title}: did not open with {', '.join(opening_keys)}")
+        return
+    check_window(title, dialog, problems)
+    keys("Escape")
+
+
+def walk_program(program):
+    problems = []
+    subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1.0)
+    data = tempfile.mkdtemp(prefix="zorvane-a11y-")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data)
+    app_process = subprocess.Popen([program], env=env)
+    try:
+        app = find_application("zorvane", 20)
+        if app is None:
+            return ["the program never appeared on the accessibility bus"]
+        main = find_window(app, pyatspi.ROLE_FRAME, "Zorvane", 10)
+        if main is None:
+            return ["no main window on the accessibility bus"]
+        text_names = check_window("main window", main, problems)
+        if text_names.count("Password") > 1:
+            problems.append("main window: the Quantity and Length boxes are both named 'Password'")
+
+        check_dialog(app, "dictionary manager", "Dictionary", ["alt+d"], problems)
+        check_dialog(app, "About box", "About", ["alt+h", "a"], problems)
+    finally:
+        app_process.terminate()
+        try:
+            app_process.wait(5)
+        except subprocess.TimeoutExpired:
+            app_process.kill()
+        shutil.rmtree(data, ignore_errors=True)
+    return problems
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    if not os.access(program, os.X_OK):
+        print(f"atspi_walk: not a program: {program}", file=sys.stderr)
+        return 2
+    if os.environ.get(INSIDE) != "1":
+        return run_inside_own_session(program)
+    problems = walk_program(program)
+    for problem in problems:
+        print(problem)
+    print("atspi_walk: " + (f"{len(problems)} problems" if problems else "every control is named"))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,181 @@
+// The user guide's window: closing and searching it from the keyboard, its
+// colours under a dark palette, and the guide in the user's language.
+
+#include "ui/HelpWindow.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace zorvane::test {
+namespace {
+
+using ui::HelpWindow;
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = new HelpWindow();
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    }
+
+    void TearDown() override { delete window_.data(); }
+
+    void Press(QWidget* target, QKeyCombination keys) {
+        QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+    }
+
+    QLineEdit* FindText() { return window_->findChild<QLineEdit*>(QStringLiteral("findText")); }
+    QLabel* FindStatus() { return window_->findChild<QLabel*>(QStringLiteral("findStatus")); }
+
+    void Search(const QString& text) {
+        Press(window_, Qt::CTRL | Qt::Key_F);
+        QTest::keyClicks(FindText(), text);
+        Press(FindText(), QKeyCombination(Qt::Key_Return));
+    }
+
+    // The colour the document gives the text at the first place it says what.
+    QColor TextColourAt(const QString& what) {
+        const QTextCursor at = window_->document()->find(what);
+        EXPECT_FALSE(at.isNull()) << what.toStdString();
+        return at.charFormat().foreground().color();
+    }
+
+    QPointer<HelpWindow> window_;
+};
+
+TEST_F(HelpWindowTest, EscAndCtrlWCloseTheWindowButEscClosesAnOpenFindBarFirst) {
+    struct Case {
+        const char* name;
+        bool openFindBar;
+        std::vector<QKeyCombination> keys;
+        bool closedAfterFirstKey;
+    };
+    for (const Case& run :
+         {Case{"Esc", false, {Qt::Key_Escape}, true},
+          Case{"Ctrl+W", false, {Qt::CTRL | Qt::Key_W}, true},
+          Case{"Ctrl+W with find bar", true, {Qt::CTRL | Qt::Key_W}, true},
+          Case{"Esc with find bar", true, {Qt::Key_Escape, Qt::Key_Escape}, false}}) {
+        if (window_ == nullptr) {
+            SetUp();
+        }
+        if (run.openFindBar) {
+            Press(window_, Qt::CTRL | Qt::Key_F);
+            ASSERT_TRUE(window_->FindBar()->isVisible()) << run.name;
+        }
+        QWidget* focused = QApplication::focusWidget();
+        Press(focused, run.keys.front());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window_ == nullptr, run.closedAfterFirstKey) << run.name;
+        if (window_ != nullptr) {
+            EXPECT_FALSE(window_->FindBar()->isVisible()) << run.name;
+            EXPECT_TRUE(window_->hasFocus()) << run.name << ": focus back on the page";
+            Press(window_, run.keys.back());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(window_, nullptr) << run.name;
+        }
+    }
+}
+
+TEST_F(HelpWindowTest, CtrlFOpensTheFindBarWithTheFocusInItsBox) {
+    ASSERT_FALSE(window_->FindBar()->isVisible());
+    Press(window_, Qt::CTRL | Qt::Key_F);
+    EXPECT_TRUE(window_->FindBar()->isVisible());
+    EXPECT_TRUE(FindText()->hasFocus());
+    // The bar takes its own strip: it covers none of the page.
+    EXPECT_LE(window_->viewport()->geometry().bottom(), window_->FindBar()->geometry().top());
+}
+
+TEST_F(HelpWindowTest, EnterFindsEachMatchInTurnAndGoesRoundTheEnd) {
+    const QString wanted = QStringLiteral("AlphaSpecial");
+    std::vector<int> matches;
+    for (QTextCursor at = window_->document()->find(wanted); !at.isNull();
+         at = window_->document()->find(wanted, at)) {
+        matches.push_back(at.selectionStart());
+    }
+    ASSERT_GE(matches.size(), 2u);
+
+    Search(wanted);
+    EXPECT_EQ(window_->textCursor().selectionStart(), matches[0]);
+    EXPECT_EQ(window_->textCursor().selectedText(), wanted);
+    for (std::size_t next = 1; next < matches.size(); ++next) {
+        Press(FindText(), QKeyCombination(Qt::Key_Return));
+        EXPECT_EQ(window_->textCursor().selectionStart(), matches[next]);
+    }
+    Press(FindText(), QKeyCombination(Qt::Key_Return));
+    EXPECT_EQ(window_->textCursor().selectionStart(), matches.front()) << "round the end";
+    QTest::mouseClick(window_->findChild<QToolButton*>(QStringLiteral("findPrevious")),
+                      Qt::LeftButton);
+    EXPECT_EQ(window_->textCursor().selectionStart(), matches.back()) << "round the start";
+    EXPECT_TRUE(FindStatus()->text().isEmpty());
+}
+
+TEST_F(HelpWindowTest, TextThatOccursNowhereIsSaidAndKeepsTheSelection) {
+    Search(QStringLiteral("Kiwi"));
+    const QTextCursor before = window_->textCursor();
+    Press(FindText(), QKeyCombination(Qt::Key_Backspace));
+    QTest::keyClicks(FindText(), QStringLiteral("zzqq"));
+    EXPECT_TRUE(FindStatus()->text().isEmpty()) << "typing clears the old verdict";
+    Press(FindText(), QKeyCombination(Qt::Key_Return));
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Not found"));
+    EXPECT_EQ(window_->textCursor().selectionStart(), before.selectionStart());
+    EXPECT_EQ(window_->textCursor().selectionEnd(), before.selectionEnd());
+}
+
+TEST_F(HelpWindowTest, TheGuideTakesItsColoursFromThePaletteAndFollowsItsChanges) {
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Link, QColor(0x7c, 0xb7, 0xff));
+    dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    const QString body = QStringLiteral("Each click of");
+    const QString code = QStringLiteral("Zorvane - List of passwords");
+    ASSERT_NE(TextColourAt(body), dark.color(QPalette::Text));
+
+    window_->setPalette(dark);
+    EXPECT_EQ(TextColourAt(body), dark.color(QPalette::Text));
+    EXPECT_EQ(TextColourAt(QStringLiteral("How to use Zorvane")), dark.color(QPalette::Link));
+    const QTextCursor sample = window_->document()->find(code);
+    ASSERT_FALSE(sample.isNull());
+    EXPECT_EQ(sample.charFormat().background().color(), dark.color(QPalette::AlternateBase));
+    EXPECT_EQ(sample.charFormat().foreground().color(), dark.color(QPalette::Text));
+}
+
+TEST(UserGuideLanguageTest, TheFirstLanguageTheGuideIsWrittenInWins) {
+    struct Case {
+        QStringList languages;
+        const char* guide;
+    };
+    for (const Case& run :
+         {Case{{"de-DE", "de", "en-US"}, "qrc:/help/index.de.html"},
+          Case{{"fr_CA"}, "qrc:/help/index.fr.html"},
+          Case{{"es-ES", "FR-fr", "de"}, "qrc:/help/index.fr.html"},
+          Case{{"en-GB", "de-DE"}, "qrc:/help/index.html"}, Case{{"C"}, "qrc:/help/index.html"},
+          Case{{}, "qrc:/help/index.html"}}) {
+        EXPECT_EQ(ui::UserGuideFor(run.languages, {QStringLiteral("de"), QStringLiteral("fr")}),
+                  QUrl(QString::fromLatin1(run.guide)))
+            << run.languages.join(QLatin1Char(',')).toStdString();
+    }
+    EXPECT_EQ(ui::UserGuideFor({QStringLiteral("de-DE")}, {}),
+              QUrl(QStringLiteral("qrc:/help/index.html")))
+        << "a language the guide is not written in falls back to English";
+}
+
+} // namespace
+} // namespace zorvane::test
