@@ -2,6 +2,7 @@
 // event loop until the main window closes or "Exit" is chosen. Nothing is
 // saved at exit.
 
+#include "app/CommandLine.h"
 #include "core/Dictionary.h"
 #include "ui/Launches.h"
 #include "ui/Platform.h"
@@ -32,8 +33,9 @@ const char* ValueOf(const char* name) {
     return IsSet(name) ? std::getenv(name) : "(unset)";
 }
 
-bool DisplayAvailable() {
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+bool DisplayAvailable(const zorvane::app::CommandLine& commandLine) {
+    return commandLine.platformGiven || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
+           IsSet("QT_QPA_PLATFORM");
 }
 
 QtMessageHandler defaultMessageHandler = nullptr;
@@ -60,7 +62,11 @@ int main(int argc, char** argv) {
     // A file-size limit then makes a write fail with an error instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    if (!DisplayAvailable()) {
+    const zorvane::app::CommandLine commandLine = zorvane::app::ParseCommandLine(argc, argv);
+    if (const auto status = zorvane::app::AnswerCommandLine(commandLine, stdout, stderr)) {
+        return *status;
+    }
+    if (!DisplayAvailable(commandLine)) {
         std::fputs(kNoDisplayMessage, stderr);
         return EXIT_FAILURE;
     }
