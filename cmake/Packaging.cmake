@@ -108,9 +108,14 @@ if(ZORVANE_BUILD_TESTS)
              COMMAND bash "${zorvane_install_tests}/install-and-start.sh" "${CMAKE_COMMAND}"
                      "${PROJECT_BINARY_DIR}" "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}"
                      "${CMAKE_INSTALL_MANDIR}" "${ZORVANE_APP_ID}")
-    add_test(NAME install.debian_package
-             COMMAND bash "${zorvane_install_tests}/package.sh" "${CMAKE_CPACK_COMMAND}"
-                     "${PROJECT_BINARY_DIR}" "${zorvane_res_dir}/untAbout.ui")
+    # Packages are made from optimised, hardened builds without sanitizers;
+    # other builds lack some of the hardening on purpose.
+    if(ZORVANE_HARDEN AND NOT ZORVANE_SANITIZE
+       AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+        add_test(NAME install.debian_package
+                 COMMAND bash "${zorvane_install_tests}/package.sh" "${CMAKE_CPACK_COMMAND}"
+                         "${PROJECT_BINARY_DIR}" "${zorvane_res_dir}/untAbout.ui")
+    endif()
     set_tests_properties(install.desktop_entry install.metainfo install.manpage
                          PROPERTIES SKIP_RETURN_CODE 77)
 endif()
