@@ -26,7 +26,9 @@ program_pid=
 cleanup() {
     for pid in $program_pid $xvfb_pid; do
         # A process ended by the signal makes wait fail, which must not end the clean-up early.
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+        if kill "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+        fi
     done
     rm -rf "$work"
 }
@@ -44,7 +46,8 @@ if [ ! -s "$work/display" ]; then
     cat "$work/xvfb.log" >&2
     exit 1
 fi
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 
 # An empty home: no dictionary, settings or theme of the person running this.
 mkdir -p "$work/home" "$work/runtime"

@@ -10,12 +10,10 @@ set -uo pipefail
 
 program=${1:?program}
 
-for tool in weston; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "wayland: $tool is not installed (bash scripts/setup.sh --test installs it)" >&2
-        exit 1
-    fi
-done
+if ! command -v weston >/dev/null 2>&1; then
+    echo "wayland: weston is not installed (bash scripts/setup.sh --test installs it)" >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
 chmod 700 "$work"
