@@ -36,8 +36,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-bool DisplayNamed() {
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM")) {
+bool DisplayNamed(bool platformGiven) {
+    if (platformGiven || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM")) {
         return true;
     }
     std::fputs("zorvane: a graphical display is needed; none is available (DISPLAY and "

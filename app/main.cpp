@@ -3,6 +3,7 @@
 // saved at exit.
 
 #include "app/ApplicationWindows.h"
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "core/Paths.h"
 #include "core/ProcessHardening.h"
@@ -17,7 +18,12 @@ int main(int argc, char** argv) {
     zorvane::MakeProcessUndumpable(); // before any password exists in memory
     // A file-size limit then makes a write fail with an error instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (!zorvane::app::DisplayNamed()) {
+
+    const zorvane::app::CommandLine commandLine = zorvane::app::ParseCommandLine(argc, argv);
+    if (const auto status = zorvane::app::AnswerCommandLine(commandLine, stdout, stderr)) {
+        return *status;
+    }
+    if (!zorvane::app::DisplayNamed(commandLine.platformGiven)) {
         return EXIT_FAILURE;
     }
     zorvane::app::WatchDisplayConnection();

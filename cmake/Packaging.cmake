@@ -14,18 +14,29 @@ set(zorvane_metainfo "${zorvane_packaging_dir}/${ZORVANE_APP_ID}.metainfo.xml")
 configure_file("${zorvane_res_dir}/${ZORVANE_APP_ID}.metainfo.xml.in" "${zorvane_metainfo}" @ONLY)
 configure_file("${zorvane_res_dir}/zorvane.1.in" "${zorvane_packaging_dir}/zorvane.1" @ONLY)
 
-# Manual pages are installed compressed, as Debian's policy asks; -n keeps the
-# archive free of the build time so that rebuilds give the same bytes.
+# The package's copyright file and changelog carry the project's version and
+# contact, so they are generated the same way.
+configure_file("${zorvane_res_dir}/debian/copyright.in" "${zorvane_packaging_dir}/copyright" @ONLY)
+configure_file("${zorvane_res_dir}/debian/changelog.in" "${zorvane_packaging_dir}/changelog" @ONLY)
+
+# Manual pages and changelogs are installed compressed, as Debian's policy
+# asks; -n keeps the archive free of the build time so that rebuilds give the
+# same bytes.
 find_program(ZORVANE_GZIP gzip REQUIRED)
+function(zorvane_compressed_file name)
+    add_custom_command(
+        OUTPUT "${zorvane_packaging_dir}/${name}.gz"
+        COMMAND "${ZORVANE_GZIP}" -9 -n -f -k "${name}"
+        DEPENDS "${zorvane_packaging_dir}/${name}"
+        WORKING_DIRECTORY "${zorvane_packaging_dir}"
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+endfunction()
+zorvane_compressed_file(zorvane.1)
+zorvane_compressed_file(changelog)
 set(zorvane_manpage "${zorvane_packaging_dir}/zorvane.1.gz")
-add_custom_command(
-    OUTPUT "${zorvane_manpage}"
-    COMMAND "${ZORVANE_GZIP}" -9 -n -f -k zorvane.1
-    DEPENDS "${zorvane_packaging_dir}/zorvane.1"
-    WORKING_DIRECTORY "${zorvane_packaging_dir}"
-    COMMENT "Compressing the manual page"
-    VERBATIM)
-add_custom_target(zorvane_manpage ALL DEPENDS "${zorvane_manpage}")
+set(zorvane_changelog "${zorvane_packaging_dir}/changelog.gz")
+add_custom_target(zorvane_compressed_docs ALL DEPENDS "${zorvane_manpage}" "${zorvane_changelog}")
 
 install(TARGETS zorvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${zorvane_res_dir}/zorvane.desktop"
@@ -36,6 +47,10 @@ install(FILES "${zorvane_res_dir}/zorvane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${zorvane_metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${zorvane_manpage}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# A package built by its upstream is native to Debian, so its changelog is
+# changelog.gz, not changelog.Debian.gz.
+install(FILES "${zorvane_packaging_dir}/copyright" "${zorvane_changelog}"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -68,10 +83,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its SVG support as a plug-in, which dpkg-shlibdeps cannot see;
-# without it the window has no icon. xdg-open starts the browser and mail
-# program from the Help menu.
+# without it the window has no icon. The Wayland plug-in lets the window
+# run natively on a Wayland desktop, sharp at fractional scales, instead of
+# through XWayland. xdg-open starts the browser and mail program from the
+# Help menu.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 # `package_source` would otherwise sweep up the build trees and the history.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/\\.cache/")
@@ -91,6 +108,14 @@ if(ZORVANE_BUILD_TESTS)
              COMMAND bash "${zorvane_install_tests}/install-and-start.sh" "${CMAKE_COMMAND}"
                      "${PROJECT_BINARY_DIR}" "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}"
                      "${CMAKE_INSTALL_MANDIR}" "${ZORVANE_APP_ID}")
+    # Packages are made from optimised, hardened builds without sanitizers;
+    # other builds lack some of the hardening on purpose.
+    if(ZORVANE_HARDEN AND NOT ZORVANE_SANITIZE
+       AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+        add_test(NAME install.debian_package
+                 COMMAND bash "${zorvane_install_tests}/package.sh" "${CMAKE_CPACK_COMMAND}"
+                         "${PROJECT_BINARY_DIR}" "${zorvane_res_dir}/untAbout.ui")
+    endif()
     set_tests_properties(install.desktop_entry install.metainfo install.manpage
                          PROPERTIES SKIP_RETURN_CODE 77)
 endif()

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset default
-cmake --build --preset default --target zorvane
-exec ./build/default/app/zorvane
+# The run preset builds the program alone, without the tests and benchmarks
+# whose libraries only setup.sh --test installs.
+cmake --preset run
+cmake --build --preset run
+exec ./build/run/app/zorvane "$@"

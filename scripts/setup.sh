@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running Zorvane needs.
-# Idempotent: packages already present are skipped. Works as root or through sudo.
+# Installs the Debian packages Zorvane needs. Idempotent: packages already
+# present are skipped. Works as root or through sudo.
+#   setup.sh         what building and running the program need
+#   setup.sh --test  that, plus what the tests, fuzzing, benchmarks and the
+#                    package and Wayland checks need
 set -euo pipefail
 
-packages=(
+run_packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build
+  # the windows, their icon, a font, and Qt's Wayland plug-in for Wayland desktops
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev fonts-dejavu-core qt6-wayland
+)
+test_packages=(
+  git pkg-config
+  # fuzzing and formatting
   clang libclang-rt-14-dev clang-format
-  # the windows
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  # looking at windows, desktop integration checks, packaging
-  xvfb xauth x11-apps imagemagick desktop-file-utils appstream dpkg-dev file groff-base
+  # windows under a virtual X server and a headless Wayland compositor, screenshots
+  xvfb xauth x11-apps imagemagick xdotool weston
+  # desktop integration checks and the Debian package
+  desktop-file-utils appstream dpkg-dev file groff-base lintian
   # a reference generator to benchmark against
   pwgen
   # translations (lupdate, lrelease) and the screen-reader walk over the accessibility bus
   qt6-l10n-tools python3-pyatspi at-spi2-core dbus xdotool
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+"") ;;
+--test) packages+=("${test_packages[@]}") ;;
+*)
+  echo "Usage: setup.sh [--test]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for pkg in "${packages[@]}"; do

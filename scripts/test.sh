@@ -4,7 +4,7 @@
 # target for ZORVANE_FUZZ_SECONDS (60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --test
 cmake --workflow --preset default
 cmake --workflow --preset asan
 bash scripts/fuzz.sh

@@ -50,6 +50,8 @@ fingerprint() {
 LC_ALL=C sort >"$work/expected" <<LIST
 755 $bindir/zorvane
 644 $datadir/applications/zorvane.desktop
+644 $datadir/doc/zorvane/changelog.gz
+644 $datadir/doc/zorvane/copyright
 644 $datadir/icons/hicolor/scalable/apps/zorvane.svg
 644 $datadir/metainfo/$app_id.metainfo.xml
 644 $mandir/man1/zorvane.1.gz

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The program's command line, run with an empty environment so that no
+# display is available:
+#   command-line.sh PROGRAM VERSION
+# --help and --version answer on stdout and exit 0; any other argument gives
+# a one-line error and the usage on stderr and exits 2; the toolkit's own
+# options still reach the toolkit.
+set -uo pipefail
+
+program=${1:?program}
+version=${2:?version}
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "command-line: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs the program with no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.
+run_bare() {
+    env -i PATH=/usr/bin:/bin HOME="$work" "$program" "$@" >"$work/out" 2>"$work/err"
+}
+
+# expect STATUS OUT_FIRST_LINE ERR_FIRST_LINE -- ARGS...
+# An empty expected line means that stream must be empty.
+expect() {
+    local status=$1 out_line=$2 err_line=$3
+    shift 4
+    local actual=0
+    run_bare "$@" || actual=$?
+    local shown="zorvane $*"
+    [ "$actual" -eq "$status" ] || fail "$shown: exit status $actual, expected $status"
+    if [ -z "$out_line" ]; then
+        [ ! -s "$work/out" ] || fail "$shown: unexpected output: $(head -n 1 "$work/out")"
+    else
+        [ "$(head -n 1 "$work/out")" = "$out_line" ] ||
+            fail "$shown: output begins '$(head -n 1 "$work/out")', expected '$out_line'"
+    fi
+    if [ -z "$err_line" ]; then
+        [ ! -s "$work/err" ] || fail "$shown: unexpected error output: $(head -n 1 "$work/err")"
+    else
+        [ "$(head -n 1 "$work/err")" = "$err_line" ] ||
+            fail "$shown: error output begins '$(head -n 1 "$work/err")', expected '$err_line'"
+        # The usage follows the one-line error.
+        sed -n 2p "$work/err" | grep -q '^Usage: zorvane ' || fail "$shown: no usage after the error"
+    fi
+}
+
+usage='Usage: zorvane [OPTION]...'
+expect 0 "$usage" '' -- --help
+expect 0 "$usage" '' -- -h
+expect 0 "zorvane $version" '' -- --version
+# An answer stops the reading of the arguments, as in other programs.
+expect 0 "zorvane $version" '' -- --version --no-such-option
+expect 2 '' "zorvane: unknown option '--no-such-option'" -- --no-such-option
+expect 2 '' "zorvane: unknown option '-x'" -- -x
+expect 2 '' "zorvane: unexpected argument 'passwords.txt'" -- passwords.txt
+expect 2 '' "zorvane: unexpected argument '-'" -- -
+# A toolkit option takes the next argument as its value, whatever it looks like.
+expect 2 '' "zorvane: unexpected argument 'extra'" -- -style --help extra
+expect 2 '' "zorvane: unexpected argument 'extra'" -- --style=Fusion extra
+expect 2 '' "zorvane: option '-platform' needs a value" -- -platform
+
+# An answer that cannot be written is a failure.
+status=0
+env -i PATH=/usr/bin:/bin "$program" --version >/dev/full 2>/dev/null || status=$?
+[ "$status" -eq 1 ] || fail "zorvane --version >/dev/full: exit status $status, expected 1"
+
+# With no display in the environment the window can only open if -platform
+# reached the toolkit; the other standard options come along with it.
+env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" "$program" \
+    -platform offscreen -style Fusion -reverse -qwindowgeometry 640x480+10+10 \
+    >"$work/out" 2>"$work/err" </dev/null &
+program_pid=$!
+sleep 2
+if kill -0 "$program_pid" 2>/dev/null; then
+    kill -TERM "$program_pid"
+    wait "$program_pid" 2>/dev/null
+else
+    status=0
+    wait "$program_pid" || status=$?
+    fail "zorvane -platform offscreen ...: ended by itself with status $status: $(cat "$work/err")"
+fi
+program_pid=
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "command-line: every case answered as expected"
