@@ -102,7 +102,7 @@ void BM_LoadWords_100000(benchmark::State& state) {
     }
     for (auto _ : state) {
         auto words = LoadWords(path.string());
-        benchmark::DoNotOptimize(words->data());
+        benchmark::DoNotOptimize(words->size());
     }
     std::filesystem::remove(path);
 }

@@ -3,6 +3,7 @@
 // painted or the copy or file is done. peak_MB is the process's peak
 // resident memory so far.
 
+#include "bench/OffscreenSetup.h"
 #include "core/DictionaryFile.h"
 #include "tests/support/FakePrompter.h"
 #include "ui/PasswordListModel.h"
@@ -188,14 +189,10 @@ BENCHMARK(BM_DictionaryManager_Create_1MWords_Reversed)
 } // namespace zorvane
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir dataHome;
-    ::setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
+    const QTemporaryDir dataHome;
+    zorvane::bench::UseOffscreenAndPrivateData(dataHome);
     QApplication app(argc, argv);
     zorvane::Bench window;
     zorvane::theWindow = &window;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorvane::bench::RunSelectedBenchmarks(argc, argv);
 }

@@ -63,7 +63,7 @@ char PickRandomChar(std::string_view set, RandomSource& source) {
     return set[source.Draw(static_cast<std::uint32_t>(set.size()))];
 }
 
-const std::string& PickDictionaryWord(const WordList& words, RandomSource& source) {
+std::string_view PickDictionaryWord(const WordList& words, RandomSource& source) {
     const std::uint32_t index = source.Draw(static_cast<std::uint32_t>(words.size()));
     if (index >= words.size()) {
         throw ListIndexError(index);

@@ -77,8 +77,8 @@ std::size_t LongestWordBytes(const WordList& words);
 char PickRandomChar(std::string_view set, RandomSource& source = ProcessRandomSource());
 
 // One word of words, drawn from source; ListIndexError when there is none.
-const std::string& PickDictionaryWord(const WordList& words,
-                                      RandomSource& source = ProcessRandomSource());
+std::string_view PickDictionaryWord(const WordList& words,
+                                    RandomSource& source = ProcessRandomSource());
 
 // The class of every generated character, by its position in the password.
 // Alternating types start with the second class of their pair ("1a1A",

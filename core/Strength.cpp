@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace zorvane {
 
@@ -32,40 +34,96 @@ double GeneratedBits(ContentType contentType, std::int64_t count) {
 
 std::size_t LongestWordCharacters(const WordList& words) {
     std::size_t longest = 0;
-    for (const auto& word : words) {
+    for (const std::string_view word : words) {
         longest = std::max(longest, CharacterCount(word));
     }
     return longest;
 }
 
+std::uint64_t WordHash(std::string_view word) {
+    return std::hash<std::string_view>{}(word);
+}
+
+// The longest run of equal values in sorted.
+template <typename Sorted, typename Equal>
+std::size_t LongestRun(const Sorted& sorted, Equal equal) {
+    std::size_t longest = sorted.empty() ? 0 : 1;
+    std::size_t run = 1;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        run = equal(sorted[i - 1], sorted[i]) ? run + 1 : 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// A table of millions of strings would cost several times the words
+// themselves, so words are counted through sorted 64-bit hashes (8 bytes a
+// word). Only words whose hash comes more than once can repeat; those few
+// are then compared as words, so a collision never changes the figure.
+std::size_t MostRepeats(const WordList& words) {
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(words.size());
+    for (const std::string_view word : words) {
+        hashes.push_back(WordHash(word));
+    }
+    std::sort(hashes.begin(), hashes.end());
+    if (LongestRun(hashes, std::equal_to<>()) <= 1) {
+        return words.empty() ? 0 : 1;
+    }
+    std::vector<std::uint64_t> repeatedHashes;
+    for (std::size_t i = 1; i < hashes.size(); ++i) {
+        if (hashes[i - 1] == hashes[i] &&
+            (repeatedHashes.empty() || repeatedHashes.back() != hashes[i])) {
+            repeatedHashes.push_back(hashes[i]);
+        }
+    }
+    std::vector<std::uint64_t>().swap(hashes);
+    std::vector<std::uint32_t> candidates;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (std::binary_search(repeatedHashes.begin(), repeatedHashes.end(), WordHash(words[i]))) {
+            candidates.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    const auto byWord = [&words](std::uint32_t a, std::uint32_t b) { return words[a] < words[b]; };
+    std::sort(candidates.begin(), candidates.end(), byWord);
+    return LongestRun(candidates,
+                      [&words](std::uint32_t a, std::uint32_t b) { return words[a] == words[b]; });
+}
+
 // log2 of the chance of the likeliest word, negated: a word listed twice is
 // drawn twice as often.
-double WordBits(const WordList& words) {
-    std::unordered_map<std::string_view, std::size_t> counts;
-    std::size_t mostRepeats = 0;
-    for (const auto& word : words) {
-        mostRepeats = std::max(mostRepeats, ++counts[word]);
-    }
-    return std::log2(static_cast<double>(words.size()) / static_cast<double>(mostRepeats));
+double WordBits(const WordListFigures& words) {
+    return std::log2(static_cast<double>(words.count) / static_cast<double>(words.mostRepeats));
 }
 
 } // namespace
 
-std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const WordList& words) {
+WordListFigures MeasureWords(const WordList& words) {
+    return {words.size(), LongestWordCharacters(words), MostRepeats(words)};
+}
+
+std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,
+                                                   const WordListFigures& words) {
     double bits = 0.0;
     std::int64_t generated = options.length;
     if (options.useDictionary) {
-        if (words.empty()) {
+        if (words.count == 0) {
             return std::nullopt;
         }
         bits += WordBits(words);
-        generated -= static_cast<std::int64_t>(LongestWordCharacters(words));
+        generated -= static_cast<std::int64_t>(words.longestCharacters);
     }
     if (generated > 0) {
         bits += GeneratedBits(options.contentType, generated);
     }
     // A tiny allowance keeps exact sums such as 8 x log2(2^k) from flooring one bit low.
     return static_cast<int>(std::floor(bits + 1e-9));
+}
+
+std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const WordList& words) {
+    // Without a word the list plays no part, and is not read.
+    return PasswordStrengthBitsWithFigures(options, options.useDictionary ? MeasureWords(words)
+                                                                          : WordListFigures{});
 }
 
 StrengthLevel LevelForBits(int bits) {

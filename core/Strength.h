@@ -16,11 +16,23 @@ namespace zorvane {
 
 enum class StrengthLevel { Poor, Weak, Good, Excellent };
 
+// What the strength figure needs from a word list. Working it out reads every
+// word, so a window keeps it and works it out again only when the words change.
+struct WordListFigures {
+    std::size_t count = 0;
+    std::size_t longestCharacters = 0; // in code points
+    std::size_t mostRepeats = 0;       // of any one word; 0 without words
+    bool operator==(const WordListFigures&) const = default;
+};
+WordListFigures MeasureWords(const WordList& words);
+
 // Whole bits of min-entropy of one password of options, or absent when the
 // settings cannot make a password (a word is asked for and there is none).
 // With a word, the longest word is assumed (fewest generated characters) and
 // the word adds log2 of the word count divided by the most repeats of one word,
 // so the figure is never flattering.
+std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,
+                                                   const WordListFigures& words);
 std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const WordList& words);
 
 // Below 40 Poor, below 75 Weak, below 100 Good, otherwise Excellent.

@@ -2,16 +2,27 @@
 
 #include "core/untGenLib.h"
 
+#include <algorithm>
+
 namespace zorvane {
+
+namespace {
+
+// Compares in place: the list may hold millions of words.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+} // namespace
 
 AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed) {
     const std::string_view candidate = TrimControls(typed);
     if (candidate.empty()) {
         return {AddWordResult::EmptyWord, {}};
     }
-    const std::string upperCandidate = AsciiUpperCase(candidate);
-    for (const auto& word : words) {
-        if (word.size() == upperCandidate.size() && AsciiUpperCase(word) == upperCandidate) {
+    for (const std::string_view word : words) {
+        if (EqualIgnoringAsciiCase(word, candidate)) {
             return {AddWordResult::Duplicate, {}};
         }
     }
@@ -30,7 +41,7 @@ std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t
     if (words.empty() || !selected || *selected >= words.size()) {
         return selected;
     }
-    words.erase(words.begin() + static_cast<std::ptrdiff_t>(*selected));
+    words.erase(*selected);
     if (words.empty()) {
         return std::nullopt;
     }

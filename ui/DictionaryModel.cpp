@@ -3,8 +3,6 @@
 #include "ui/LocaleSort.h"
 #include "ui/TextConversions.h"
 
-#include <algorithm>
-
 namespace zorvane::ui {
 
 DictionaryModel::DictionaryModel(QObject* parent)
@@ -55,7 +53,7 @@ AddWordOutcome DictionaryModel::Add(std::string_view typed) {
     edited_ = true;
     const int row = SortedRowFor(outcome.word, std::nullopt);
     beginInsertRows({}, row, row);
-    words_.insert(words_.begin() + row, outcome.word);
+    words_.insert(static_cast<std::size_t>(row), outcome.word);
     endInsertRows();
     return outcome;
 }
@@ -71,15 +69,15 @@ std::optional<int> DictionaryModel::Remove(int row) {
     return static_cast<int>(*next);
 }
 
-bool DictionaryModel::Less(const std::string& a, const std::string& b) const {
+bool DictionaryModel::Less(std::string_view a, std::string_view b) const {
     return collator_.compare(ToQString(a), ToQString(b)) < 0;
 }
 
 // Where word goes among the words, leaving out the row skipped (the one
 // being renamed): after every word that does not sort after it.
-int DictionaryModel::SortedRowFor(const std::string& word, std::optional<int> skipped) const {
+int DictionaryModel::SortedRowFor(std::string_view word, std::optional<int> skipped) const {
     const int count = rowCount() - (skipped ? 1 : 0);
-    const auto wordAt = [&](int i) -> const std::string& {
+    const auto wordAt = [&](int i) {
         const bool pastSkipped = skipped && i >= *skipped;
         return words_[static_cast<std::size_t>(pastSkipped ? i + 1 : i)];
     };
@@ -99,17 +97,13 @@ int DictionaryModel::SortedRowFor(const std::string& word, std::optional<int> sk
 void DictionaryModel::Rename(int row, std::string word) {
     edited_ = true;
     const int target = SortedRowFor(word, row);
-    const auto at = [this](int i) { return words_.begin() + i; };
     if (target != row) {
         // Qt counts the destination before the row has left its place.
         beginMoveRows({}, row, row, {}, target < row ? target : target + 1);
     }
-    words_[static_cast<std::size_t>(row)] = std::move(word);
-    if (target < row) {
-        std::rotate(at(target), at(row), at(row + 1));
-    } else if (target > row) {
-        std::rotate(at(row), at(row + 1), at(target + 1));
-    }
+    // The target counts the rows without the renamed one, as they stand once it has left.
+    words_.erase(static_cast<std::size_t>(row));
+    words_.insert(static_cast<std::size_t>(target), word);
     if (target != row) {
         endMoveRows();
     }

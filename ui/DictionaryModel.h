@@ -1,6 +1,7 @@
 #pragma once
 // The dictionary manager's words in display order, one row each, with the
-// edits the user may make: add, remove, rename in place.
+// edits the user may make: add, remove, rename in place. The words stay in the
+// core's compact list; a row becomes a QString only when the view asks for it.
 
 #include "core/WordEdits.h"
 #include "core/WordList.h"
@@ -40,8 +41,8 @@ public:
     std::optional<int> Remove(int row);
 
 private:
-    bool Less(const std::string& a, const std::string& b) const;
-    int SortedRowFor(const std::string& word, std::optional<int> skipped) const;
+    bool Less(std::string_view a, std::string_view b) const;
+    int SortedRowFor(std::string_view word, std::optional<int> skipped) const;
     void Rename(int row, std::string word);
 
     QCollator collator_;

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <thread>
 #include <utility>
@@ -59,10 +60,14 @@ void SortByKeys(WordList& words, const QLocale& locale) {
         merged = std::move(next);
         sorted[slice] = {};
     }
+    std::vector<std::uint32_t> order(merged.size());
+    std::transform(merged.begin(), merged.end(), order.begin(),
+                   [](const KeyedRow& row) { return static_cast<std::uint32_t>(row.second); });
+    merged = {};
     WordList ordered;
-    ordered.reserve(words.size());
-    for (const KeyedRow& row : merged) {
-        ordered.push_back(std::move(words[row.second]));
+    ordered.reserve(words.size(), words.ByteCount());
+    for (const std::uint32_t row : order) {
+        ordered.push_back(words[row]);
     }
     words = std::move(ordered);
 }
@@ -77,11 +82,26 @@ QCollator DictionaryCollator() {
     return QCollator(locale);
 }
 
+namespace {
+
+// One pass that stops at the first word out of order; each word is
+// converted once.
+bool IsSortedForDisplay(const WordList& words, const QCollator& collator) {
+    QString previous;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        QString current = ToQString(words[i]);
+        if (i > 0 && collator.compare(current, previous) < 0) {
+            return false;
+        }
+        previous = std::move(current);
+    }
+    return true;
+}
+
+} // namespace
+
 void SortForDisplay(WordList& words, const QCollator& collator) {
-    const auto less = [&collator](const std::string& a, const std::string& b) {
-        return collator.compare(ToQString(a), ToQString(b)) < 0;
-    };
-    if (!std::is_sorted(words.begin(), words.end(), less)) {
+    if (!IsSortedForDisplay(words, collator)) {
         SortByKeys(words, collator.locale());
     }
 }

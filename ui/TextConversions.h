@@ -4,10 +4,11 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace zorvane::ui {
 
-inline QString ToQString(const std::string& utf8) {
+inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

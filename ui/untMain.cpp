@@ -374,7 +374,10 @@ void TfrmMain::EnableListCommands(bool enabled) {
 
 void TfrmMain::LoadDictionaryWords() {
     // The words may have changed even when reading failed part-way.
-    const auto showStatus = qScopeGuard([this] { ShowStatus(); });
+    const auto showStatus = qScopeGuard([this] {
+        dictFigures_.reset();
+        ShowStatus();
+    });
     zorvane::LoadDictionaryWords(slDictWords_, dictionaryPath_);
 }
 
@@ -389,9 +392,18 @@ void TfrmMain::ShowStatus() {
     lblStatus_->setText(parts.join(kStatusSeparator));
 }
 
-std::optional<int> TfrmMain::StrengthOfOptions() const {
+const WordListFigures& TfrmMain::DictionaryFigures() {
+    if (!dictFigures_) {
+        dictFigures_ = std::make_unique<WordListFigures>(MeasureWords(slDictWords_));
+    }
+    return *dictFigures_;
+}
+
+std::optional<int> TfrmMain::StrengthOfOptions() {
     try {
-        return PasswordStrengthBits(CollectOptions(), slDictWords_);
+        const PasswordOptions options = CollectOptions();
+        return PasswordStrengthBitsWithFigures(options, options.useDictionary ? DictionaryFigures()
+                                                                              : WordListFigures{});
     } catch (const ConvertError&) {
         // Half-typed numbers are normal while the user types: no figure, no box.
         return std::nullopt;

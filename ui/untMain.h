@@ -25,7 +25,8 @@ class TfrmMain;
 
 namespace zorvane {
 struct PasswordOptions;
-}
+struct WordListFigures;
+} // namespace zorvane
 
 namespace zorvane::ui {
 
@@ -89,16 +90,20 @@ private:
     // The status line: the strength of the options as they stand, and how
     // many rows of the list shown repeat an earlier one.
     void ShowStatus();
-    std::optional<int> StrengthOfOptions() const;
+    std::optional<int> StrengthOfOptions();
+    // What the strength needs from the words, worked out when a figure first
+    // needs a word after each load, then kept.
+    const WordListFigures& DictionaryFigures();
 
     std::unique_ptr<Ui::TfrmMain> ui_;
     Prompter& prompter_;
     std::string dictionaryPath_;
     WordList slDictWords_;
-    PasswordListModel* passwords_ = nullptr; // owned by the window
-    QFileDialog* dlgSave_ = nullptr;         // owned by the window
-    QLabel* lblStatus_ = nullptr;            // owned by the status bar
-    std::size_t repeatedRows_ = 0;           // of the list shown
+    std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load
+    PasswordListModel* passwords_ = nullptr;       // owned by the window
+    QFileDialog* dlgSave_ = nullptr;               // owned by the window
+    QLabel* lblStatus_ = nullptr;                  // owned by the status bar
+    std::size_t repeatedRows_ = 0;                 // of the list shown
     // The save being written: its error text, empty on success.
     QFutureWatcher<QString> save_;
     std::unique_ptr<BusyCursor> saveCursor_;

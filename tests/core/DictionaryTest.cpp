@@ -40,7 +40,7 @@ TEST(FolderOfTest, NamesAFolderThatCanBeOpened) {
 struct ParseCase {
     const char* name;
     std::string bytes;
-    std::vector<std::string> words;
+    WordList words;
 };
 
 class ParseWordsTest : public ::testing::TestWithParam<ParseCase> {};

@@ -108,6 +108,18 @@ std::vector<std::string> ToStd(const QStringList& texts) {
     return result;
 }
 
+WordList ToWords(const std::vector<std::string>& texts) {
+    WordList words;
+    for (const std::string& text : texts) {
+        words.push_back(text);
+    }
+    return words;
+}
+
+WordList ToWords(const QStringList& texts) {
+    return ToWords(ToStd(texts));
+}
+
 // Files cannot grow past this, as on a full disk; everything the windows write
 // here is larger. SIGXFSZ is ignored, as the program does, so the write fails
 // with EFBIG instead of ending the process.
@@ -220,7 +232,7 @@ const std::array<WriteTarget, 2> kWriteTargets = {{
      [](ProgramWindows& program, const std::function<void()>& steps) {
          program.WithManagerOpen(steps);
          EXPECT_FALSE(program.Dict().isVisible());
-         EXPECT_TRUE(Same(program.Main().DictionaryWords(), ToStd(program.DictionaryRows())))
+         EXPECT_TRUE(Same(program.Main().DictionaryWords(), ToWords(program.DictionaryRows())))
              << "the main window reloads what was saved";
      },
      [](ProgramWindows& program) { program.AddWord(QStringLiteral("kiwi")); },
@@ -234,7 +246,7 @@ const std::array<WriteTarget, 2> kWriteTargets = {{
          program.AddWord(QStringLiteral("lime"));
          EXPECT_EQ(program.WordCount(), QStringLiteral("502")) << "adding still works";
      },
-     [](ProgramWindows& program) { return BuildWordsText(ToStd(program.DictionaryRows())); }},
+     [](ProgramWindows& program) { return BuildWordsText(ToWords(program.DictionaryRows())); }},
 }};
 
 TEST_F(FaultWindowTest, FailedWriteShowsFileAndReasonLosesNothingAndWindowGoesOn) {
@@ -326,7 +338,7 @@ TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadin
             fault.openError == 0 ? QStringList()
                                  : QStringList(2, OpenErrorText(dictionary, fault.openError));
         EXPECT_EQ(prompter.errors, expectedErrors);
-        EXPECT_EQ(program.Main().DictionaryWords(), fault.words);
+        EXPECT_EQ(program.Main().DictionaryWords(), ToWords(fault.words));
         std::vector<std::string> shown = ToStd(program.DictionaryRows());
         std::vector<std::string> expected = fault.words;
         std::sort(shown.begin(), shown.end());
