@@ -70,7 +70,7 @@ protected:
 
     // The next fresh word of stock, wiped from it; refills stock when none is left.
     std::uint32_t TakeWord(RandomWordStock& stock) {
-        if (stock.unused == 0) {
+        if (stock.unused == 0) [[unlikely]] {
             Refill(stock);
         }
         std::uint32_t& slot = stock.words[RandomWordStock::kWords - stock.unused];
