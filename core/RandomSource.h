@@ -16,6 +16,8 @@ namespace zorvane {
 // nextWord supplies fresh uniform values of type Word; it is called again only
 // when a value falls into the short rejected band. The program draws 32-bit
 // words; narrower widths exist so that tests can enumerate every input.
+// Declared inline because it runs once per generated character: without it
+// the compiler leaves it a call inside the generation loop.
 template <std::unsigned_integral Word = std::uint32_t, typename NextWord>
 inline Word UnbiasedBelow(std::type_identity_t<Word> n, NextWord&& nextWord) {
     static_assert(sizeof(Word) <= sizeof(std::uint32_t), "the product needs twice the width");
