@@ -6,13 +6,14 @@
 #include "bench/OffscreenSetup.h"
 #include "core/DictionaryFile.h"
 #include "tests/support/FakePrompter.h"
+#include "tests/support/MillionWords.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowControls.h"
 #include "ui/PasswordListModel.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -34,22 +36,13 @@ public:
         QApplication::processEvents();
     }
 
-    void Type(const char* box, const QString& text) {
-        auto* edit = window_.findChild<QLineEdit*>(QString::fromLatin1(box));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
-    void Click(const char* button) {
-        QTest::mouseClick(window_.findChild<QAbstractButton*>(QString::fromLatin1(button)),
-                          Qt::LeftButton);
-    }
+    void Type(const char* box, const QString& text) { test::Type(window_, box, text); }
+    void Click(const char* button) { test::Click(window_, button); }
 
     // Paints the list now, so a measurement includes showing the rows.
     void ShowList() { List().viewport()->repaint(); }
 
-    QTableView& List() { return *window_.findChild<QTableView*>(QStringLiteral("lvwPass")); }
+    QTableView& List() { return test::Find<QTableView>(window_, "lvwPass"); }
     int Rows() const { return window_.Passwords().rowCount(); }
     // Runs the window's loop until the list file is written.
     void WaitForSave() {
@@ -146,25 +139,20 @@ void BM_Window_Save_99999x99(benchmark::State& state) {
 }
 BENCHMARK(BM_Window_Save_99999x99)->Unit(benchmark::kMillisecond);
 
-// A dictionary of a million words of about 50 bytes, written in the given order.
-std::string MillionWordDictionary(const QString& name, bool sorted) {
-    WordList words;
-    words.reserve(1000000);
-    for (int i = 0; i < 1000000; ++i) {
-        const int number = sorted ? i : 999999 - i;
-        words.push_back("w" + std::to_string(10000000 + number) + "-" +
-                        std::string(40, static_cast<char>('a' + number % 26)));
-    }
+// The big dictionary of the tests, written in the given order.
+std::string MillionWordDictionary(const QString& name, test::WordOrder order) {
+    constexpr std::array<std::string_view, 1> kCrLf = {"\r\n"};
     static QTemporaryDir folder;
     const std::string path = folder.filePath(name).toStdString();
-    SaveWords(path, words);
+    test::WriteBytes(path, test::MillionWordsText(order, kCrLf));
     return path;
 }
 
 // The dictionary manager made at start-up: reading, and sorting for display.
 void OpenDictionaryManager(benchmark::State& state, bool sorted) {
-    const std::string path = MillionWordDictionary(
-        sorted ? QStringLiteral("sorted.dic") : QStringLiteral("reversed.dic"), sorted);
+    const std::string path =
+        sorted ? MillionWordDictionary(QStringLiteral("sorted.dic"), test::WordOrder::Sorted)
+               : MillionWordDictionary(QStringLiteral("reversed.dic"), test::WordOrder::Reversed);
     for (auto _ : state) {
         test::FakePrompter prompter;
         ui::TfrmDict manager(prompter, path);

@@ -101,10 +101,11 @@ std::string GenerateBody(const ClassPattern& pattern, CaseMode caseMode, std::in
     std::string body;
     body.resize(static_cast<std::size_t>(count));
     LetterCase letterCase(caseMode);
-    for (std::size_t position = 0; position < body.size(); ++position) {
-        const ClassPattern::Step& step = pattern[position];
+    std::size_t position = 0;
+    for (char& out : body) {
+        const ClassPattern::Step& step = pattern[position++];
         const char ch = PickRandomChar(step.characters, source);
-        body[position] = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
+        out = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
     }
     return body;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <system_error>
@@ -24,6 +25,10 @@ void FillFromKernel(void* buffer, std::size_t size) {
     }
 }
 
+void RandomSource::Refill(RandomWordStock&) {
+    throw std::logic_error("a random source without a stock was asked to refill one");
+}
+
 namespace {
 
 std::size_t WholePages(std::size_t bytes) {
@@ -33,31 +38,38 @@ std::size_t WholePages(std::size_t bytes) {
 
 } // namespace
 
-SystemRandomSource::SystemRandomSource() : mappedBytes_(WholePages(sizeof(Block))) {
+SystemRandomSource::SystemRandomSource() : mappedBytes_(WholePages(sizeof(RandomWordStock))) {
     void* pages =
         ::mmap(nullptr, mappedBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED) {
         throw std::system_error(errno, std::generic_category(), "mmap");
     }
-    block_ = static_cast<Block*>(pages); // anonymous pages start zeroed: nothing unused
-    // Kernels before 4.14 lack it; the process-id check then stands in.
-    wipedOnFork_ = ::madvise(pages, mappedBytes_, MADV_WIPEONFORK) == 0;
+    stock_ = static_cast<RandomWordStock*>(pages); // anonymous pages start zeroed: nothing unused
+    // Kernels before 4.14 lack it; the process-id check of every word then stands in.
+    if (::madvise(pages, mappedBytes_, MADV_WIPEONFORK) == 0) {
+        UseStock(stock_);
+    }
 }
 
 SystemRandomSource::~SystemRandomSource() {
     // Leftover random words could reveal the tail of the last passwords made.
-    explicit_bzero(block_, sizeof(Block));
-    ::munmap(block_, mappedBytes_);
+    explicit_bzero(stock_, sizeof(RandomWordStock));
+    ::munmap(stock_, mappedBytes_);
 }
 
-bool SystemRandomSource::ForkedSinceRefill() const {
-    return ::getpid() != refillProcess_;
-}
-
-void SystemRandomSource::Refill() {
-    FillFromKernel(block_->words, sizeof block_->words);
-    block_->unused = kBufferWords;
+void SystemRandomSource::Refill(RandomWordStock& stock) {
+    FillFromKernel(stock.words, sizeof stock.words);
+    stock.unused = RandomWordStock::kWords;
     refillProcess_ = ::getpid();
+}
+
+std::uint32_t SystemRandomSource::DrawUnstocked(std::uint32_t n) {
+    return UnbiasedBelow(n, [this] {
+        if (::getpid() != refillProcess_) {
+            stock_->unused = 0; // a forked child never uses its parent's words
+        }
+        return TakeWord(*stock_);
+    });
 }
 
 RandomSource& ProcessRandomSource() {

@@ -99,24 +99,6 @@ TEST(DictionaryFileTest, MissingFileIsAbsentNotAnError) {
     EXPECT_FALSE(LoadWords(folder.File("none.dic")).has_value());
 }
 
-TEST(DictionaryFileTest, FailedSaveNamesThePathAndKeepsTheOldFile) {
-    TempFolder folder;
-    const std::string path = folder.File("words.dic");
-    WriteBytes(path, "old\r\n");
-    ASSERT_EQ(::chmod(folder.Path().c_str(), 0500), 0);
-    if (::access(folder.Path().c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    }
-    try {
-        SaveWords(path, {"new"});
-        FAIL() << "expected a create error";
-    } catch (const FileCreateError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot create file \"" + path + "\". Permission denied");
-    }
-    EXPECT_EQ(ReadBytes(path), "old\r\n");
-}
-
 TEST(DictionaryFileTest, FolderInPlaceOfTheFileCannotBeOpenedOrCreated) {
     TempFolder folder;
     const std::string path = folder.File("words.dic");

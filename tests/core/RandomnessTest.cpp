@@ -324,7 +324,7 @@ TEST(RandomnessTest, RealSourceShowsNoPatternPerPositionOrInNeighbouringPairs) {
 // timer-seeded generator on a fast machine behaves.
 class ClockSeededSource final : public RandomSource {
 public:
-    std::uint32_t Draw(std::uint32_t n) override {
+    std::uint32_t DrawUnstocked(std::uint32_t n) override {
         counter_ += static_cast<std::uint32_t>(jitter_() % 4);
         const std::uint32_t seed = counter_ * 134775813U + 1U;
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * n) >> 32);

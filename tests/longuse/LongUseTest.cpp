@@ -103,7 +103,7 @@ protected:
 
     void RunRound() {
         ui::TfrmMain& main = windows_.Main();
-        ProgramWindows::Click(main, "btnGenerate");
+        Click(main, "btnGenerate");
         ASSERT_EQ(windows_.Passwords().size(), static_cast<std::size_t>(kRows));
 
         windows_.CopyAll();
@@ -111,12 +111,12 @@ protected:
                     BuildClipboardText(windows_.Passwords()))
             << "the clipboard holds every row";
 
-        ProgramWindows::Click(main, "btnSaveToFile");
+        Click(main, "btnSaveToFile");
         ProgramWindows::WaitForSave(main);
         EXPECT_TRUE(ReadBytes(list_) == BuildListFileText(windows_.Passwords()))
             << "the file holds the list";
 
-        ProgramWindows::Click(main, "btnClearList");
+        Click(main, "btnClearList");
         EXPECT_EQ(main.Passwords().rowCount(), 0);
 
         // Closed as a click on the close box of the window in front would.
@@ -139,9 +139,9 @@ protected:
 TEST_F(LongUseTest, RoundsOfTheLargestListLeaveTheHeapWhereItWas) {
     ui::TfrmMain& main = windows_.Main();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ProgramWindows::Click(main, "cbDict");
-    ASSERT_TRUE(ProgramWindows::Find<QAbstractButton>(main, "cbDict").isChecked());
-    ProgramWindows::Type(main, "edQty", QString::number(kRows));
+    Click(main, "cbDict");
+    ASSERT_TRUE(Find<QAbstractButton>(main, "cbDict").isChecked());
+    Type(main, "edQty", QString::number(kRows));
 
     std::vector<std::size_t> heap;
     for (int round = 1; round <= kRounds; ++round) {

@@ -5,9 +5,9 @@
 
 #include "app/ApplicationWindows.h"
 #include "tests/support/FakePrompter.h"
+#include "tests/support/WindowControls.h"
 #include "ui/PasswordListModel.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,28 +33,6 @@ public:
 
     ui::TfrmMain& Main() { return main_; }
     ui::TfrmDict& Dict() { return dict_; }
-
-    template <typename Control> static Control& Find(QWidget& window, const char* name) {
-        auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            std::abort();
-        }
-        return *control;
-    }
-
-    static void Click(QWidget& window, const char* button) {
-        QTest::mouseClick(&Find<QAbstractButton>(window, button), Qt::LeftButton);
-    }
-
-    // Replaces the box's text by typing, as a user selecting it all would.
-    static void Type(QWidget& window, const char* box, const QString& text) {
-        auto& edit = Find<QLineEdit>(window, box);
-        edit.setFocus();
-        edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Delete);
-        QTest::keyClicks(&edit, text);
-    }
 
     // Lets the window's event loop run until the list file has been written.
     static void WaitForSave(ui::TfrmMain& main) {

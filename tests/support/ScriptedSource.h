@@ -20,7 +20,7 @@ public:
     // When the script runs out, every further draw answers fallback.
     void SetFallback(std::uint32_t value) { fallback_ = value; }
 
-    std::uint32_t Draw(std::uint32_t n) override {
+    std::uint32_t DrawUnstocked(std::uint32_t n) override {
         bounds.push_back(n);
         std::uint32_t value = fallback_;
         if (!draws_.empty()) {

@@ -3,6 +3,7 @@
 // it was started with, one per line.
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowControls.h"
 #include "ui/HelpWindow.h"
 #include "ui/Launches.h"
 #include "ui/untAbout.h"
@@ -101,9 +102,7 @@ protected:
     }
 
     template <typename Control> Control* Find(const char* name) {
-        auto* control = about_.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return &test::Find<Control>(about_, name);
     }
 
     TfrmAbout about_;

@@ -3,6 +3,7 @@
 
 #include "tests/support/FakePrompter.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WindowControls.h"
 #include "ui/untAbout.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
@@ -59,9 +60,7 @@ protected:
     }
 
     template <typename Control> Control* Find(const char* name) const {
-        auto* control = dialog_->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return &test::Find<Control>(*dialog_, name);
     }
 
     QTreeView* List() const { return Find<QTreeView>("lvwDict"); }
@@ -399,7 +398,7 @@ TEST_F(DictionaryManagerTest, DictionaryButtonOpensManagerAndMainWindowReloadsIt
         QTest::keyClick(WordBox(), Qt::Key_Escape);
     });
     QTimer::singleShot(10000, dialog_.get(), [&] { dialog_->hide(); }); // a failure must not hang
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnDict")), Qt::LeftButton);
+    Click(window, "btnDict");
 
     EXPECT_TRUE(shownModally);
     EXPECT_FALSE(dialog_->isVisible());
@@ -412,7 +411,7 @@ TEST_F(DictionaryManagerTest, MissingFileAtReloadLeavesMainWindowWords) {
     ui::TfrmMain window(prompter_, path_.toStdString());
     QObject::connect(&window, &ui::TfrmMain::DictionaryManagerRequested, &window,
                      [this] { QFile::remove(path_); }); // the file is gone
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnDict")), Qt::LeftButton);
+    Click(window, "btnDict");
     EXPECT_EQ(window.DictionaryWords(), WordList{"pear"});
     EXPECT_TRUE(prompter_.errors.isEmpty());
 }

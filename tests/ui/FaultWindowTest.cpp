@@ -5,11 +5,15 @@
 
 #include "core/DictionaryFile.h"
 #include "core/ListExport.h"
+#include "tests/support/ErrorTexts.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/FolderSnapshot.h"
+#include "tests/support/MillionWords.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WriteFaults.h"
 
 #include <QGuiApplication>
 
@@ -18,15 +22,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace zorvane::test {
@@ -34,57 +32,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
-
-// Root passes every permission check. While a permission fault is met the
-// process acts as nobody: real and effective IDs both, since the core asks
-// access(2), which checks the real one. Root stays the saved ID to return to,
-// and glibc changes the IDs of every thread, so a save's worker acts as nobody
-// too. Outside root nothing changes.
-class OrdinaryUser {
-public:
-    OrdinaryUser() : wasRoot_(::geteuid() == 0) {
-        if (wasRoot_) {
-            Require(::setresgid(kNobody, kNobody, 0) == 0 && ::setresuid(kNobody, kNobody, 0) == 0);
-        }
-    }
-    ~OrdinaryUser() {
-        if (wasRoot_) {
-            Require(::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0);
-        }
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
-
-private:
-    // Going on as the wrong user would make every later result meaningless.
-    static void Require(bool changed) {
-        if (!changed) {
-            std::perror("changing the user of the test");
-            std::abort();
-        }
-    }
-    bool wasRoot_;
-};
-
-// A fresh folder the ordinary user owns and can reach; each case gets one.
-fs::path MakeWorkFolder(const fs::path& base, const std::string& name) {
-    const fs::path folder = base / name;
-    fs::create_directory(folder);
-    if (::geteuid() == 0 && ::chown(folder.c_str(), kNobody, kNobody) != 0) {
-        ADD_FAILURE() << "chown: " << std::strerror(errno);
-    }
-    return folder;
+// The error box's texts.
+QString CreateErrorBoxText(const fs::path& path, int errorNumber) {
+    return QString::fromStdString(CreateErrorText(path.string(), errorNumber));
 }
 
-QString CreateErrorText(const fs::path& path, int errorNumber) {
-    return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(QString::fromStdString(path.string()), QString::fromUtf8(std::strerror(errorNumber)));
-}
-
-QString OpenErrorText(const fs::path& path, int errorNumber) {
-    return QStringLiteral("Cannot open file \"%1\". %2")
-        .arg(QString::fromStdString(path.string()), QString::fromUtf8(std::strerror(errorNumber)));
+QString OpenErrorBoxText(const fs::path& path, int errorNumber) {
+    return QString::fromStdString(OpenErrorText(path.string(), errorNumber));
 }
 
 // Compares without printing the contents, which hold passwords and words.
@@ -100,14 +54,6 @@ template <typename Sequence>
            << " were expected; the first difference is at item " << (differs - actual.begin());
 }
 
-std::vector<std::string> ToStd(const QStringList& texts) {
-    std::vector<std::string> result;
-    for (const QString& text : texts) {
-        result.push_back(text.toStdString());
-    }
-    return result;
-}
-
 WordList ToWords(const std::vector<std::string>& texts) {
     WordList words;
     for (const std::string& text : texts) {
@@ -120,73 +66,19 @@ WordList ToWords(const QStringList& texts) {
     return ToWords(ToStd(texts));
 }
 
-// Files cannot grow past this, as on a full disk; everything the windows write
-// here is larger. SIGXFSZ is ignored, as the program does, so the write fails
-// with EFBIG instead of ending the process.
-constexpr rlim_t kFileSizeLimit = 4096;
-
-void SetFileSizeLimit(rlim_t bytes) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = std::min(bytes, limit.rlim_max);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
-}
-
 class FaultWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The ordinary user must reach the case folders inside.
         fs::permissions(base_.Path(),
                         fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-        ::getrlimit(RLIMIT_FSIZE, &savedLimit_);
-        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    void TearDown() override {
-        ::setrlimit(RLIMIT_FSIZE, &savedLimit_);
-        std::signal(SIGXFSZ, savedHandler_);
     }
 
     TempFolder base_;
-    rlimit savedLimit_{};
-    void (*savedHandler_)(int) = nullptr;
+    FileSizeFaults fileSizeFaults_;
 };
 
 // ---- Writing ----
-
-// A cause that makes writing target fail, and how the user removes it.
-struct WriteFault {
-    const char* name;
-    int reason; // the errno whose text the error box shows
-    void (*cause)(const fs::path& folder, const fs::path& target);
-    void (*remove)(const fs::path& folder, const fs::path& target);
-};
-
-const std::array<WriteFault, 4> kWriteFaults = {{
-    {"no space left (file size limit)", EFBIG,
-     [](const fs::path&, const fs::path&) { SetFileSizeLimit(kFileSizeLimit); },
-     [](const fs::path&, const fs::path&) { SetFileSizeLimit(RLIM_INFINITY); }},
-    {"file not writable", EACCES,
-     [](const fs::path&, const fs::path& target) {
-         fs::permissions(target, fs::perms::owner_read);
-     },
-     [](const fs::path&, const fs::path& target) {
-         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
-     }},
-    {"read-only folder", EACCES,
-     [](const fs::path& folder, const fs::path&) {
-         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-     },
-     [](const fs::path& folder, const fs::path&) {
-         fs::permissions(folder, fs::perms::owner_all);
-     }},
-    {"target is a folder", EISDIR,
-     [](const fs::path&, const fs::path& target) {
-         fs::remove(target);
-         fs::create_directory(target);
-         WriteBytes((target / "kept.txt").string(), "a file of the user's\n");
-     },
-     [](const fs::path&, const fs::path& target) { fs::remove_all(target); }},
-}};
 
 // A file one of the windows writes, and the command that writes it.
 struct WriteTarget {
@@ -217,7 +109,7 @@ const std::array<WriteTarget, 2> kWriteTargets = {{
      [](ProgramWindows&, const std::function<void()>& steps) { steps(); },
      [](ProgramWindows& program) { program.Generate(QStringLiteral("200")); },
      [](ProgramWindows& program) {
-         ProgramWindows::Click(program.Main(), "btnSaveToFile");
+         Click(program.Main(), "btnSaveToFile");
          ProgramWindows::WaitForSave(program.Main());
      },
      [](ProgramWindows& program) {
@@ -252,9 +144,9 @@ const std::array<WriteTarget, 2> kWriteTargets = {{
 TEST_F(FaultWindowTest, FailedWriteShowsFileAndReasonLosesNothingAndWindowGoesOn) {
     int caseNumber = 0;
     for (const WriteTarget& target : kWriteTargets) {
-        for (const WriteFault& fault : kWriteFaults) {
+        for (const WriteFault& fault : WriteFaults()) {
             SCOPED_TRACE(std::string(target.name) + ", " + fault.name);
-            const fs::path folder = MakeWorkFolder(base_.Path(), std::to_string(++caseNumber));
+            const fs::path folder = MakeUserFolder(base_.Path(), std::to_string(++caseNumber));
             const fs::path file = folder / target.fileName;
             const OrdinaryUser user;
             WriteBytes(file.string(), target.previousBytes);
@@ -268,7 +160,7 @@ TEST_F(FaultWindowTest, FailedWriteShowsFileAndReasonLosesNothingAndWindowGoesOn
                 const auto before = Snapshot(folder);
                 target.write(program);
 
-                EXPECT_EQ(prompter.errors, QStringList{CreateErrorText(file, fault.reason)});
+                EXPECT_EQ(prompter.errors, QStringList{CreateErrorBoxText(file, fault.reason)});
                 const auto after = Snapshot(folder);
                 EXPECT_TRUE(after == before) << "a file changed, or a temporary file was left.\n"
                                              << "Before: " << Describe(before) << "\n"
@@ -320,7 +212,7 @@ TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadin
     int caseNumber = 0;
     for (const ReadFault& fault : kReadFaults) {
         SCOPED_TRACE(fault.name);
-        const fs::path folder = MakeWorkFolder(base_.Path(), std::to_string(++caseNumber));
+        const fs::path folder = MakeUserFolder(base_.Path(), std::to_string(++caseNumber));
         const fs::path dictionary = folder / "zorvane.dic";
         const OrdinaryUser user;
         if (fault.folder) {
@@ -336,7 +228,7 @@ TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadin
         // Each window reads the file when it is made, so each reports.
         const QStringList expectedErrors =
             fault.openError == 0 ? QStringList()
-                                 : QStringList(2, OpenErrorText(dictionary, fault.openError));
+                                 : QStringList(2, OpenErrorBoxText(dictionary, fault.openError));
         EXPECT_EQ(prompter.errors, expectedErrors);
         EXPECT_EQ(program.Main().DictionaryWords(), ToWords(fault.words));
         std::vector<std::string> shown = ToStd(program.DictionaryRows());
@@ -357,27 +249,14 @@ TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadin
     }
 }
 
-// Word i of the large file: "w", its number in seven digits, "-", then 40
-// letters that vary with i; about 50 bytes a line.
-std::string MillionthWord(int i) {
-    static constexpr std::string_view kLetters =
-        "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmn";
-    char number[9];
-    std::snprintf(number, sizeof number, "%07d", i);
-    return "w" + std::string(number) + "-" + std::string(kLetters.substr(i % 26, 40));
-}
-
 // A hand-made file of a million words in reverse order: the manager has to
 // sort every one. Both windows hold them all, and Generate draws from them.
 TEST_F(FaultWindowTest, FiftyMegabyteDictionaryOfAMillionWordsLoadsInBothWindows) {
-    constexpr int kWords = 1'000'000;
+    constexpr int kWords = kMillionWords;
     const fs::path dictionary = base_.Path() / "zorvane.dic";
     {
-        std::string bytes;
-        bytes.reserve(51'000'000);
-        for (int i = kWords - 1; i >= 0; --i) {
-            bytes.append(MillionthWord(i)).append("\r\n");
-        }
+        constexpr std::array<std::string_view, 1> kCrLf = {"\r\n"};
+        const std::string bytes = MillionWordsText(WordOrder::Reversed, kCrLf);
         ASSERT_GT(bytes.size(), 50'000'000U);
         WriteBytes(dictionary.string(), bytes);
     }
@@ -394,7 +273,7 @@ TEST_F(FaultWindowTest, FiftyMegabyteDictionaryOfAMillionWordsLoadsInBothWindows
     EXPECT_EQ(rows.constFirst().toStdString(), MillionthWord(0)) << "sorted";
     EXPECT_EQ(rows.constLast().toStdString(), MillionthWord(kWords - 1));
 
-    ProgramWindows::Click(program.Main(), "cbDict");
+    Click(program.Main(), "cbDict");
     program.Generate(QStringLiteral("5"));
     ASSERT_EQ(program.Passwords().size(), 5U);
     for (const std::string& password : program.Passwords()) {

@@ -69,26 +69,10 @@ protected:
     }
 
     template <typename Control> Control& Find(const char* name) const {
-        auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            std::abort();
-        }
-        return *control;
+        return test::Find<Control>(*window_, name);
     }
-
-    void Click(const char* button) {
-        QTest::mouseClick(&Find<QAbstractButton>(button), Qt::LeftButton);
-    }
-
-    // Replaces the box's text by typing, as a user selecting it all would.
-    void Type(const char* box, const QString& text) {
-        QLineEdit& edit = Find<QLineEdit>(box);
-        edit.setFocus();
-        edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Delete);
-        QTest::keyClicks(&edit, text);
-    }
+    void Click(const char* button) { test::Click(*window_, button); }
+    void Type(const char* box, const QString& text) { test::Type(*window_, box, text); }
 
     void Generate(const QString& quantity, const QString& length = QStringLiteral("10")) {
         Type("edQty", quantity);
@@ -120,14 +104,6 @@ protected:
     QTemporaryDir folder_;
     std::unique_ptr<TfrmMain> window_;
 };
-
-std::vector<std::string> ToStd(const QStringList& texts) {
-    std::vector<std::string> result;
-    for (const QString& text : texts) {
-        result.push_back(text.toStdString());
-    }
-    return result;
-}
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);

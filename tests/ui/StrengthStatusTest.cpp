@@ -42,14 +42,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&program_->Main()));
     }
 
-    void Click(const char* button) { ProgramWindows::Click(program_->Main(), button); }
-    void Type(const char* box, const QString& text) {
-        ProgramWindows::Type(program_->Main(), box, text);
-    }
+    void Click(const char* button) { test::Click(program_->Main(), button); }
+    void Type(const char* box, const QString& text) { test::Type(program_->Main(), box, text); }
 
     // Picks a content type with the keyboard, from the top of the list down.
     void ChooseType(int index) {
-        auto& types = ProgramWindows::Find<QComboBox>(program_->Main(), "cboType");
+        auto& types = Find<QComboBox>(program_->Main(), "cboType");
         QTest::keyClick(&types, Qt::Key_Home);
         for (int step = 0; step < index; ++step) {
             QTest::keyClick(&types, Qt::Key_Down);
@@ -66,18 +64,16 @@ protected:
     // In the dictionary manager: selects the first word, then removes one
     // word after another, as the selection moves on.
     void RemoveEveryWord() {
-        auto& words = ProgramWindows::Find<QTreeView>(program_->Dict(), "lvwDict");
+        auto& words = Find<QTreeView>(program_->Dict(), "lvwDict");
         QTest::mouseClick(words.viewport(), Qt::LeftButton, {},
                           words.visualRect(words.model()->index(0, 0)).center());
         for (int left = words.model()->rowCount(); left > 0; --left) {
-            ProgramWindows::Click(program_->Dict(), "btRemove");
+            test::Click(program_->Dict(), "btRemove");
         }
         ASSERT_EQ(words.model()->rowCount(), 0);
     }
 
-    QString Status() const {
-        return ProgramWindows::Find<QLabel>(program_->Main(), "lblStatus").text();
-    }
+    QString Status() const { return Find<QLabel>(program_->Main(), "lblStatus").text(); }
 
     // Rows whose password was shown in an earlier row, counted apart from the window.
     int RepeatsShown() const {

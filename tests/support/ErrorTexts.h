@@ -1,0 +1,17 @@
+#pragma once
+// The texts of the errors the program reports for a file it cannot create or open.
+
+#include <cstring>
+#include <string>
+
+namespace zorvane::test {
+
+inline std::string CreateErrorText(const std::string& path, int errorNumber) {
+    return "Cannot create file \"" + path + "\". " + std::strerror(errorNumber);
+}
+
+inline std::string OpenErrorText(const std::string& path, int errorNumber) {
+    return "Cannot open file \"" + path + "\". " + std::strerror(errorNumber);
+}
+
+} // namespace zorvane::test
