@@ -32,6 +32,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,6 +49,19 @@ QString Q(const fs::path& path) {
 
 // ---- Hostile and unreadable dictionaries ----
 
+// A device that reads as endless zeros. Root gets its own node beside the
+// dictionary, so that a save which wrongly wrote through the link would
+// replace that node and never the system's /dev/zero; others cannot replace
+// /dev/zero, so they link to it.
+fs::path ZeroDevice(const fs::path& dictionary) {
+    if (::geteuid() != 0) {
+        return "/dev/zero";
+    }
+    const fs::path node = dictionary.parent_path() / "zero-device";
+    EXPECT_EQ(::mknod(node.c_str(), S_IFCHR | 0600, ::makedev(1, 5)), 0);
+    return node;
+}
+
 // Something other than a readable dictionary where the file should be.
 struct HostileDictionary {
     const char* name;
@@ -60,7 +74,7 @@ const std::vector<HostileDictionary>& HostileDictionaries() {
     static const std::vector<HostileDictionary> cases = {
         {"named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
          "Is a named pipe, not a regular file", 0},
-        {"link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+        {"link to a device", [](const fs::path& at) { fs::create_symlink(ZeroDevice(at), at); },
          "Is a device, not a regular file", 1},
         {"folder", [](const fs::path& at) { fs::create_directory(at); }, "Is a directory", 2},
         {"file over the size limit",
