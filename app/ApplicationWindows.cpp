@@ -1,5 +1,6 @@
 #include "app/ApplicationWindows.h"
 
+#include "ui/Clipboard.h"
 #include "ui/HelpWindow.h"
 #include "ui/Launches.h"
 
@@ -17,6 +18,10 @@ ApplicationWindows::ApplicationWindows(ui::Prompter& prompter, const std::string
     QObject::connect(&frmMain_, &TfrmMain::SupportRequested, &frmMain_,
                      [] { ui::ContactSupport(); });
     QObject::connect(&frmMain_, &TfrmMain::WebsiteRequested, &frmMain_, [] { ui::VisitWebsite(); });
+}
+
+ApplicationWindows::~ApplicationWindows() {
+    ui::ClearSecretFromClipboard();
 }
 
 } // namespace zorvane::app

@@ -15,6 +15,10 @@ namespace zorvane::app {
 class ApplicationWindows {
 public:
     ApplicationWindows(ui::Prompter& prompter, const std::string& dictionaryPath);
+    // The program ends with its windows: passwords it left on the clipboard go too.
+    ~ApplicationWindows();
+    ApplicationWindows(const ApplicationWindows&) = delete;
+    ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
     ui::TfrmMain& Main() { return frmMain_; }
     ui::TfrmDict& Dict() { return frmDict_; }

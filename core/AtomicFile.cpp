@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -311,6 +312,43 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
     return bytes;
+}
+
+namespace {
+
+// rename(2) that fails with EEXIST instead of replacing newPath. Where the
+// file system cannot refuse atomically, a name seen free is used.
+int RenameWithoutReplacing(const std::string& oldPath, const std::string& newPath) {
+    if (::renameat2(AT_FDCWD, oldPath.c_str(), AT_FDCWD, newPath.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    struct stat taken {};
+    if (::lstat(newPath.c_str(), &taken) == 0) {
+        return EEXIST;
+    }
+    return ::rename(oldPath.c_str(), newPath.c_str()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+std::optional<std::string> MoveAsideToFreeName(const std::string& path, std::string_view suffix) {
+    const std::string base = path + std::string(suffix);
+    for (unsigned number = 0;; ++number) {
+        const std::string candidate = number == 0 ? base : base + "." + std::to_string(number);
+        const int error = RenameWithoutReplacing(path, candidate);
+        if (error == 0) {
+            return candidate;
+        }
+        if (error == ENOENT) {
+            return std::nullopt; // nothing left to keep
+        }
+        if (error != EEXIST || number == UINT_MAX) {
+            FailCreate(path, error);
+        }
+    }
 }
 
 void EnsureFolderExists(const std::string& folder, const std::string& fileForError) {

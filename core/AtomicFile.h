@@ -34,6 +34,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // folder. FileCreateError with ELOOP's text after too many links.
 std::string FinalLinkTarget(const std::string& path);
 
+// Renames whatever is at path (a file, folder, pipe or the link itself) to
+// path + suffix, or to path + suffix + ".1", ".2", ... when that name is
+// taken; an existing entry is never replaced. Returns the new name, or absent
+// when nothing is at path. FileCreateError naming path when the rename fails.
+std::optional<std::string> MoveAsideToFreeName(const std::string& path, std::string_view suffix);
+
 // Creates folder and its missing parents with mode 0700. Throws
 // FileCreateError naming fileForError when a folder cannot be made.
 void EnsureFolderExists(const std::string& folder, const std::string& fileForError);

@@ -3,8 +3,20 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 namespace zorvane::ui {
+
+namespace {
+
+// The clipboard owns the data and deletes it when anything replaces it, which
+// empties this pointer.
+QPointer<QMimeData>& PlacedSecret() {
+    static QPointer<QMimeData> placed;
+    return placed;
+}
+
+} // namespace
 
 void PlaceSecretOnClipboard(const std::string& utf8Text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -15,6 +27,18 @@ void PlaceSecretOnClipboard(const std::string& utf8Text) {
     data->setText(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
     data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
     clipboard->setMimeData(data, QClipboard::Clipboard);
+    PlacedSecret() = data;
+}
+
+void ClearSecretFromClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* placed = PlacedSecret();
+    if (clipboard == nullptr || placed == nullptr) {
+        return;
+    }
+    if (clipboard->mimeData(QClipboard::Clipboard) == placed) {
+        clipboard->clear(QClipboard::Clipboard);
+    }
 }
 
 } // namespace zorvane::ui

@@ -16,4 +16,8 @@ public:
 // clipboard managers keep it out of their history.
 void PlaceSecretOnClipboard(const std::string& utf8Text);
 
+// Empties the clipboard when it still holds the last text placed above, so no
+// password outlives the program there; anything copied since is left alone.
+void ClearSecretFromClipboard();
+
 } // namespace zorvane::ui

@@ -1,6 +1,21 @@
 #include "ui/PasswordListModel.h"
 
+#include "core/SecretWipe.h"
+
 namespace zorvane::ui {
+
+namespace {
+
+// Moving a short string copies its bytes, so each source is wiped after the move.
+void MoveTextsWiping(std::vector<std::string>& from, std::vector<std::string>& to) {
+    for (std::string& text : from) {
+        to.push_back(std::move(text));
+        WipeString(text);
+    }
+    from.clear();
+}
+
+} // namespace
 
 int PasswordListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(passwords_.size());
@@ -51,8 +66,15 @@ void PasswordListModel::Append(std::vector<std::string> passwords) {
     if (passwords_.empty()) {
         passwords_ = std::move(passwords);
     } else {
-        passwords_.insert(passwords_.end(), std::make_move_iterator(passwords.begin()),
-                          std::make_move_iterator(passwords.end()));
+        // Grown by hand: the vector's own growth would free the old rows unwiped.
+        const std::size_t total = passwords_.size() + passwords.size();
+        if (passwords_.capacity() < total) {
+            std::vector<std::string> grown;
+            grown.reserve(total);
+            MoveTextsWiping(passwords_, grown);
+            passwords_.swap(grown);
+        }
+        MoveTextsWiping(passwords, passwords_);
     }
     endInsertRows();
 }
@@ -60,6 +82,10 @@ void PasswordListModel::Append(std::vector<std::string> passwords) {
 void PasswordListModel::Clear() {
     if (passwords_.empty()) {
         return;
+    }
+    // Wiped while the rows still stand, so nothing unwiped reaches the allocator.
+    for (std::string& password : passwords_) {
+        WipeString(password);
     }
     beginResetModel();
     std::vector<std::string>().swap(passwords_); // give the memory back, not just the rows

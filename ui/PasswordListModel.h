@@ -24,9 +24,11 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Adds the rows at the end in one update.
+    // Adds the rows at the end in one update. No copy of a password is left
+    // behind in memory given back, here or in passwords.
     void Append(std::vector<std::string> passwords);
-    // Removes every row in one update.
+    // Removes every row in one update, wiping each password before its memory
+    // is given back.
     void Clear();
 
     const std::vector<std::string>& Passwords() const { return passwords_; }

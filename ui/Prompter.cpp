@@ -1,7 +1,10 @@
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include <new>
 
 namespace zorvane::ui {
 
@@ -22,6 +25,25 @@ void DesktopPrompter::Warning(QWidget* parent, const QString& text) {
 
 void DesktopPrompter::Error(QWidget* parent, const QString& text) {
     ShowBox(parent, QMessageBox::Critical, text);
+}
+
+void DesktopPrompter::Information(QWidget* parent, const QString& text) {
+    ShowBox(parent, QMessageBox::Information, text);
+}
+
+bool DesktopPrompter::Question(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    // Enter keeps what the user has; leaving it takes a deliberate choice.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString ErrorText(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        return QCoreApplication::translate("zorvane::ui::Prompter", "Out of memory");
+    }
+    return QString::fromUtf8(error.what());
 }
 
 QString DesktopPrompter::RunFileDialog(QFileDialog& dialog) {

@@ -21,6 +21,10 @@ public:
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     // The application's error box: caption "Zorvane", critical icon, OK.
     virtual void Error(QWidget* parent, const QString& text) = 0;
+    // Caption "Zorvane", information icon, one OK button.
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    // Caption "Zorvane", question icon, Yes and No; true for Yes.
+    virtual bool Question(QWidget* parent, const QString& text) = 0;
     // Runs a prepared file dialog; the chosen file, or empty when cancelled.
     virtual QString RunFileDialog(QFileDialog& dialog) = 0;
 };
@@ -30,8 +34,14 @@ class DesktopPrompter final : public Prompter {
 public:
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
+    void Information(QWidget* parent, const QString& text) override;
+    bool Question(QWidget* parent, const QString& text) override;
     QString RunFileDialog(QFileDialog& dialog) override;
 };
+
+// What the error box says for a failure: its own message, except that running
+// out of memory reads as such rather than as the library's type name.
+QString ErrorText(const std::exception& error);
 
 // Runs handler; any std::exception leaving it is shown in the error box and
 // the window goes on. Exceptions never reach Qt's event loop.
@@ -40,7 +50,7 @@ void RunGuarded(Prompter& prompter, QWidget* window, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        prompter.Error(window, QString::fromUtf8(error.what()));
+        prompter.Error(window, ErrorText(error));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/untDict.h"
 
+#include "core/AtomicFile.h"
 #include "core/DictionaryFile.h"
 #include "ui/BusyCursor.h"
 #include "ui/DesignSizes.h"
@@ -9,6 +10,7 @@
 #include "ui_untDict.h"
 
 #include <QAbstractItemDelegate>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -81,14 +83,55 @@ bool TfrmDict::FormClose() {
         // Writing the empty list would destroy the words that could not be read.
         return true;
     }
-    bool saved = false;
-    RunGuarded(prompter_, this, [this, &saved] {
-        BusyCursor busy;
-        SaveWords(dictionaryPath_, model_->Words());
-        saved = true;
-        fileUnread_ = false;
-    });
-    return saved;
+    QString failure;
+    try {
+        SaveDictionary();
+    } catch (const std::exception& error) {
+        failure = ErrorText(error);
+    }
+    if (failure.isEmpty()) {
+        lastSaveFailed_ = false;
+        return true;
+    }
+    return CloseAfterFailedSave(failure);
+}
+
+void TfrmDict::SaveDictionary() {
+    MoveUnreadFileAside();
+    const BusyCursor busy;
+    SaveWords(dictionaryPath_, model_->Words());
+}
+
+// The words of a file that could not be read are not in the list, so the file
+// is kept under a free name beside it before the list takes its place.
+void TfrmDict::MoveUnreadFileAside() {
+    if (!fileUnread_) {
+        return;
+    }
+    const std::optional<std::string> keptAs = MoveAsideToFreeName(dictionaryPath_, ".unreadable");
+    fileUnread_ = false;
+    if (keptAs) {
+        prompter_.Information(this, tr("The dictionary file could not be read. It was moved to "
+                                       "\"%1\" so that none of its words are lost !")
+                                        .arg(QFile::decodeName(keptAs->c_str())));
+    }
+}
+
+// The first failure is reported and the words stay on screen, so the user can
+// correct the cause. A failure again asks whether to give up the changes.
+bool TfrmDict::CloseAfterFailedSave(const QString& failure) {
+    if (!lastSaveFailed_) {
+        lastSaveFailed_ = true;
+        prompter_.Error(this, failure);
+        return false;
+    }
+    if (!prompter_.Question(this,
+                            tr("%1\n\nClose the dictionary manager without saving the dictionary ?")
+                                .arg(failure))) {
+        return false;
+    }
+    lastSaveFailed_ = false;
+    return true;
 }
 
 void TfrmDict::done(int result) {

@@ -1,6 +1,7 @@
 #pragma once
 // The dictionary manager: the user's words, sorted for display, with adding,
-// removing and renaming in place. Every close writes the dictionary file.
+// removing and renaming in place. Every close writes the dictionary file; a
+// file that could not be read is moved aside first, never written over.
 
 #include "core/WordEdits.h"
 #include "ui/Prompter.h"
@@ -31,7 +32,7 @@ public:
     ~TfrmDict() override;
 
     // Every way of closing ends here; the dialog stays open when the
-    // dictionary cannot be written.
+    // dictionary cannot be written, until the user agrees to close without saving.
     void done(int result) override;
 
 protected:
@@ -41,6 +42,9 @@ private:
     void KeepControlSizes(QSize designSize);
     void FormCreate();
     bool FormClose();
+    void SaveDictionary();
+    void MoveUnreadFileAside();
+    bool CloseAfterFailedSave(const QString& failure);
     void btAddClick();
     void btRemoveClick();
     void ShowWordCount();
@@ -55,6 +59,8 @@ private:
     // The file exists but could not be read, so the list does not hold its
     // words: an unchanged list must not be written over them.
     bool fileUnread_ = false;
+    // The last close could not write the file: the next failure asks the user.
+    bool lastSaveFailed_ = false;
 };
 
 } // namespace zorvane::ui

@@ -4,12 +4,14 @@
 #include "core/Errors.h"
 #include "core/Generator.h"
 #include "core/ListExport.h"
+#include "core/SecretWipe.h"
 #include "core/Strength.h"
 #include "core/untGenLib.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clipboard.h"
 #include "ui/DesignSizes.h"
 #include "ui/PasswordListModel.h"
+#include "ui/ToolkitSettings.h"
 #include "ui/UpDown.h"
 #include "ui_untMain.h"
 
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
@@ -35,6 +38,12 @@ namespace {
 
 const QString kEmptyDictionaryWarning = QStringLiteral(
     "Dictionary is empty, please use dictionary manager to add words to dictionary !");
+
+// Ctrl+C and Ctrl+Insert, and whatever else the desktop binds to Copy.
+bool IsCopyKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Copy) ||
+           (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ControlModifier);
+}
 
 constexpr int kSerialColumnWidth = 80;
 constexpr int kPasswordColumnWidth = 200;
@@ -163,9 +172,14 @@ void TfrmMain::PrepareResultList() {
     columns->setHighlightSections(false);
     view->setColumnWidth(PasswordListModel::SerialColumn, kSerialColumnWidth);
     view->setColumnWidth(PasswordListModel::PasswordColumn, kPasswordColumnWidth);
+    // Its copy keys and its context menu both copy the selected rows as a secret.
+    view->installEventFilter(this);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    view->addAction(ui_->Copylisttoclipboard1);
 }
 
 void TfrmMain::PrepareSaveDialog() {
+    KeepToolkitSettingsOffDisk(); // the dialog would record where lists were saved
     dlgSave_ = new ListSaveDialog(prompter_, this);
     dlgSave_->setObjectName(QStringLiteral("dlgSave"));
     dlgSave_->setAcceptMode(QFileDialog::AcceptSave);
@@ -242,6 +256,20 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
 }
 
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool keyEvent =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched != ui_->lvwPass || !keyEvent || !IsCopyKey(*static_cast<QKeyEvent*>(event))) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept(); // the key comes to the list as a key press
+        return true;
+    }
+    RunGuarded(prompter_, this, [this] { CopySelectedToClipboard(); });
+    return true;
+}
+
 void TfrmMain::btnDictClick() {
     emit DictionaryManagerRequested();
     LoadDictionaryWords();
@@ -260,14 +288,31 @@ void TfrmMain::GeneratePasswords() {
     // The options, numbers included, are read before the list is touched, so a
     // typing mistake keeps the old list.
     const PasswordOptions options = CollectOptions();
+    if (!RunFitsInMemory(options)) {
+        return;
+    }
     ClearList();
     std::vector<std::string> rows;
+    const auto wipeRows = qScopeGuard([&rows] { WipeStrings(rows); }); // a run cut short
     rows.reserve(static_cast<std::size_t>(std::max(options.quantity, 0)));
-    Generate(options, slDictWords_,
-             [&rows](GeneratedPassword&& password) { rows.push_back(std::move(password.text)); });
+    Generate(options, slDictWords_, [&rows](GeneratedPassword&& password) {
+        rows.push_back(std::move(password.text));
+        WipeString(password.text); // a short text is copied, not moved
+    });
     passwords_->Append(std::move(rows));
     repeatedRows_ = CountRepeatedRows(passwords_->Passwords());
     ShowStatus();
+}
+
+bool TfrmMain::RunFitsInMemory(const PasswordOptions& options) {
+    const std::size_t longestWord = options.useDictionary ? LongestWordBytes(slDictWords_) : 0;
+    if (RunListSizeBound(options, longestWord) <= kMaxRunListBytes) {
+        return true;
+    }
+    prompter_.Error(this, tr("This list would take more than %1 GB of memory, please choose a "
+                             "smaller quantity, a shorter length or shorter dictionary words !")
+                              .arg(kMaxRunListBytes >> 30));
+    return false;
 }
 
 PasswordOptions TfrmMain::CollectOptions() const {
@@ -303,18 +348,22 @@ void TfrmMain::CopySelectedToClipboard() {
     const BusyCursor busy;
     const std::vector<std::string>& all = passwords_->Passwords();
     const std::vector<bool> selected = SelectedRows();
+    std::string text;
+    const StringWiper wipeText(text);
     if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
         // Everything is selected, the usual case for a long list: no copy of the rows.
-        PlaceSecretOnClipboard(BuildClipboardText(all));
-        return;
-    }
-    std::vector<std::string> passwords;
-    for (std::size_t row = 0; row < all.size(); ++row) {
-        if (selected[row]) {
-            passwords.push_back(all[row]);
+        text = BuildClipboardText(all);
+    } else {
+        std::vector<std::string> passwords;
+        const auto wipePasswords = qScopeGuard([&passwords] { WipeStrings(passwords); });
+        for (std::size_t row = 0; row < all.size(); ++row) {
+            if (selected[row]) {
+                passwords.push_back(all[row]);
+            }
         }
+        text = BuildClipboardText(passwords);
     }
-    PlaceSecretOnClipboard(BuildClipboardText(passwords));
+    PlaceSecretOnClipboard(text);
 }
 
 std::vector<bool> TfrmMain::SelectedRows() const {
@@ -346,12 +395,13 @@ void TfrmMain::SavePasswordList(const QString& fileName) {
     saveCursor_ = std::make_unique<BusyCursor>();
     EnableListCommands(false);
     save_.setFuture(QtConcurrent::run([path = QFile::encodeName(fileName).toStdString(),
-                                       snapshot = passwords_->Passwords()]() -> QString {
+                                       snapshot = passwords_->Passwords()]() mutable -> QString {
+        const auto wipeSnapshot = qScopeGuard([&snapshot] { WipeStrings(snapshot); });
         try {
             SavePasswordListFile(path, snapshot);
             return {};
         } catch (const std::exception& error) {
-            return QString::fromUtf8(error.what());
+            return ErrorText(error);
         }
     }));
 }

@@ -60,6 +60,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The result list's copy keys reach the one marked copy, not the view's own.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -77,6 +79,9 @@ private:
     void cbDictClick(bool checked);
 
     void GeneratePasswords();
+    // Shows the error box and answers false when the run's list could outgrow
+    // the memory a run may take.
+    bool RunFitsInMemory(const PasswordOptions& options);
     // The options as the controls stand; ConvertError when a number box holds no number.
     PasswordOptions CollectOptions() const;
     void ClearList();

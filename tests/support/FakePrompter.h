@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 namespace zorvane::test {
 
@@ -13,19 +14,44 @@ class FakePrompter final : public ui::Prompter {
 public:
     void Warning(QWidget*, const QString& text) override { warnings.append(text); }
     void Error(QWidget*, const QString& text) override { errors.append(text); }
+    void Information(QWidget*, const QString& text) override { informations.append(text); }
+    bool Question(QWidget*, const QString& text) override {
+        questions.append(text);
+        return answerYes;
+    }
     QString RunFileDialog(QFileDialog& dialog) override {
         ++fileDialogsShown;
         lastDialogFilter = dialog.nameFilters().join(QStringLiteral(";;"));
         lastDialogSuffix = dialog.defaultSuffix();
+        if (runDialogs && !fileToChoose.isEmpty()) {
+            return ChooseInTheDialog(dialog);
+        }
         return fileToChoose;
     }
 
     QStringList warnings;
     QStringList errors;
+    QStringList informations;
+    QStringList questions;
+    bool answerYes = false; // the answer to every question
+    // Runs the real dialog and chooses fileToChoose in it, as a user would.
+    bool runDialogs = false;
     int fileDialogsShown = 0;
     QString fileToChoose; // empty: the user cancels
     QString lastDialogFilter;
     QString lastDialogSuffix;
+
+private:
+    QString ChooseInTheDialog(QFileDialog& dialog) const {
+        QTimer::singleShot(0, &dialog, [&dialog, file = fileToChoose] {
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept(); // as the Save button does
+        });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return {};
+        }
+        return dialog.selectedFiles().constFirst();
+    }
 };
 
 } // namespace zorvane::test

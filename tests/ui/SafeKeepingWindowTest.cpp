@@ -1,0 +1,486 @@
+// What the windows do to keep the user's words and passwords safe: hostile or
+// unreadable dictionaries are reported and kept, a dictionary that cannot be
+// written never traps the user, every copy is the marked one, no run outgrows
+// memory, cleared passwords are wiped, and nothing lands in the config folder.
+
+#include "core/AtomicFile.h"
+#include "core/Generator.h"
+#include "core/ListExport.h"
+#include "tests/support/FakePrompter.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TempFolder.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zorvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+QString Q(const fs::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// ---- Hostile and unreadable dictionaries ----
+
+// A device that reads as endless zeros. Root gets its own node beside the
+// dictionary, so that a save which wrongly wrote through the link would
+// replace that node and never the system's /dev/zero; others cannot replace
+// /dev/zero, so they link to it.
+fs::path ZeroDevice(const fs::path& dictionary) {
+    if (::geteuid() != 0) {
+        return "/dev/zero";
+    }
+    const fs::path node = dictionary.parent_path() / "zero-device";
+    EXPECT_EQ(::mknod(node.c_str(), S_IFCHR | 0600, ::makedev(1, 5)), 0);
+    return node;
+}
+
+// Something other than a readable dictionary where the file should be.
+struct HostileDictionary {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason; // what the error box gives after the file's name
+    int namesTaken;     // earlier moved-aside files already beside it
+};
+
+const std::vector<HostileDictionary>& HostileDictionaries() {
+    static const std::vector<HostileDictionary> cases = {
+        {"named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "Is a named pipe, not a regular file", 0},
+        {"link to a device", [](const fs::path& at) { fs::create_symlink(ZeroDevice(at), at); },
+         "Is a device, not a regular file", 1},
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }, "Is a directory", 2},
+        {"file over the size limit",
+         [](const fs::path& at) {
+             WriteBytes(at.string(), "secret\r\n");
+             fs::resize_file(at, kMaxReadFileBytes + 1); // sparse: costs no disk
+         },
+         "File too large (the limit is 128 MiB)", 0},
+    };
+    return cases;
+}
+
+// The kind and size of what is at path, without following a link.
+std::string Kind(const fs::path& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    switch (status.type()) {
+    case fs::file_type::fifo:
+        return "fifo";
+    case fs::file_type::symlink:
+        return "link to " + fs::read_symlink(path).string();
+    case fs::file_type::directory:
+        return "folder";
+    case fs::file_type::regular:
+        return "file of " + std::to_string(fs::file_size(path)) + " bytes";
+    default:
+        return "other";
+    }
+}
+
+// The names a dictionary is moved aside to, in the order they are tried.
+fs::path MovedAsideName(const fs::path& dictionary, int number) {
+    std::string name = dictionary.string() + ".unreadable";
+    return number == 0 ? name : name + "." + std::to_string(number);
+}
+
+// Both windows come up with the open error and its reason. Closing the manager
+// unchanged writes nothing; once its list is edited, the first save moves the
+// old entry aside to a free name, says where, and writes the list in its place.
+TEST(HostileDictionaryTest, ReportedAtStartAndMovedAsideBeforeTheFirstSave) {
+    for (const HostileDictionary& hostile : HostileDictionaries()) {
+        SCOPED_TRACE(hostile.name);
+        TempFolder folder;
+        const fs::path dictionary = folder.Path() / "zorvane.dic";
+        hostile.make(dictionary);
+        const std::string kind = Kind(dictionary);
+        std::vector<fs::path> taken;
+        for (int number = 0; number < hostile.namesTaken; ++number) {
+            taken.push_back(MovedAsideName(dictionary, number));
+            WriteBytes(taken.back().string(), "earlier\r\n");
+        }
+        const fs::path keptAs = MovedAsideName(dictionary, hostile.namesTaken);
+
+        FakePrompter prompter;
+        ProgramWindows program(prompter, dictionary.string());
+        const QString openError =
+            QStringLiteral("Cannot open file \"%1\". %2").arg(Q(dictionary), hostile.reason);
+        EXPECT_EQ(prompter.errors, QStringList(2, openError));
+        EXPECT_TRUE(program.Main().isVisible());
+        program.Generate(QStringLiteral("2"));
+        EXPECT_EQ(program.Passwords().size(), 2U) << "the main window works";
+
+        program.WithManagerOpen([&] { program.Dict().close(); });
+        EXPECT_EQ(Kind(dictionary), kind) << "an unchanged list writes nothing";
+        EXPECT_TRUE(prompter.informations.isEmpty());
+        EXPECT_EQ(prompter.errors, QStringList(3, openError)) << "the main window reloads";
+
+        program.WithManagerOpen([&] {
+            program.AddWord(QStringLiteral("kiwi"));
+            program.Dict().close();
+        });
+        EXPECT_EQ(prompter.informations,
+                  QStringList(QStringLiteral("The dictionary file could not be read. It was "
+                                             "moved to \"%1\" so that none of its words are lost !")
+                                  .arg(Q(keptAs))));
+        EXPECT_EQ(Kind(keptAs), kind);
+        EXPECT_EQ(ReadBytes(dictionary.string()), "kiwi\r\n");
+        for (const fs::path& name : taken) {
+            EXPECT_EQ(ReadBytes(name.string()), "earlier\r\n") << "never replaced";
+        }
+        EXPECT_EQ(prompter.errors.size(), 3) << "the new file reloads without an error";
+
+        // Saved once, the new file is the dictionary: the next close writes it in place.
+        program.WithManagerOpen([&] {
+            program.AddWord(QStringLiteral("lime"));
+            program.Dict().close();
+        });
+        EXPECT_EQ(prompter.informations.size(), 1);
+        EXPECT_EQ(ReadBytes(dictionary.string()), "kiwi\r\nlime\r\n");
+    }
+}
+
+// ---- A dictionary that cannot be written ----
+
+TEST(UnwritableDictionaryTest, ClosingAgainAsksAndYesClosesWithoutSaving) {
+    TempFolder folder;
+    const fs::path dictionary = folder.Path() / "zorvane.dic";
+    WriteBytes(dictionary.string(), "apple\r\n");
+    FakePrompter prompter;
+    ProgramWindows program(prompter, dictionary.string());
+
+    program.WithManagerOpen([&] {
+        program.AddWord(QStringLiteral("kiwi"));
+        fs::remove(dictionary);
+        fs::create_directory(dictionary); // no file can replace a folder
+        program.Dict().close();
+        ASSERT_EQ(prompter.errors.size(), 1);
+        const QString failure = prompter.errors.constFirst();
+        EXPECT_TRUE(
+            failure.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(Q(dictionary))));
+        EXPECT_TRUE(prompter.questions.isEmpty()) << "the first failure only reports";
+        EXPECT_TRUE(program.Dict().isVisible());
+
+        const QString question = failure + QStringLiteral("\n\nClose the dictionary manager "
+                                                          "without saving the dictionary ?");
+        prompter.answerYes = false;
+        program.Dict().close();
+        EXPECT_EQ(prompter.questions, QStringList(question));
+        EXPECT_TRUE(program.Dict().isVisible()) << "No keeps the manager open";
+        EXPECT_EQ(program.DictionaryRows(), (QStringList{"apple", "kiwi"}));
+
+        prompter.answerYes = true;
+        program.Dict().close();
+        EXPECT_EQ(prompter.questions, QStringList(2, question));
+        EXPECT_FALSE(program.Dict().isVisible()) << "Yes closes";
+    });
+    ASSERT_EQ(prompter.errors.size(), 2);
+    EXPECT_TRUE(prompter.errors[1].startsWith(QStringLiteral("Cannot open file")))
+        << "the main window's reload";
+    EXPECT_TRUE(fs::is_directory(dictionary)) << "nothing was written";
+}
+
+// ---- Clipboard ----
+
+class ResultListTest : public ::testing::Test {
+protected:
+    ResultListTest() : program_(prompter_, folder_.File("zorvane.dic")) {
+        program_.Generate(QStringLiteral("5"));
+        list_.setFocus();
+    }
+
+    void SelectRows(std::initializer_list<int> rows) {
+        list_.setCurrentIndex(list_.model()->index(*rows.begin(), 1));
+        list_.clearSelection();
+        for (const int row : rows) {
+            list_.selectionModel()->select(list_.model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    TempFolder folder_;
+    FakePrompter prompter_;
+    ProgramWindows program_;
+    QTableView& list_ = ProgramWindows::Find<QTableView>(program_.Main(), "lvwPass");
+};
+
+TEST_F(ResultListTest, EveryWayOfCopyingPlacesTheSelectedRowsMarkedSecret) {
+    const std::vector<std::string> all = program_.Passwords();
+    const std::string expected = BuildClipboardText(std::vector<std::string>{all[1], all[3]});
+    QAction& menuItem = ProgramWindows::Find<QAction>(program_.Main(), "Copylisttoclipboard1");
+    std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"Ctrl+C", [&] { QTest::keyClick(&list_, Qt::Key_C, Qt::ControlModifier); }},
+        {"Ctrl+Insert", [&] { QTest::keyClick(&list_, Qt::Key_Insert, Qt::ControlModifier); }},
+        {"button", [&] { ProgramWindows::Click(program_.Main(), "btnCopyClip"); }},
+        {"menu item", [&] { menuItem.trigger(); }},
+    };
+    // The list's context menu holds its commands as actions.
+    EXPECT_EQ(list_.contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_FALSE(list_.actions().isEmpty());
+    for (QAction* action : list_.actions()) {
+        ways.emplace_back("context menu: " + action->text().toStdString(),
+                          [action] { action->trigger(); });
+    }
+    for (const auto& [name, copy] : ways) {
+        SCOPED_TRACE(name);
+        SelectRows({3, 1});
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        copy();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->text().toStdString(), expected);
+        EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+    }
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+TEST(ClipboardAtExitTest, ClearedOnlyWhileItHoldsTheProgramsText) {
+    for (const bool copiedElsewhereSince : {false, true}) {
+        SCOPED_TRACE(copiedElsewhereSince ? "copied elsewhere since" : "still the passwords");
+        TempFolder folder;
+        FakePrompter prompter;
+        {
+            ProgramWindows program(prompter, folder.File("zorvane.dic"));
+            program.Generate(QStringLiteral("3"));
+            program.CopyAll();
+            ASSERT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
+            if (copiedElsewhereSince) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"));
+            }
+        } // the program ends with its windows
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  copiedElsewhereSince ? QStringLiteral("the user's own") : QString());
+    }
+}
+
+// ---- Memory for a run ----
+
+// Quantity and Length take at most 5 and 2 digits, so only a long dictionary
+// word can make a list too large to hold.
+TEST(RunMemoryTest, RunThatCouldOutgrowTheLimitIsRefusedAndKeepsTheList) {
+    TempFolder folder;
+    WriteBytes(folder.File("zorvane.dic"), std::string(1'000'000, 'w') + "\r\n");
+    FakePrompter prompter;
+    ProgramWindows program(prompter, folder.File("zorvane.dic"));
+    program.Generate(QStringLiteral("3"));
+    const std::vector<std::string> before = program.Passwords();
+    ProgramWindows::Click(program.Main(), "cbDict");
+    program.Generate(QStringLiteral("99999"));
+    EXPECT_EQ(prompter.errors,
+              QStringList(QStringLiteral(
+                  "This list would take more than 1 GB of memory, please choose a smaller "
+                  "quantity, a shorter length or shorter dictionary words !")));
+    EXPECT_TRUE(program.Passwords() == before) << "the list is as it was";
+}
+
+TEST(ErrorGuardTest, OutOfMemoryReadsAsPlainWords) {
+    FakePrompter prompter;
+    ui::RunGuarded(prompter, nullptr, [] { throw std::bad_alloc(); });
+    ui::RunGuarded(prompter, nullptr, [] { throw std::runtime_error("Cannot open clipboard"); });
+    EXPECT_EQ(prompter.errors, (QStringList{"Out of memory", "Cannot open clipboard"}));
+}
+
+// ---- Wiping ----
+
+// Where each password's bytes are, to look at them before their memory is freed.
+struct HeldText {
+    const char* bytes;
+    std::size_t size;
+};
+
+std::vector<HeldText> HeldTexts(const std::vector<std::string>& passwords) {
+    std::vector<HeldText> held;
+    for (const std::string& password : passwords) {
+        held.push_back({password.data(), password.size()});
+    }
+    return held;
+}
+
+bool AllZero(const std::vector<HeldText>& held) {
+    return std::all_of(held.begin(), held.end(), [](const HeldText& text) {
+        return std::all_of(text.bytes, text.bytes + text.size, [](char c) { return c == 0; });
+    });
+}
+
+// Short passwords live inside the string objects, long ones in blocks of their
+// own; both are zero by the time the list lets go of its rows.
+TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
+    for (const char* length : {"8", "40"}) {
+        SCOPED_TRACE(std::string("length ") + length);
+        TempFolder folder;
+        FakePrompter prompter;
+        ProgramWindows program(prompter, folder.File("zorvane.dic"));
+        ProgramWindows::Type(program.Main(), "edLen", QString::fromLatin1(length));
+        std::vector<HeldText> held;
+        int resets = 0;
+        QObject::connect(&program.Main().Passwords(), &QAbstractItemModel::modelAboutToBeReset,
+                         [&] {
+                             ++resets;
+                             EXPECT_TRUE(AllZero(held)) << "freed unwiped";
+                         });
+        for (const char* button : {"btnClearList", "btnGenerate"}) {
+            SCOPED_TRACE(button);
+            program.Generate(QStringLiteral("4"));
+            held = HeldTexts(program.Passwords());
+            ASSERT_FALSE(AllZero(held));
+            const int before = resets;
+            ProgramWindows::Click(program.Main(), button);
+            EXPECT_EQ(resets, before + 1);
+        }
+    }
+}
+
+// ---- No settings file ----
+
+// The program's settings-free life, run in a child process of this test
+// program with a fresh config and home folder: the windows made, the save
+// dialog used for real, and everything destroyed.
+TEST(NoSettingsFileChild, DISABLED_UsesTheSaveDialogAndEnds) {
+    const char* work = std::getenv("ZORVANE_TEST_WORK");
+    ASSERT_NE(work, nullptr);
+    const fs::path list = fs::path(work) / "list.txt";
+    {
+        FakePrompter prompter;
+        prompter.runDialogs = true;
+        prompter.fileToChoose = Q(list);
+        ProgramWindows program(prompter, (fs::path(work) / "zorvane.dic").string());
+        program.Generate(QStringLiteral("3"));
+        ProgramWindows::Click(program.Main(), "btnSaveToFile");
+        ProgramWindows::WaitForSave(program.Main());
+        EXPECT_EQ(prompter.fileDialogsShown, 1);
+        EXPECT_TRUE(prompter.errors.isEmpty());
+    }
+    EXPECT_TRUE(fs::exists(list)) << "the dialog was used";
+}
+
+// Every entry under root, for a failure message.
+std::string Entries(const fs::path& root) {
+    std::string entries;
+    if (fs::exists(root)) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            entries += entry.path().string() + " ";
+        }
+    }
+    return entries;
+}
+
+TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
+    TempFolder folder;
+    const fs::path config = folder.Path() / "config";
+    const fs::path home = folder.Path() / "home";
+    const fs::path work = folder.Path() / "work";
+    for (const fs::path& made : {config, home, work}) {
+        fs::create_directory(made);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Q(config));
+    environment.insert(QStringLiteral("HOME"), Q(home));
+    environment.insert(QStringLiteral("ZORVANE_TEST_WORK"), Q(work));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=NoSettingsFileChild.*"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+    ASSERT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_EQ(Entries(config), "");
+    EXPECT_EQ(Entries(home / ".config"), "");
+}
+
+// ---- The process ----
+
+// The owner of /proc/<pid>/status: root for a process that is not dumpable,
+// otherwise the process's own user.
+std::optional<uid_t> StatusOwner(qint64 pid) {
+    struct stat info {};
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    if (::stat(status.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return info.st_uid;
+}
+
+// The line of /proc/<pid>/<file> that starts with label.
+std::string ProcLine(qint64 pid, const char* file, std::string_view label) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(label, 0) == 0) {
+            return line;
+        }
+    }
+    return {};
+}
+
+TEST(ProcessTest, RunningProgramIsNotDumpableAndMakesNoCoreFile) {
+    // Ownership only tells when the program runs as someone other than root.
+    const bool asRoot = ::geteuid() == 0;
+    TempFolder data;
+    if (asRoot) {
+        ASSERT_EQ(::chown(data.Path().c_str(), kNobody, kNobody), 0);
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), Q(data.Path()));
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([asRoot] {
+        // A core file would be allowed if the program did not forbid it.
+        rlimit core{};
+        ::getrlimit(RLIMIT_CORE, &core);
+        core.rlim_cur = core.rlim_max;
+        ::setrlimit(RLIMIT_CORE, &core);
+        if (asRoot &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(99);
+        }
+    });
+    program.start(QStringLiteral(ZORVANE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const qint64 pid = program.processId();
+    const std::string userLine = ProcLine(pid, "status", "Uid:");
+    EXPECT_EQ(userLine.find("\t0\t"), std::string::npos) << "runs as root: " << userLine;
+    // Started means the program is running, as its user, from its first instruction.
+    const bool undumpable =
+        QTest::qWaitFor([pid] { return StatusOwner(pid) == std::optional<uid_t>(0); }, 10000);
+    const std::string coreLimit = ProcLine(pid, "limits", "Max core file size");
+    const bool stillRunning = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    ASSERT_TRUE(stillRunning) << "the program ended early: " << program.exitCode();
+    EXPECT_TRUE(undumpable);
+    EXPECT_NE(coreLimit.find(" 0 "), std::string::npos) << coreLimit;
+}
+
+} // namespace
+} // namespace zorvane::test
