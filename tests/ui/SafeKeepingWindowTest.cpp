@@ -10,6 +10,7 @@
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowControls.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -227,17 +228,17 @@ protected:
     TempFolder folder_;
     FakePrompter prompter_;
     ProgramWindows program_;
-    QTableView& list_ = ProgramWindows::Find<QTableView>(program_.Main(), "lvwPass");
+    QTableView& list_ = Find<QTableView>(program_.Main(), "lvwPass");
 };
 
 TEST_F(ResultListTest, EveryWayOfCopyingPlacesTheSelectedRowsMarkedSecret) {
     const std::vector<std::string> all = program_.Passwords();
     const std::string expected = BuildClipboardText(std::vector<std::string>{all[1], all[3]});
-    QAction& menuItem = ProgramWindows::Find<QAction>(program_.Main(), "Copylisttoclipboard1");
+    QAction& menuItem = Find<QAction>(program_.Main(), "Copylisttoclipboard1");
     std::vector<std::pair<std::string, std::function<void()>>> ways = {
         {"Ctrl+C", [&] { QTest::keyClick(&list_, Qt::Key_C, Qt::ControlModifier); }},
         {"Ctrl+Insert", [&] { QTest::keyClick(&list_, Qt::Key_Insert, Qt::ControlModifier); }},
-        {"button", [&] { ProgramWindows::Click(program_.Main(), "btnCopyClip"); }},
+        {"button", [&] { Click(program_.Main(), "btnCopyClip"); }},
         {"menu item", [&] { menuItem.trigger(); }},
     };
     // The list's context menu holds its commands as actions.
@@ -290,7 +291,7 @@ TEST(RunMemoryTest, RunThatCouldOutgrowTheLimitIsRefusedAndKeepsTheList) {
     ProgramWindows program(prompter, folder.File("zorvane.dic"));
     program.Generate(QStringLiteral("3"));
     const std::vector<std::string> before = program.Passwords();
-    ProgramWindows::Click(program.Main(), "cbDict");
+    Click(program.Main(), "cbDict");
     program.Generate(QStringLiteral("99999"));
     EXPECT_EQ(prompter.errors,
               QStringList(QStringLiteral(
@@ -336,7 +337,7 @@ TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
         TempFolder folder;
         FakePrompter prompter;
         ProgramWindows program(prompter, folder.File("zorvane.dic"));
-        ProgramWindows::Type(program.Main(), "edLen", QString::fromLatin1(length));
+        Type(program.Main(), "edLen", QString::fromLatin1(length));
         std::vector<HeldText> held;
         int resets = 0;
         QObject::connect(&program.Main().Passwords(), &QAbstractItemModel::modelAboutToBeReset,
@@ -350,7 +351,7 @@ TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
             held = HeldTexts(program.Passwords());
             ASSERT_FALSE(AllZero(held));
             const int before = resets;
-            ProgramWindows::Click(program.Main(), button);
+            Click(program.Main(), button);
             EXPECT_EQ(resets, before + 1);
         }
     }
@@ -371,7 +372,7 @@ TEST(NoSettingsFileChild, DISABLED_UsesTheSaveDialogAndEnds) {
         prompter.fileToChoose = Q(list);
         ProgramWindows program(prompter, (fs::path(work) / "zorvane.dic").string());
         program.Generate(QStringLiteral("3"));
-        ProgramWindows::Click(program.Main(), "btnSaveToFile");
+        Click(program.Main(), "btnSaveToFile");
         ProgramWindows::WaitForSave(program.Main());
         EXPECT_EQ(prompter.fileDialogsShown, 1);
         EXPECT_TRUE(prompter.errors.isEmpty());
