@@ -28,6 +28,8 @@ using ui::HelpWindow;
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // These tests read the English guide, whatever the machine's language.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         window_ = new HelpWindow();
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->show();
@@ -35,7 +37,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
 
-    void TearDown() override { delete window_.data(); }
+    void TearDown() override {
+        delete window_.data();
+        QLocale::setDefault(machineLocale_);
+    }
 
     void Press(QWidget* target, QKeyCombination keys) {
         QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
@@ -57,6 +62,7 @@ protected:
         return at.charFormat().foreground().color();
     }
 
+    const QLocale machineLocale_;
     QPointer<HelpWindow> window_;
 };
 
