@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -26,6 +28,8 @@ using ui::HelpWindow;
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // These tests read the English guide, whatever the machine's language.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         window_ = new HelpWindow();
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->show();
@@ -33,7 +37,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
 
-    void TearDown() override { delete window_.data(); }
+    void TearDown() override {
+        delete window_.data();
+        QLocale::setDefault(machineLocale_);
+    }
 
     void Press(QWidget* target, QKeyCombination keys) {
         QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
@@ -55,6 +62,7 @@ protected:
         return at.charFormat().foreground().color();
     }
 
+    const QLocale machineLocale_;
     QPointer<HelpWindow> window_;
 };
 
@@ -155,6 +163,75 @@ TEST_F(HelpWindowTest, TheGuideTakesItsColoursFromThePaletteAndFollowsItsChanges
     ASSERT_FALSE(sample.isNull());
     EXPECT_EQ(sample.charFormat().background().color(), dark.color(QPalette::AlternateBase));
     EXPECT_EQ(sample.charFormat().foreground().color(), dark.color(QPalette::Text));
+}
+
+QString ReadGuide(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Each translation has every section of the English guide, so no link in it
+// leads nowhere, and none of the hard-coded colours a dark theme cannot read.
+TEST(UserGuideLanguageTest, EachGuideHasEverySectionAndNoColoursOfItsOwn) {
+    HelpWindow loader; // makes the guide's resources available
+    auto anchors = [](const QString& html) {
+        QSet<QString> names;
+        static const QRegularExpression anchor(QStringLiteral("<a (?:name|href)=\"#?([a-z]+)\""));
+        for (const auto& match : anchor.globalMatch(html)) {
+            names.insert(match.captured(1));
+        }
+        return names;
+    };
+    const QSet<QString> english = anchors(ReadGuide(QStringLiteral(":/help/index.html")));
+    ASSERT_GE(english.size(), 9);
+    for (const char* language : {"de", "fr"}) {
+        const QString html = ReadGuide(QStringLiteral(":/help/index.%1.html").arg(language));
+        EXPECT_EQ(anchors(html), english) << language;
+        EXPECT_TRUE(html.contains(QStringLiteral("lang=\"%1\"").arg(language))) << language;
+    }
+    for (const char* guide :
+         {":/help/index.html", ":/help/index.de.html", ":/help/index.fr.html"}) {
+        EXPECT_FALSE(ReadGuide(QString::fromLatin1(guide))
+                         .contains(QRegularExpression(QStringLiteral("#[0-9a-fA-F]{6}"))))
+            << guide;
+    }
+}
+
+// A plain space before a colon or inside guillemets lets the line break there.
+TEST(UserGuideLanguageTest, TheFrenchGuideKeepsItsPunctuationOnTheLineOfTheWordBefore) {
+    HelpWindow loader;
+    const QString html = ReadGuide(QStringLiteral(":/help/index.fr.html"));
+    static const QRegularExpression breakable(QStringLiteral("\\s[:;!?\u00bb]|\u00ab\\s"));
+    const QRegularExpressionMatch found = breakable.match(html);
+    EXPECT_FALSE(found.hasMatch())
+        << html.mid(std::max(0, int(found.capturedStart()) - 40), 80).toStdString();
+}
+
+// The window opens the guide in the language of the user's locale.
+TEST(UserGuideLanguageTest, AGermanOrFrenchLocaleOpensTheGuideInItsLanguage) {
+    struct Case {
+        QLocale locale;
+        const char* title;
+        const char* firstSection;
+    };
+    const QLocale before;
+    for (const Case& run :
+         {Case{QLocale(QLocale::German, QLocale::Germany), "Anleitung zu Zorvane", "Schnellstart"},
+          Case{QLocale(QLocale::French, QLocale::France), "Mode d'emploi de Zorvane",
+               "D\u00e9marrage rapide"},
+          Case{QLocale(QLocale::French, QLocale::Switzerland), "Mode d'emploi de Zorvane",
+               "D\u00e9marrage rapide"},
+          Case{QLocale(QLocale::English, QLocale::UnitedKingdom), "How to use Zorvane",
+               "Quick start"}}) {
+        QLocale::setDefault(run.locale);
+        HelpWindow window;
+        const QString name = run.locale.name();
+        EXPECT_EQ(window.documentTitle(), QString::fromUtf8(run.title)) << name.toStdString();
+        EXPECT_FALSE(window.document()->find(QString::fromUtf8(run.firstSection)).isNull())
+            << name.toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(UserGuideLanguageTest, TheFirstLanguageTheGuideIsWrittenInWins) {
