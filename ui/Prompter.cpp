@@ -1,5 +1,6 @@
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -7,10 +8,9 @@ namespace zorvane::ui {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Zorvane");
-
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, kCaption, text, QMessageBox::Ok, parent);
+    const QString caption = QCoreApplication::translate("zorvane::ui::Prompter", "Zorvane");
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

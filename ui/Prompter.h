@@ -3,6 +3,8 @@
 // failed command into the application's error box. Windows reach modal boxes
 // only through a Prompter, so tests can answer them without a human.
 
+#include "ui/UserTexts.h"
+
 #include <QObject>
 #include <QString>
 
@@ -40,7 +42,7 @@ void RunGuarded(Prompter& prompter, QWidget* window, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        prompter.Error(window, QString::fromUtf8(error.what()));
+        prompter.Error(window, ErrorText(error));
     }
 }
 

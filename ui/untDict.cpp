@@ -9,6 +9,7 @@
 #include "ui_untDict.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -17,9 +18,10 @@ namespace zorvane::ui {
 QString AddWordWarning(AddWordResult result) {
     switch (result) {
     case AddWordResult::EmptyWord:
-        return QStringLiteral("Please enter a proper word !");
+        return QCoreApplication::translate("zorvane::ui::TfrmDict", "Please enter a proper word !");
     case AddWordResult::Duplicate:
-        return QStringLiteral("This word is already present in the dictionary !");
+        return QCoreApplication::translate("zorvane::ui::TfrmDict",
+                                           "This word is already present in the dictionary !");
     case AddWordResult::Added:
         break;
     }
@@ -33,7 +35,6 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
       ui_(std::make_unique<::Ui::TfrmDict>()), model_(new DictionaryModel(this)) {
     ui_->setupUi(this);
     const QSize designSize = size(); // as the .ui file gives it
-    setFont(DesignFont(QStringLiteral("Tahoma"), 8));
     KeepControlSizes(designSize);
     ui_->lvwDict->setModel(model_);
     ui_->lvwDict->setItemDelegate(new WordDelegate(ui_->lvwDict));
@@ -49,6 +50,9 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     // A renamed word may move far; keep it in sight.
     connect(model_, &QAbstractItemModel::rowsMoved, this,
             [this] { ui_->lvwDict->scrollTo(ui_->lvwDict->currentIndex()); });
+    // Where it will open, so that an error box while the words are read at
+    // start-up appears over it rather than in the screen's corner.
+    CentreOnScreen(*this);
     FormCreate();
 }
 
@@ -89,6 +93,12 @@ bool TfrmDict::FormClose() {
         fileUnread_ = false;
     });
     return saved;
+}
+
+// The user opens the manager to type a word, every time.
+void TfrmDict::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui_->edWord->setFocus();
 }
 
 void TfrmDict::done(int result) {
