@@ -89,7 +89,7 @@ EXPECTED = {
 
 def run_inside_own_session(program):
     """Starts this script again on a private D-Bus session and X server."""
-    for tool in ("dbus-run-session", "xvfb-run", "xdotool", BUS_LAUNCHER):
+    for tool in ("dbus-run-session", "dbus-send", "xvfb-run", "xdotool", BUS_LAUNCHER):
         if shutil.which(tool) is None and not os.path.exists(tool):
             print(f"atspi_walk: {tool} is not installed; skipping", file=sys.stderr)
             return SKIP
@@ -204,14 +204,32 @@ def check_dialog(app, title, caption, opening_keys, problems):
     keys("Escape")
 
 
-def walk_program(program):
-    problems = []
+class BusUnavailable(Exception):
+    """The accessibility bus did not start: nothing can be walked here."""
+
+
+def start_accessibility_bus():
     subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
+    ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+           "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        answer = subprocess.run(ask, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                text=True, check=False)
+        if answer.returncode == 0 and "unix:" in answer.stdout:
+            return
+        time.sleep(0.3)
+    raise BusUnavailable()
+
+
+def walk_program(program):
+    problems = []
+    start_accessibility_bus()
     data = tempfile.mkdtemp(prefix="zorvane-a11y-")
+    # The names checked are the English ones, whatever this machine's language.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data)
+               QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, LANGUAGE="en", LC_ALL="C.UTF-8")
     app_process = subprocess.Popen([program], env=env)
     try:
         app = find_application("zorvane", 20)
@@ -246,7 +264,11 @@ def main():
         return 2
     if os.environ.get(INSIDE) != "1":
         return run_inside_own_session(program)
-    problems = walk_program(program)
+    try:
+        problems = walk_program(program)
+    except BusUnavailable:
+        print("atspi_walk: the accessibility bus did not start; skipping", file=sys.stderr)
+        return SKIP
     for problem in problems:
         print(problem)
     print("atspi_walk: " + (f"{len(problems)} problems" if problems else "every control is named"))
