@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace zorvane::ui {
 
 QString AddWordWarning(AddWordResult result) {
@@ -63,7 +65,12 @@ void TfrmDict::KeepControlSizes(QSize designSize) {
     KeepDesignSizes(*this, {{"Label1", 32, 0}, {"edWord", 265, 21}});
     KeepButtonSize(*ui_->btAdd, 77, 21);
     KeepButtonSize(*ui_->btRemove, 77, 21);
-    KeepDesignSizes(*this, {{"lvwDict", 304, 185}, {"Label2", 76, 0}});
+    KeepDesignSizes(*this, {{"lvwDict", 304, 185}});
+    // The count keeps at least a blank's distance from its caption, whatever
+    // the font.
+    const int captionAndBlank = ui_->Label2->sizeHint().width() +
+                                ui_->Label2->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    KeepDesignSize(*ui_->Label2, std::max(76, captionAndBlank), 0);
     FixDialogSize(*this, designSize);
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zorvane::test {
 namespace {
@@ -120,6 +124,65 @@ TEST_P(TextFitTest, EveryCaptionFitsItsControl) {
 
 INSTANTIATE_TEST_SUITE_P(DesktopFontSizes, TextFitTest, ::testing::Values(8, 12, 16),
                          [](const auto& info) { return std::to_string(info.param) + "pt"; });
+
+// Black on white and white on black: every window takes its colours from the
+// palette, so no text is drawn in a colour fixed for one of them.
+class ThemeTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        const QColor paper = GetParam() ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white);
+        const QColor ink = GetParam() ? QColor(0xee, 0xee, 0xee) : QColor(Qt::black);
+        QPalette palette;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            palette.setColor(role, paper);
+        }
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(role, ink);
+        }
+        QApplication::setPalette(palette);
+    }
+    void TearDown() override { QApplication::setPalette(savedPalette_); }
+
+    QPalette savedPalette_ = QApplication::palette();
+    QTemporaryDir folder_;
+    FakePrompter prompter_;
+};
+
+// Relative luminance contrast as the accessibility guidelines define it.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_P(ThemeTest, EveryTextIsDrawnInThePalettesColours) {
+    ProgramWindows program(prompter_,
+                           folder_.filePath(QStringLiteral("zorvane.dic")).toStdString());
+    ui::TfrmAbout about;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&program.Main()), static_cast<QWidget*>(&program.Dict()),
+          static_cast<QWidget*>(&about)}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const std::string name = control->objectName().toStdString();
+            EXPECT_TRUE(control->styleSheet().isEmpty()) << name;
+            const QPalette& palette = control->palette();
+            EXPECT_GE(Contrast(palette.color(control->foregroundRole()),
+                               palette.color(control->backgroundRole())),
+                      4.5)
+                << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, ThemeTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Dark" : "Light"; });
 
 class PasswordColumnTest : public ::testing::Test {
 protected:
