@@ -7,6 +7,7 @@
 #include "app/DisplayCheck.h"
 #include "core/Paths.h"
 #include "core/ProcessHardening.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
 
+    const zorvane::ui::Translations translations(QLocale::system());
     zorvane::ui::DesktopPrompter prompter;
     zorvane::app::ApplicationWindows windows(prompter, zorvane::DictionaryLocation());
     windows.Main().show();

@@ -5,16 +5,18 @@
 namespace zorvane {
 
 ListIndexError::ListIndexError(long long index)
-    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
+    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"), index_(index) {
+}
 
 FileCreateError::FileCreateError(const std::string& path, const std::string& reason)
-    : std::runtime_error("Cannot create file \"" + path + "\". " + reason) {}
+    : std::runtime_error("Cannot create file \"" + path + "\". " + reason),
+      FileError(path, reason) {}
 
 FileOpenError::FileOpenError(const std::string& path, const std::string& reason)
-    : std::runtime_error("Cannot open file \"" + path + "\". " + reason) {}
+    : std::runtime_error("Cannot open file \"" + path + "\". " + reason), FileError(path, reason) {}
 
 ConvertError::ConvertError(const std::string& text)
-    : std::invalid_argument("'" + text + "' is not a valid integer value") {}
+    : std::invalid_argument("'" + text + "' is not a valid integer value"), text_(text) {}
 
 std::string SystemReason(int errorNumber) {
     char buffer[256];

@@ -1,9 +1,11 @@
 #pragma once
-// The failures the windows show in the application's error box. Each carries
-// its user-facing text as what().
+// The failures the windows show in the application's error box. Each keeps
+// what happened as data, which the windows put into the user's language;
+// what() holds the English text for logs and tests.
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zorvane {
 
@@ -11,16 +13,33 @@ namespace zorvane {
 class ListIndexError : public std::out_of_range {
 public:
     explicit ListIndexError(long long index);
+    long long Index() const noexcept { return index_; }
+
+private:
+    long long index_;
+};
+
+// A failure on one file: the path and the system's reason.
+class FileError {
+public:
+    FileError(std::string path, std::string reason)
+        : path_(std::move(path)), reason_(std::move(reason)) {}
+    const std::string& Path() const noexcept { return path_; }
+    const std::string& Reason() const noexcept { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
 };
 
 // A file could not be created or overwritten.
-class FileCreateError : public std::runtime_error {
+class FileCreateError : public std::runtime_error, public FileError {
 public:
     FileCreateError(const std::string& path, const std::string& reason);
 };
 
 // A file exists but could not be opened or read.
-class FileOpenError : public std::runtime_error {
+class FileOpenError : public std::runtime_error, public FileError {
 public:
     FileOpenError(const std::string& path, const std::string& reason);
 };
@@ -29,6 +48,11 @@ public:
 class ConvertError : public std::invalid_argument {
 public:
     explicit ConvertError(const std::string& text);
+    // The text that was not a number.
+    const std::string& Text() const noexcept { return text_; }
+
+private:
+    std::string text_;
 };
 
 // The system's text for an errno value.

@@ -136,25 +136,6 @@ StrengthLevel LevelForBits(int bits) {
     return bits < 100 ? StrengthLevel::Good : StrengthLevel::Excellent;
 }
 
-std::string_view StrengthLevelName(StrengthLevel level) {
-    switch (level) {
-    case StrengthLevel::Poor:
-        return "Poor";
-    case StrengthLevel::Weak:
-        return "Weak";
-    case StrengthLevel::Good:
-        return "Good";
-    case StrengthLevel::Excellent:
-        return "Excellent";
-    }
-    return "Poor";
-}
-
-std::string StrengthText(int bits) {
-    return "Strength: " + std::to_string(bits) + (bits == 1 ? " bit (" : " bits (") +
-           std::string(StrengthLevelName(LevelForBits(bits))) + ")";
-}
-
 std::size_t CountRepeatedRows(std::span<const std::string> passwords) {
     std::unordered_set<std::string_view> seen;
     seen.reserve(passwords.size());
@@ -165,13 +146,6 @@ std::size_t CountRepeatedRows(std::span<const std::string> passwords) {
         }
     }
     return repeated;
-}
-
-std::string RepeatsText(std::size_t repeatedRows) {
-    if (repeatedRows == 1) {
-        return "1 row repeats an earlier one";
-    }
-    return std::to_string(repeatedRows) + " rows repeat an earlier one";
 }
 
 } // namespace zorvane

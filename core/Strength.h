@@ -37,15 +37,8 @@ std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const Wo
 
 // Below 40 Poor, below 75 Weak, below 100 Good, otherwise Excellent.
 StrengthLevel LevelForBits(int bits);
-std::string_view StrengthLevelName(StrengthLevel level);
-
-// "Strength: N bits (Level)", "1 bit" for one.
-std::string StrengthText(int bits);
 
 // Rows whose password equals that of an earlier row.
 std::size_t CountRepeatedRows(std::span<const std::string> passwords);
-
-// "1 row repeats an earlier one" / "N rows repeat an earlier one".
-std::string RepeatsText(std::size_t repeatedRows);
 
 } // namespace zorvane

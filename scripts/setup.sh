@@ -25,7 +25,7 @@ test_packages=(
   # a reference generator to benchmark against
   pwgen
   # translations (lupdate, lrelease) and the screen-reader walk over the accessibility bus
-  qt6-l10n-tools python3-pyatspi at-spi2-core dbus xdotool
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3-pyatspi at-spi2-core dbus xdotool
 )
 
 packages=("${run_packages[@]}")

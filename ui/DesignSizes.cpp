@@ -1,9 +1,9 @@
 #include "ui/DesignSizes.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
@@ -11,12 +11,12 @@
 
 namespace zorvane::ui {
 
-QFont DesignFont(const QString& family, int pointSize) {
+QFont DesktopFont(int designPointSize) {
+    constexpr double kDesignBodySize = 8.0;
     QFont font = QApplication::font();
-    if (QFontDatabase::hasFamily(family)) {
-        font.setFamily(family);
+    if (designPointSize != kDesignBodySize && font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * designPointSize / kDesignBodySize);
     }
-    font.setPointSize(pointSize);
     return font;
 }
 
@@ -48,6 +48,12 @@ void KeepDesignSizes(QWidget& window, std::initializer_list<ControlSize> sizes) 
             continue;
         }
         KeepDesignSize(*control, size.width, size.height);
+    }
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
     }
 }
 

@@ -14,9 +14,10 @@ class QWidget;
 
 namespace zorvane::ui {
 
-// The font a window was drawn with: family where it is installed, otherwise
-// the desktop's font, at pointSize.
-QFont DesignFont(const QString& family, int pointSize);
+// The desktop's font at the size the user set, for text drawn at
+// designPointSize in windows whose body text was drawn at 8 points: a title
+// drawn larger stays as much larger than the user's text.
+QFont DesktopFont(int designPointSize);
 
 // Gives a control at least the size it was drawn with (0: no least size),
 // more where its current font needs it, so a wider font never clips it.
@@ -36,6 +37,9 @@ struct ControlSize {
 // KeepDesignSize for each named control of window, in the order given
 // (a group after what it holds).
 void KeepDesignSizes(QWidget& window, std::initializer_list<ControlSize> sizes);
+
+// Places window in the middle of the primary screen's free area.
+void CentreOnScreen(QWidget& window);
 
 // A fixed-size dialog keeps its size from the .ui file, or more where its
 // controls need it.

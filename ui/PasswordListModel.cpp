@@ -42,9 +42,9 @@ QVariant PasswordListModel::headerData(int section, Qt::Orientation orientation,
     }
     switch (section) {
     case SerialColumn:
-        return QStringLiteral("Sr No");
+        return tr("Sr No");
     case PasswordColumn:
-        return QStringLiteral("Password");
+        return tr("Password");
     default:
         return {};
     }

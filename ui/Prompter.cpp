@@ -4,16 +4,16 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <new>
-
 namespace zorvane::ui {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Zorvane");
+QString Caption() {
+    return QCoreApplication::translate("zorvane::ui::Prompter", "Zorvane");
+}
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, kCaption, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, Caption(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -32,18 +32,11 @@ void DesktopPrompter::Information(QWidget* parent, const QString& text) {
 }
 
 bool DesktopPrompter::Question(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     // Enter keeps what the user has; leaving it takes a deliberate choice.
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
-}
-
-QString ErrorText(const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-        return QCoreApplication::translate("zorvane::ui::Prompter", "Out of memory");
-    }
-    return QString::fromUtf8(error.what());
 }
 
 QString DesktopPrompter::RunFileDialog(QFileDialog& dialog) {

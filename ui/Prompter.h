@@ -3,6 +3,8 @@
 // failed command into the application's error box. Windows reach modal boxes
 // only through a Prompter, so tests can answer them without a human.
 
+#include "ui/UserTexts.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,10 +40,6 @@ public:
     bool Question(QWidget* parent, const QString& text) override;
     QString RunFileDialog(QFileDialog& dialog) override;
 };
-
-// What the error box says for a failure: its own message, except that running
-// out of memory reads as such rather than as the library's type name.
-QString ErrorText(const std::exception& error);
 
 // Runs handler; any std::exception leaving it is shown in the error box and
 // the window goes on. Exceptions never reach Qt's event loop.

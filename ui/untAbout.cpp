@@ -5,10 +5,14 @@
 #include "ui/Launches.h"
 #include "ui_untAbout.h"
 
+#include <QCoreApplication>
+
 namespace zorvane::ui {
 
 QString VersionText() {
-    return QStringLiteral("Version %1.%2").arg(build::kVersionMajor).arg(build::kVersionMinor);
+    return QCoreApplication::translate("zorvane::ui::TfrmAbout", "Version %1.%2")
+        .arg(build::kVersionMajor)
+        .arg(build::kVersionMinor);
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent)
@@ -18,27 +22,28 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     ui_->setupUi(this);
     ApplyDesign();
     ui_->Label2->setText(VersionText());
-    ui_->btnOK->setFocus();
     connect(ui_->btnOK, &QPushButton::clicked, this, &TfrmAbout::btnTryClick);
     connect(ui_->btnVisit, &QPushButton::clicked, this, &TfrmAbout::btnVisitClick);
 }
 
 TfrmAbout::~TfrmAbout() = default;
 
+// Every time, not only the first: after "Visit Website" the focus would stay
+// there and Enter would open the browser again.
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui_->btnOK->setDefault(true);
+    ui_->btnOK->setFocus();
+}
+
 void TfrmAbout::ApplyDesign() {
     const QSize designSize = size(); // as the .ui file gives it
-    const QString arial = QStringLiteral("Arial");
-    QFont title = DesignFont(arial, 12);
+    QFont title = DesktopFont(12);
     title.setBold(true);
     ui_->Label3->setFont(title);
-    QFont version = DesignFont(arial, 8);
+    QFont version = DesktopFont(8);
     version.setBold(true);
     ui_->Label2->setFont(version);
-    ui_->Label11->setFont(DesignFont(arial, 8));
-    const QFont buttons = DesignFont(QStringLiteral("Verdana"), 8);
-    for (QPushButton* button : {ui_->btnVisit, ui_->btnOK, ui_->btnCredits}) {
-        button->setFont(buttons);
-    }
     KeepDesignSizes(*this, {{"btnVisit", 110, 23}, {"btnOK", 81, 23}});
     FixDialogSize(*this, designSize);
 }

@@ -19,6 +19,9 @@ public:
     explicit TfrmAbout(QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ApplyDesign();
     void btnTryClick();

@@ -11,17 +11,21 @@
 
 #include <QAbstractItemDelegate>
 #include <QFile>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace zorvane::ui {
 
 QString AddWordWarning(AddWordResult result) {
     switch (result) {
     case AddWordResult::EmptyWord:
-        return QStringLiteral("Please enter a proper word !");
+        return QCoreApplication::translate("zorvane::ui::TfrmDict", "Please enter a proper word !");
     case AddWordResult::Duplicate:
-        return QStringLiteral("This word is already present in the dictionary !");
+        return QCoreApplication::translate("zorvane::ui::TfrmDict",
+                                           "This word is already present in the dictionary !");
     case AddWordResult::Added:
         break;
     }
@@ -35,7 +39,6 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
       ui_(std::make_unique<::Ui::TfrmDict>()), model_(new DictionaryModel(this)) {
     ui_->setupUi(this);
     const QSize designSize = size(); // as the .ui file gives it
-    setFont(DesignFont(QStringLiteral("Tahoma"), 8));
     KeepControlSizes(designSize);
     ui_->lvwDict->setModel(model_);
     ui_->lvwDict->setItemDelegate(new WordDelegate(ui_->lvwDict));
@@ -51,6 +54,9 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     // A renamed word may move far; keep it in sight.
     connect(model_, &QAbstractItemModel::rowsMoved, this,
             [this] { ui_->lvwDict->scrollTo(ui_->lvwDict->currentIndex()); });
+    // Where it will open, so that an error box while the words are read at
+    // start-up appears over it rather than in the screen's corner.
+    CentreOnScreen(*this);
     FormCreate();
 }
 
@@ -61,7 +67,12 @@ void TfrmDict::KeepControlSizes(QSize designSize) {
     KeepDesignSizes(*this, {{"Label1", 32, 0}, {"edWord", 265, 21}});
     KeepButtonSize(*ui_->btAdd, 77, 21);
     KeepButtonSize(*ui_->btRemove, 77, 21);
-    KeepDesignSizes(*this, {{"lvwDict", 304, 185}, {"Label2", 76, 0}});
+    KeepDesignSizes(*this, {{"lvwDict", 304, 185}});
+    // The count keeps at least a blank's distance from its caption, whatever
+    // the font.
+    const int captionAndBlank = ui_->Label2->sizeHint().width() +
+                                ui_->Label2->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    KeepDesignSize(*ui_->Label2, std::max(76, captionAndBlank), 0);
     FixDialogSize(*this, designSize);
 }
 
@@ -132,6 +143,12 @@ bool TfrmDict::CloseAfterFailedSave(const QString& failure) {
     }
     lastSaveFailed_ = false;
     return true;
+}
+
+// The user opens the manager to type a word, every time.
+void TfrmDict::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui_->edWord->setFocus();
 }
 
 void TfrmDict::done(int result) {

@@ -12,7 +12,10 @@
 #include "ui/DesignSizes.h"
 #include "ui/PasswordListModel.h"
 #include "ui/ToolkitSettings.h"
+#include "ui/RadioFocus.h"
+#include "ui/TextConversions.h"
 #include "ui/UpDown.h"
+#include "ui/UserTexts.h"
 #include "ui_untMain.h"
 
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -28,6 +33,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -35,9 +41,6 @@
 namespace zorvane::ui {
 
 namespace {
-
-const QString kEmptyDictionaryWarning = QStringLiteral(
-    "Dictionary is empty, please use dictionary manager to add words to dictionary !");
 
 // Ctrl+C and Ctrl+Insert, and whatever else the desktop binds to Copy.
 bool IsCopyKey(const QKeyEvent& key) {
@@ -62,9 +65,11 @@ public:
         if (!files.isEmpty()) {
             const QString folder = QFileInfo(files.constFirst()).absolutePath();
             if (!QFileInfo(folder).isDir()) {
-                prompter_.Warning(this, tr("%1\nDirectory not found.\nPlease verify the correct "
-                                           "directory name was given.")
-                                            .arg(QDir::toNativeSeparators(folder)));
+                prompter_.Warning(
+                    this, QCoreApplication::translate("zorvane::ui::TfrmMain",
+                                                      "%1\nDirectory not found.\nPlease verify the "
+                                                      "correct directory name was given.")
+                              .arg(QDir::toNativeSeparators(folder)));
                 return;
             }
         }
@@ -74,6 +79,33 @@ public:
 private:
     Prompter& prompter_;
 };
+
+// Random letters differ widely in width ("W" and "i"), so every row is
+// measured; each character's advance is measured once, which keeps a run of
+// 100 000 rows cheap. Kerning can only make a row narrower than the sum.
+int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics) {
+    QHash<char16_t, int> advances;
+    int widest = 0;
+    for (const std::string& row : rows) {
+        const QString text = ToQString(row);
+        int width = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const QChar unit = text.at(at);
+            if (unit.isHighSurrogate() && at + 1 < text.size()) {
+                width += metrics.horizontalAdvance(text.mid(at, 2));
+                ++at;
+                continue;
+            }
+            auto known = advances.constFind(unit.unicode());
+            if (known == advances.constEnd()) {
+                known = advances.insert(unit.unicode(), metrics.horizontalAdvance(unit));
+            }
+            width += *known;
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
 
 } // namespace
 
@@ -88,8 +120,8 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     ui_->UpDown2->SetBuddy(ui_->edLen);
     ui_->UpDown2->SetRange(0, 30);
     ui_->UpDown2->SetPosition(10);
-    ApplyWindowFont();
     KeepControlSizes();
+    TabToCheckedOptions(*this);
     setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     PrepareResultList();
     PrepareSaveDialog();
@@ -98,9 +130,7 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     ConnectHandlers();
     ConnectStatusLine();
     resize(designSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(*this);
     FormCreate();
 }
 
@@ -118,12 +148,6 @@ const PasswordListModel& TfrmMain::Passwords() const {
 
 bool TfrmMain::SaveRunning() const {
     return saveCursor_ != nullptr;
-}
-
-void TfrmMain::ApplyWindowFont() {
-    setFont(DesignFont(QStringLiteral("Tahoma"), 8));
-    // The menus keep the desktop's menu font, as native menus do.
-    ui_->mmMain->setFont(QApplication::font(ui_->mmMain));
 }
 
 void TfrmMain::KeepControlSizes() {
@@ -176,6 +200,18 @@ void TfrmMain::PrepareResultList() {
     view->installEventFilter(this);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     view->addAction(ui_->Copylisttoclipboard1);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+// The widest password shows whole; the user may still drag the column.
+void TfrmMain::FitPasswordColumn() {
+    QTableView* view = ui_->lvwPass;
+    const QStyle* style = view->style();
+    // The cell's text margins on both sides, and a little air.
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) +
+                        view->fontMetrics().averageCharWidth();
+    const int needed = WidestText(passwords_->Passwords(), view->fontMetrics()) + margins;
+    view->setColumnWidth(PasswordListModel::PasswordColumn, std::max(kPasswordColumnWidth, needed));
 }
 
 void TfrmMain::PrepareSaveDialog() {
@@ -184,7 +220,8 @@ void TfrmMain::PrepareSaveDialog() {
     dlgSave_->setObjectName(QStringLiteral("dlgSave"));
     dlgSave_->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave_->setFileMode(QFileDialog::AnyFile);
-    dlgSave_->setNameFilter(QStringLiteral("Text Document (*.txt)"));
+    dlgSave_->setWindowTitle(tr("Save As"));
+    dlgSave_->setNameFilter(tr("Text Document (*.txt)"));
     dlgSave_->setDefaultSuffix(QStringLiteral("txt"));
     dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, false);
     dlgSave_->setSizeGripEnabled(true);
@@ -279,7 +316,8 @@ void TfrmMain::cbDictClick(bool checked) {
     if (!checked || !slDictWords_.empty()) {
         return;
     }
-    prompter_.Warning(this, kEmptyDictionaryWarning);
+    prompter_.Warning(this, tr("Dictionary is empty, please use dictionary manager to add "
+                               "words to dictionary !"));
     ui_->cbDict->setChecked(false);
 }
 
@@ -300,6 +338,7 @@ void TfrmMain::GeneratePasswords() {
         WipeString(password.text); // a short text is copied, not moved
     });
     passwords_->Append(std::move(rows));
+    FitPasswordColumn();
     repeatedRows_ = CountRepeatedRows(passwords_->Passwords());
     ShowStatus();
 }
@@ -434,10 +473,10 @@ void TfrmMain::LoadDictionaryWords() {
 void TfrmMain::ShowStatus() {
     QStringList parts;
     if (const std::optional<int> bits = StrengthOfOptions()) {
-        parts.append(QString::fromStdString(StrengthText(*bits)));
+        parts.append(StrengthText(*bits));
     }
     if (repeatedRows_ > 0) {
-        parts.append(QString::fromStdString(RepeatsText(repeatedRows_)));
+        parts.append(RepeatsText(repeatedRows_));
     }
     lblStatus_->setText(parts.join(kStatusSeparator));
 }

@@ -66,9 +66,9 @@ protected:
 private:
     void FormCreate();
     void ConnectHandlers();
-    void ApplyWindowFont();
     void KeepControlSizes();
     void PrepareResultList();
+    void FitPasswordColumn();
     void PrepareSaveDialog();
     void PrepareStatusLine();
     void NameMenuSeparators();

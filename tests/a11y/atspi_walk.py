@@ -15,6 +15,7 @@ Needs Debian's python3-pyatspi, at-spi2-core, dbus, xvfb and xdotool.
 
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -87,16 +88,54 @@ EXPECTED = {
 }
 
 
+def start_own_display():
+    """Starts Xvfb on a display number it picks itself (-displayfd), so that
+    runs side by side never race for the same one. Returns (process, name)."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        number = reader.readline().strip()
+    if not number or not accepts_clients(number):
+        server.kill()
+        server.wait()
+        return None, None
+    return server, f":{number}"
+
+
+def accepts_clients(number, timeout=15):
+    """Whether the server's socket takes a connection: on a loaded machine the
+    number can come before the server is ready for clients."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+            try:
+                probe.connect(f"/tmp/.X11-unix/X{number}")
+                return True
+            except OSError:
+                time.sleep(0.1)
+    return False
+
+
 def run_inside_own_session(program):
     """Starts this script again on a private D-Bus session and X server."""
-    for tool in ("dbus-run-session", "xvfb-run", "xdotool", BUS_LAUNCHER):
+    for tool in ("dbus-run-session", "dbus-send", "Xvfb", "xdotool", BUS_LAUNCHER):
         if shutil.which(tool) is None and not os.path.exists(tool):
             print(f"atspi_walk: {tool} is not installed; skipping", file=sys.stderr)
             return SKIP
-    env = dict(os.environ, **{INSIDE: "1"})
-    command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-               sys.executable, os.path.abspath(__file__), program]
-    return subprocess.run(command, env=env, check=False).returncode
+    server, display = start_own_display()
+    if server is None:
+        print("atspi_walk: the X server did not start", file=sys.stderr)
+        return 1
+    try:
+        env = dict(os.environ, **{INSIDE: "1", "DISPLAY": display})
+        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program]
+        return subprocess.run(command, env=env, check=False).returncode
+    finally:
+        server.terminate()
+        server.wait()
 
 
 def label(node):
@@ -204,14 +243,32 @@ def check_dialog(app, title, caption, opening_keys, problems):
     keys("Escape")
 
 
-def walk_program(program):
-    problems = []
+class BusUnavailable(Exception):
+    """The accessibility bus did not start: nothing can be walked here."""
+
+
+def start_accessibility_bus():
     subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
+    ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+           "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        answer = subprocess.run(ask, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                text=True, check=False)
+        if answer.returncode == 0 and "unix:" in answer.stdout:
+            return
+        time.sleep(0.3)
+    raise BusUnavailable()
+
+
+def walk_program(program):
+    problems = []
+    start_accessibility_bus()
     data = tempfile.mkdtemp(prefix="zorvane-a11y-")
+    # The names checked are the English ones, whatever this machine's language.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data)
+               QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, LANGUAGE="en", LC_ALL="C.UTF-8")
     app_process = subprocess.Popen([program], env=env)
     try:
         app = find_application("zorvane", 20)
@@ -246,7 +303,11 @@ def main():
         return 2
     if os.environ.get(INSIDE) != "1":
         return run_inside_own_session(program)
-    problems = walk_program(program)
+    try:
+        problems = walk_program(program)
+    except BusUnavailable:
+        print("atspi_walk: the accessibility bus did not start; skipping", file=sys.stderr)
+        return SKIP
     for problem in problems:
         print(problem)
     print("atspi_walk: " + (f"{len(problems)} problems" if problems else "every control is named"))

@@ -20,7 +20,7 @@ struct StrengthCase {
     PasswordOptions options;
     WordList words;
     int bits; // worked by hand: digits log2 10, specials log2 7, letters log2 26
-    const char* text;
+    StrengthLevel level;
 };
 
 class StrengthBitsTest : public ::testing::TestWithParam<StrengthCase> {};
@@ -30,75 +30,61 @@ TEST_P(StrengthBitsTest, MatchesTheHandWorkedFigure) {
     const auto bits = PasswordStrengthBits(c.options, c.words);
     ASSERT_TRUE(bits.has_value());
     EXPECT_EQ(*bits, c.bits);
-    EXPECT_EQ(StrengthText(*bits), c.text);
+    EXPECT_EQ(LevelForBits(*bits), c.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryContentType, StrengthBitsTest,
     ::testing::Values(
         // 10 x 4.700 = 47.00
-        StrengthCase{"Alphabets10",
-                     Settings(ContentType::Alphabets, 10),
-                     {},
-                     47,
-                     "Strength: 47 bits (Weak)"},
-        // 4 x 3.322 = 13.29
         StrengthCase{
-            "Numeric4", Settings(ContentType::Numeric, 4), {}, 13, "Strength: 13 bits (Poor)"},
+            "Alphabets10", Settings(ContentType::Alphabets, 10), {}, 47, StrengthLevel::Weak},
+        // 4 x 3.322 = 13.29
+        StrengthCase{"Numeric4", Settings(ContentType::Numeric, 4), {}, 13, StrengthLevel::Poor},
         // 5 digits + 5 letters = 16.61 + 23.50 = 40.11, not the 60 the length suggests
-        StrengthCase{"AlphaNumeric10",
-                     Settings(ContentType::AlphaNumeric, 10),
-                     {},
-                     40,
-                     "Strength: 40 bits (Weak)"},
+        StrengthCase{
+            "AlphaNumeric10", Settings(ContentType::AlphaNumeric, 10), {}, 40, StrengthLevel::Weak},
         // 10 x 2.807 = 28.07
         StrengthCase{"Specials10",
                      Settings(ContentType::SpecialCharacters, 10),
                      {},
                      28,
-                     "Strength: 28 bits (Poor)"},
+                     StrengthLevel::Poor},
         // s l s l s l s: 4 x 2.807 + 3 x 4.700 = 25.33
-        StrengthCase{"AlphaSpecial7",
-                     Settings(ContentType::AlphaSpecial, 7),
-                     {},
-                     25,
-                     "Strength: 25 bits (Poor)"},
-        // d s l d s l d: 3 x 3.322 + 2 x 2.807 + 2 x 4.700 = 24.98
-        StrengthCase{"All7", Settings(ContentType::All, 7), {}, 24, "Strength: 24 bits (Poor)"},
-        // 10 of each class = 108.30
         StrengthCase{
-            "All30", Settings(ContentType::All, 30), {}, 108, "Strength: 108 bits (Excellent)"},
+            "AlphaSpecial7", Settings(ContentType::AlphaSpecial, 7), {}, 25, StrengthLevel::Poor},
+        // d s l d s l d: 3 x 3.322 + 2 x 2.807 + 2 x 4.700 = 24.98
+        StrengthCase{"All7", Settings(ContentType::All, 7), {}, 24, StrengthLevel::Poor},
+        // 10 of each class = 108.30
+        StrengthCase{"All30", Settings(ContentType::All, 30), {}, 108, StrengthLevel::Excellent},
         // 16 x 4.700 = 75.21
-        StrengthCase{"Alphabets16",
-                     Settings(ContentType::Alphabets, 16),
-                     {},
-                     75,
-                     "Strength: 75 bits (Good)"},
-        StrengthCase{"Nothing", Settings(ContentType::All, 0), {}, 0, "Strength: 0 bits (Poor)"},
+        StrengthCase{
+            "Alphabets16", Settings(ContentType::Alphabets, 16), {}, 75, StrengthLevel::Good},
+        StrengthCase{"Nothing", Settings(ContentType::All, 0), {}, 0, StrengthLevel::Poor},
         // Longest word "horse" leaves d l d l d: 1 + 3 x 3.322 + 2 x 4.700 = 20.37
         StrengthCase{"WordTakesLongest",
                      Settings(ContentType::AlphaNumeric, 10, true),
                      {"cat", "horse"},
                      20,
-                     "Strength: 20 bits (Poor)"},
+                     StrengthLevel::Poor},
         // "a" drawn half the time: log2(4 / 2) = 1, plus one letter 4.70
         StrengthCase{"RepeatedWordCountsOnce",
                      Settings(ContentType::Alphabets, 2, true),
                      {"a", "a", "b", "c"},
                      5,
-                     "Strength: 5 bits (Poor)"},
+                     StrengthLevel::Poor},
         // Two words longer than the password: log2 2 = 1
         StrengthCase{"OneBit",
                      Settings(ContentType::All, 2, true),
                      {"long", "word"},
                      1,
-                     "Strength: 1 bit (Poor)"},
+                     StrengthLevel::Poor},
         // A word as long as the password leaves only the word: log2 8 = 3
         StrengthCase{"WordAlone",
                      Settings(ContentType::All, 3, true),
                      {"one", "two", "six", "ten", "red", "sky", "sea", "car"},
                      3,
-                     "Strength: 3 bits (Poor)"}),
+                     StrengthLevel::Poor}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrengthTest, CaseModeAddsNothing) {
@@ -126,8 +112,6 @@ TEST(StrengthTest, RepeatsCountRowsEqualToAnEarlierRow) {
     const std::vector<std::string> rows{"a", "b", "a", "a", "c", "b"};
     EXPECT_EQ(CountRepeatedRows(rows), 3u);
     EXPECT_EQ(CountRepeatedRows({}), 0u);
-    EXPECT_EQ(RepeatsText(1), "1 row repeats an earlier one");
-    EXPECT_EQ(RepeatsText(9000), "9000 rows repeat an earlier one");
 }
 
 } // namespace

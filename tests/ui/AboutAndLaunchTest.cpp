@@ -111,7 +111,7 @@ protected:
 TEST_F(AboutBoxTest, ShowsNameVersionAndOnlyItsTwoButtons) {
     TfrmAbout& about = Open();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(about.size(), QSize(478, 220));
+    EXPECT_EQ(about.size(), QSize(478, 220).expandedTo(about.minimumSizeHint()));
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed border";
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(about.windowFlags() & Qt::WindowCloseButtonHint);
@@ -137,6 +137,23 @@ TEST_F(AboutBoxTest, VisitWebsiteOpensTheSiteAndCloses) {
     QTest::mouseClick(Find<QPushButton>("btnVisit"), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(opener.Arguments(), QStringList{ui::WebsiteUrl()});
+}
+
+// The box is made once and shown again: the focus it had when it closed
+// ("Visit Website" after a visit) must not stay, or Enter would launch again.
+TEST_F(AboutBoxTest, EveryOpeningPutsTheFocusOnOk) {
+    StandInOpener opener;
+    Open();
+    QPushButton* visit = Find<QPushButton>("btnVisit");
+    visit->setFocus();
+    QTest::keyClick(visit, Qt::Key_Space);
+    ASSERT_TRUE(opener.Arguments().has_value());
+    for (int opening = 0; opening < 2; ++opening) {
+        TfrmAbout& about = Open();
+        EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("btnOK")) << opening;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(about.isVisible());
+    }
 }
 
 TEST(UserGuideTest, OpensMaximisedWithTheGuideAndIsReused) {

@@ -120,7 +120,7 @@ protected:
 TEST_F(DictionaryManagerTest, WindowHasItsCaptionSizeAndColumn) {
     TfrmDict& dialog = Open();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zorvane - Dictionary"));
-    EXPECT_EQ(dialog.size(), QSize(394, 246));
+    EXPECT_EQ(dialog.size(), QSize(394, 246).expandedTo(dialog.minimumSizeHint()));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed border";
     EXPECT_EQ(List()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Word"));
     EXPECT_EQ(List()->header()->sectionSize(0), 200);

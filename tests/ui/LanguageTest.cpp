@@ -1,0 +1,244 @@
+// The windows in each language: English exactly as the program has always
+// said it, German and French from the translations compiled in.
+
+#include "core/Errors.h"
+#include "tests/support/FakePrompter.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/WindowControls.h"
+#include "ui/Clipboard.h"
+#include "ui/Translations.h"
+#include "ui/UserTexts.h"
+#include "ui/untAbout.h"
+#include "ui/untDict.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace zorvane::test {
+namespace {
+
+// What a control says: a caption, a title, or a menu command's text.
+QString Says(QWidget& window, const char* name) {
+    const QString objectName = QString::fromLatin1(name);
+    if (objectName == window.objectName()) {
+        return window.windowTitle();
+    }
+    if (auto* action = window.findChild<QAction*>(objectName)) {
+        return action->text();
+    }
+    QWidget* control = window.findChild<QWidget*>(objectName);
+    if (control == nullptr) {
+        return QStringLiteral("<no control %1>").arg(objectName);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        return label->text();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        return group->title();
+    }
+    if (auto* menu = qobject_cast<QMenu*>(control)) {
+        return menu->title();
+    }
+    if (auto* pages = qobject_cast<QTabWidget*>(control)) {
+        return pages->tabText(0);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        QStringList items;
+        for (int item = 0; item < list->count(); ++item) {
+            items.append(list->itemText(item));
+        }
+        return items.join(QLatin1Char('|'));
+    }
+    return QStringLiteral("<no text in %1>").arg(objectName);
+}
+
+enum class Window { Main, Dict, About };
+
+struct Text {
+    Window window;
+    const char* control;
+    const char* says;
+};
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void Speak(const char* language) {
+        translations_.emplace(QLocale(QString::fromLatin1(language)));
+        windows_ = std::make_unique<ProgramWindows>(prompter_, path_);
+        about_ = std::make_unique<ui::TfrmAbout>();
+    }
+
+    void ExpectTexts(std::initializer_list<Text> texts) {
+        for (const Text& text : texts) {
+            QWidget& window = text.window == Window::Main ? static_cast<QWidget&>(windows_->Main())
+                              : text.window == Window::Dict
+                                  ? static_cast<QWidget&>(windows_->Dict())
+                                  : *about_;
+            EXPECT_EQ(Says(window, text.control), QString::fromUtf8(text.says)) << text.control;
+        }
+    }
+
+    // The warning a click on "Use Dictionary" gives while the dictionary is empty.
+    QString EmptyDictionaryWarning() {
+        Click(windows_->Main(), "cbDict");
+        return prompter_.warnings.value(0);
+    }
+
+    QTemporaryDir folder_;
+    std::string path_ = folder_.filePath(QStringLiteral("zorvane.dic")).toStdString();
+    std::optional<ui::Translations> translations_; // before the windows, gone after them
+    FakePrompter prompter_;
+    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<ui::TfrmAbout> about_;
+};
+
+TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
+    Speak("en_US");
+    EXPECT_EQ(translations_->Language(), QStringLiteral("en"));
+    ExpectTexts({
+        {Window::Main, "TfrmMain", "Zorvane"},
+        {Window::Main, "pcMain", "General"},
+        {Window::Main, "GroupBox1", "Password"},
+        {Window::Main, "Label1", "Quantity"},
+        {Window::Main, "Label2", "Length"},
+        {Window::Main, "GroupBox2", "Contents"},
+        {Window::Main, "Label4", "Type"},
+        {Window::Main, "cboType",
+         "Alphabets|Numeric|AlphaNumeric|Special Characters|AlphaSpecial|All"},
+        {Window::Main, "cbDict", "Use Dictionary"},
+        {Window::Main, "rbPrefix", "Prefix Word"},
+        {Window::Main, "rbSuffix", "Suffix Word"},
+        {Window::Main, "GroupBox3", "Case"},
+        {Window::Main, "rbUpper", "UpperCase"},
+        {Window::Main, "rbLower", "LowerCase"},
+        {Window::Main, "rbRandom", "Random"},
+        {Window::Main, "btnGenerate", "&Generate Passwords"},
+        {Window::Main, "btnClearList", "&Clear List"},
+        {Window::Main, "btnCopyClip", "Cop&y to clipboard"},
+        {Window::Main, "btnSaveToFile", "&Save to file"},
+        {Window::Main, "btnDict", "&Dictionary "},
+        {Window::Main, "File1", "&File"},
+        {Window::Main, "Savelisttotextfile1", "Save list to text file"},
+        {Window::Main, "Exit1", "E&xit Zorvane"},
+        {Window::Main, "Edit1", "&Edit"},
+        {Window::Main, "Copylisttoclipboard1", "Copy list to clipboard"},
+        {Window::Main, "Help1", "&Help"},
+        {Window::Main, "Contents1", "&How to use"},
+        {Window::Main, "Contacttechnicalsupport1", "Contact technical support"},
+        {Window::Main, "Getmoreusefultools1", "Get more useful tools"},
+        {Window::Main, "About1", "&About Zorvane"},
+        {Window::Dict, "TfrmDict", "Zorvane - Dictionary"},
+        {Window::Dict, "Label1", "Word"},
+        {Window::Dict, "btAdd", "Add"},
+        {Window::Dict, "btRemove", "Remove"},
+        {Window::Dict, "Label2", "Total Words"},
+        {Window::About, "TfrmAbout", "About"},
+        {Window::About, "Label3", "Zorvane"},
+        {Window::About, "Label2", "Version 1.0"},
+        {Window::About, "btnVisit", "Visit Website"},
+        {Window::About, "btnOK", "OK"},
+    });
+    const QAbstractItemModel& list =
+        *Find<QTableView>(windows_->Main(), "lvwPass").model();
+    EXPECT_EQ(list.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sr No"));
+    EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Password"));
+    EXPECT_EQ(EmptyDictionaryWarning(),
+              QStringLiteral("Dictionary is empty, please use dictionary manager to add words "
+                             "to dictionary !"));
+    EXPECT_EQ(ui::AddWordWarning(AddWordResult::EmptyWord),
+              QStringLiteral("Please enter a proper word !"));
+    EXPECT_EQ(ui::AddWordWarning(AddWordResult::Duplicate),
+              QStringLiteral("This word is already present in the dictionary !"));
+}
+
+// What the core reports, in the specified English words.
+TEST_F(LanguageTest, EnglishErrorsAndStatusTextsAreTheSpecifiedOnes) {
+    Speak("en_GB");
+    const struct {
+        QString shown;
+        const char* expected;
+    } cases[] = {
+        {ui::ErrorText(FileCreateError("/no/such/list.txt", "No such file or directory")),
+         "Cannot create file \"/no/such/list.txt\". No such file or directory"},
+        {ui::ErrorText(FileOpenError("/home/u/zorvane.dic", "Is a directory")),
+         "Cannot open file \"/home/u/zorvane.dic\". Is a directory"},
+        {ui::ErrorText(ListIndexError(0)), "List index out of bounds (0)"},
+        {ui::ErrorText(ConvertError("1x")), "'1x' is not a valid integer value"},
+        {ui::ErrorText(ui::ClipboardError()), "Cannot open clipboard"},
+        {ui::StrengthText(1), "Strength: 1 bit (Poor)"},
+        {ui::StrengthText(47), "Strength: 47 bits (Weak)"},
+        {ui::StrengthText(100), "Strength: 100 bits (Excellent)"},
+        {ui::RepeatsText(1), "1 row repeats an earlier one"},
+        {ui::RepeatsText(9000), "9000 rows repeat an earlier one"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shown, QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(LanguageTest, GermanWindowsAndMessages) {
+    Speak("de_DE");
+    EXPECT_EQ(translations_->Language(), QStringLiteral("de"));
+    ExpectTexts({
+        {Window::Main, "btnGenerate", "Passwörter &generieren"},
+        {Window::Main, "cbDict", "Wörterbuch verwenden"},
+        {Window::Main, "GroupBox3", "Schreibweise"},
+        {Window::Main, "Exit1", "Zorvane &beenden"},
+        {Window::Dict, "TfrmDict", "Zorvane - Wörterbuch"},
+        {Window::Dict, "Label2", "Wörter insgesamt"},
+        {Window::About, "btnVisit", "Website besuchen"},
+    });
+    EXPECT_EQ(EmptyDictionaryWarning(),
+              QStringLiteral("Das Wörterbuch ist leer. Bitte fügen Sie mit der "
+                             "Wörterbuchverwaltung Wörter hinzu!"));
+    EXPECT_EQ(
+        ui::ErrorText(FileCreateError("/x/liste.txt", "Keine Berechtigung")),
+        QStringLiteral("Die Datei „/x/liste.txt“ kann nicht erstellt werden. Keine Berechtigung"));
+    EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Stärke: 47 Bit (Schwach)"));
+}
+
+TEST_F(LanguageTest, FrenchWindowsAndMessages) {
+    Speak("fr_CA");
+    EXPECT_EQ(translations_->Language(), QStringLiteral("fr"));
+    ExpectTexts({
+        {Window::Main, "btnGenerate", "&Générer les mots de passe"},
+        {Window::Main, "rbPrefix", "Mot en préfixe"},
+        {Window::Main, "rbUpper", "Majuscules"},
+        {Window::Main, "About1", "À &propos de Zorvane"},
+        {Window::Dict, "TfrmDict", "Zorvane - Dictionnaire"},
+        {Window::Dict, "Label2", "Nombre de mots"},
+        {Window::About, "btnVisit", "Visiter le site web"},
+    });
+    EXPECT_EQ(EmptyDictionaryWarning(),
+              QStringLiteral("Le dictionnaire est vide. Veuillez y ajouter des mots avec le "
+                             "gestionnaire de dictionnaire\u00a0!"));
+    EXPECT_EQ(
+        ui::ErrorText(FileCreateError("/x/liste.txt", "Permission non accordée")),
+        QStringLiteral("Impossible de créer le fichier «\u00a0/x/liste.txt\u00a0». Permission "
+                       "non accordée"));
+}
+
+// A language the program does not speak, or English first among the user's
+// languages, gives the built-in English.
+TEST(TranslationChoiceTest, UnknownLanguagesGiveEnglish) {
+    for (const char* locale : {"es_ES", "C", "en_AU"}) {
+        const ui::Translations translations{QLocale(QString::fromLatin1(locale))};
+        EXPECT_EQ(translations.Language(), QStringLiteral("en")) << locale;
+        EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Strength: 47 bits (Weak)")) << locale;
+    }
+}
+
+} // namespace
+} // namespace zorvane::test

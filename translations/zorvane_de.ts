@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Zorvane developers. All rights reserved.</source>
+        <translation>Copyright © 2026 die Zorvane-Entwickler. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>&amp;Credits</source>
+        <translation>&amp;Mitwirkende</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDict</name>
+    <message>
+        <source>Zorvane - Dictionary</source>
+        <translation>Zorvane - Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>The word to add to your dictionary</source>
+        <translation>Das Wort, das Ihrem Wörterbuch hinzugefügt wird</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Total Words</source>
+        <translation>Wörter insgesamt</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>How many passwords to generate</source>
+        <translation>Wie viele Passwörter generiert werden</translation>
+    </message>
+    <message>
+        <source>Quantity arrows</source>
+        <translation>Pfeile für die Anzahl</translation>
+    </message>
+    <message>
+        <source>Increase quantity</source>
+        <translation>Anzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease quantity</source>
+        <translation>Anzahl verringern</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>How many characters each password has</source>
+        <translation>Wie viele Zeichen jedes Passwort hat</translation>
+    </message>
+    <message>
+        <source>Length arrows</source>
+        <translation>Pfeile für die Länge</translation>
+    </message>
+    <message>
+        <source>Increase length</source>
+        <translation>Länge erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease length</source>
+        <translation>Länge verringern</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>LowerCase</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Random case</source>
+        <translation>Zufällige Schreibweise</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Which characters the passwords are made of</source>
+        <translation>Aus welchen Zeichen die Passwörter bestehen</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>AlphaNumeric</source>
+        <translation>Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>Special Characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>AlphaSpecial</source>
+        <translation>Buchstaben und Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Use Dictionary</source>
+        <translation>Wörterbuch verwenden</translation>
+    </message>
+    <message>
+        <source>Put a word from your dictionary into each password</source>
+        <translation>Ein Wort aus Ihrem Wörterbuch in jedes Passwort einfügen</translation>
+    </message>
+    <message>
+        <source>Prefix Word</source>
+        <translation>Wort voranstellen</translation>
+    </message>
+    <message>
+        <source>Suffix Word</source>
+        <translation>Wort anhängen</translation>
+    </message>
+    <message>
+        <source>Password list</source>
+        <translation>Passwortliste</translation>
+    </message>
+    <message>
+        <source>Generate Passwords</source>
+        <translation>Passwörter generieren</translation>
+    </message>
+    <message>
+        <source>Click here to generate password</source>
+        <translation>Hier klicken, um Passwörter zu generieren</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Passwords</source>
+        <translation>Passwörter &amp;generieren</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Click here to copy selected passwords to clipboard</source>
+        <translation>Hier klicken, um die ausgewählten Passwörter in die Zwischenablage zu kopieren</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y to clipboard</source>
+        <translation>In die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Click here to save password list to a text file</source>
+        <translation>Hier klicken, um die Passwortliste in einer Textdatei zu speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save to file</source>
+        <translation>In Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Manage your dictionary</source>
+        <translation>Ihr Wörterbuch verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Dictionary </source>
+        <translation>&amp;Wörterbuch </translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Save list to text file</source>
+        <translation>Liste als Textdatei speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Zorvane</source>
+        <translation>Zorvane &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Copy list to clipboard</source>
+        <translation>Liste in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;How to use</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Contact technical support</source>
+        <translation>Technischen Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Get more useful tools</source>
+        <translation>Weitere nützliche Programme</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvane</source>
+        <translation>Ü&amp;ber Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::DictionaryModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::HelpWindow</name>
+    <message>
+        <source>Zorvane - How to use</source>
+        <translation>Zorvane - Anleitung</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>In der Anleitung suchen</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Close find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::PasswordListModel</name>
+    <message>
+        <source>Sr No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::Prompter</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::TfrmAbout</name>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::TfrmDict</name>
+    <message>
+        <source>Please enter a proper word !</source>
+        <translation>Bitte geben Sie ein gültiges Wort ein!</translation>
+    </message>
+    <message>
+        <source>This word is already present in the dictionary !</source>
+        <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
+    </message>
+    <message>
+        <source>The dictionary file could not be read. It was moved to "%1" so that none of its words are lost !</source>
+        <translation>Die Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
+    </message>
+    <message>
+        <source>%1
+
+Close the dictionary manager without saving the dictionary ?</source>
+        <translation>%1
+
+Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::TfrmMain</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Ordner nicht gefunden.
+Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Text Document (*.txt)</source>
+        <translation>Textdokument (*.txt)</translation>
+    </message>
+    <message>
+        <source>Dictionary is empty, please use dictionary manager to add words to dictionary !</source>
+        <translation>Das Wörterbuch ist leer. Bitte fügen Sie mit der Wörterbuchverwaltung Wörter hinzu!</translation>
+    </message>
+    <message>
+        <source>This list would take more than %1 GB of memory, please choose a smaller quantity, a shorter length or shorter dictionary words !</source>
+        <translation>Diese Liste würde mehr als %1 GB Arbeitsspeicher belegen. Bitte wählen Sie eine kleinere Anzahl, eine geringere Länge oder kürzere Wörterbuchwörter!</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::UserTexts</name>
+    <message>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Sehr schwach</translation>
+    </message>
+    <message>
+        <source>Cannot create file "%1". %2</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Die Zwischenablage kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Stärke: 1 Bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Stärke: %1 Bit (%2)</translation>
+    </message>
+    <message>
+        <source>1 row repeats an earlier one</source>
+        <translation>1 Zeile wiederholt eine frühere</translation>
+    </message>
+    <message>
+        <source>%1 rows repeat an earlier one</source>
+        <translation>%1 Zeilen wiederholen eine frühere</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,504 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 the Zorvane developers. All rights reserved.</source>
+        <translation>Copyright © 2026 les développeurs de Zorvane. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Visiter le site web</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>&amp;Credits</source>
+        <translation>&amp;Crédits</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDict</name>
+    <message>
+        <source>Zorvane - Dictionary</source>
+        <translation>Zorvane - Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>The word to add to your dictionary</source>
+        <translation>Le mot à ajouter à votre dictionnaire</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Liste des mots</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Total Words</source>
+        <translation>Nombre de mots</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>How many passwords to generate</source>
+        <translation>Nombre de mots de passe à générer</translation>
+    </message>
+    <message>
+        <source>Quantity arrows</source>
+        <translation>Flèches de la quantité</translation>
+    </message>
+    <message>
+        <source>Increase quantity</source>
+        <translation>Augmenter la quantité</translation>
+    </message>
+    <message>
+        <source>Decrease quantity</source>
+        <translation>Diminuer la quantité</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>How many characters each password has</source>
+        <translation>Nombre de caractères de chaque mot de passe</translation>
+    </message>
+    <message>
+        <source>Length arrows</source>
+        <translation>Flèches de la longueur</translation>
+    </message>
+    <message>
+        <source>Increase length</source>
+        <translation>Augmenter la longueur</translation>
+    </message>
+    <message>
+        <source>Decrease length</source>
+        <translation>Diminuer la longueur</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Casse</translation>
+    </message>
+    <message>
+        <source>UpperCase</source>
+        <translation>Majuscules</translation>
+    </message>
+    <message>
+        <source>LowerCase</source>
+        <translation>Minuscules</translation>
+    </message>
+    <message>
+        <source>Random case</source>
+        <translation>Casse aléatoire</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Which characters the passwords are made of</source>
+        <translation>Caractères qui composent les mots de passe</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>AlphaNumeric</source>
+        <translation>Lettres et chiffres</translation>
+    </message>
+    <message>
+        <source>Special Characters</source>
+        <translation>Caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>AlphaSpecial</source>
+        <translation>Lettres et caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Use Dictionary</source>
+        <translation>Utiliser le dictionnaire</translation>
+    </message>
+    <message>
+        <source>Put a word from your dictionary into each password</source>
+        <translation>Insérer un mot de votre dictionnaire dans chaque mot de passe</translation>
+    </message>
+    <message>
+        <source>Prefix Word</source>
+        <translation>Mot en préfixe</translation>
+    </message>
+    <message>
+        <source>Suffix Word</source>
+        <translation>Mot en suffixe</translation>
+    </message>
+    <message>
+        <source>Password list</source>
+        <translation>Liste des mots de passe</translation>
+    </message>
+    <message>
+        <source>Generate Passwords</source>
+        <translation>Générer les mots de passe</translation>
+    </message>
+    <message>
+        <source>Click here to generate password</source>
+        <translation>Cliquez ici pour générer des mots de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Passwords</source>
+        <translation>&amp;Générer les mots de passe</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Click here to copy selected passwords to clipboard</source>
+        <translation>Cliquez ici pour copier les mots de passe sélectionnés dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y to clipboard</source>
+        <translation>&amp;Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Click here to save password list to a text file</source>
+        <translation>Cliquez ici pour enregistrer la liste des mots de passe dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>&amp;Save to file</source>
+        <translation>&amp;Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>Manage your dictionary</source>
+        <translation>Gérer votre dictionnaire</translation>
+    </message>
+    <message>
+        <source>&amp;Dictionary </source>
+        <translation>Dic&amp;tionnaire </translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Save list to text file</source>
+        <translation>Enregistrer la liste dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Zorvane</source>
+        <translation>&amp;Quitter Zorvane</translation>
+    </message>
+    <message>
+        <source>Alt+X</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <source>Copy list to clipboard</source>
+        <translation>Copier la liste dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;How to use</source>
+        <translation>&amp;Mode d'emploi</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Contact technical support</source>
+        <translation>Contacter l'assistance technique</translation>
+    </message>
+    <message>
+        <source>Get more useful tools</source>
+        <translation>Plus d'outils utiles</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvane</source>
+        <translation>À &amp;propos de Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::DictionaryModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::HelpWindow</name>
+    <message>
+        <source>Zorvane - How to use</source>
+        <translation>Zorvane - Mode d'emploi</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Mode d'emploi</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Find in the guide</source>
+        <translation>Rechercher dans le mode d'emploi</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Occurrence précédente</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Occurrence suivante</translation>
+    </message>
+    <message>
+        <source>Close find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::PasswordListModel</name>
+    <message>
+        <source>Sr No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::Prompter</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::TfrmAbout</name>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::TfrmDict</name>
+    <message>
+        <source>Please enter a proper word !</source>
+        <translation>Veuillez saisir un mot valide !</translation>
+    </message>
+    <message>
+        <source>This word is already present in the dictionary !</source>
+        <translation>Ce mot figure déjà dans le dictionnaire !</translation>
+    </message>
+    <message>
+        <source>The dictionary file could not be read. It was moved to "%1" so that none of its words are lost !</source>
+        <translation>Le fichier dictionnaire n'a pas pu être lu. Il a été déplacé vers « %1 » afin qu'aucun de ses mots ne soit perdu !</translation>
+    </message>
+    <message>
+        <source>%1
+
+Close the dictionary manager without saving the dictionary ?</source>
+        <translation>%1
+
+Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::TfrmMain</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Dossier introuvable.
+Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Text Document (*.txt)</source>
+        <translation>Document texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Dictionary is empty, please use dictionary manager to add words to dictionary !</source>
+        <translation>Le dictionnaire est vide. Veuillez y ajouter des mots avec le gestionnaire de dictionnaire !</translation>
+    </message>
+    <message>
+        <source>This list would take more than %1 GB of memory, please choose a smaller quantity, a shorter length or shorter dictionary words !</source>
+        <translation>Cette liste occuperait plus de %1 Go de mémoire. Veuillez choisir une quantité plus petite, une longueur plus courte ou des mots de dictionnaire plus courts !</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::UserTexts</name>
+    <message>
+        <source>Weak</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Cannot create file "%1". %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>« %1 » n'est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Impossible d'ouvrir le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Robustesse : 1 bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Robustesse : %1 bits (%2)</translation>
+    </message>
+    <message>
+        <source>1 row repeats an earlier one</source>
+        <translation>1 ligne répète une ligne précédente</translation>
+    </message>
+    <message>
+        <source>%1 rows repeat an earlier one</source>
+        <translation>%1 lignes répètent une ligne précédente</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+</TS>

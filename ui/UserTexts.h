@@ -1,0 +1,22 @@
+#pragma once
+// The texts the windows build from what the core reports, in the user's
+// language.
+
+#include <QString>
+
+#include <cstddef>
+#include <exception>
+
+namespace zorvane::ui {
+
+// The message for a failure that reached a window's error guard, in the
+// user's language; running out of memory reads "Out of memory".
+QString ErrorText(const std::exception& error);
+
+// "Strength: N bits (Level)", "1 bit" for one.
+QString StrengthText(int bits);
+
+// "1 row repeats an earlier one" / "N rows repeat an earlier one".
+QString RepeatsText(std::size_t repeatedRows);
+
+} // namespace zorvane::ui
