@@ -11,6 +11,9 @@ run_packages=(
   build-essential cmake ninja-build
   # the windows, their icon, a font, and Qt's Wayland plug-in for Wayland desktops
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev fonts-dejavu-core qt6-wayland
+  # the German and French translations, compiled at build time (lrelease), and
+  # Qt's own translations for its standard dialogs
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 test_packages=(
   git pkg-config
@@ -24,8 +27,8 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file groff-base lintian
   # a reference generator to benchmark against
   pwgen
-  # translations (lupdate, lrelease) and the screen-reader walk over the accessibility bus
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3-pyatspi at-spi2-core dbus xdotool
+  # the screen-reader walk over the accessibility bus
+  python3-pyatspi at-spi2-core dbus
 )
 
 packages=("${run_packages[@]}")
