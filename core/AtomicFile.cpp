@@ -122,8 +122,9 @@ std::string NameUnnamedFile(int fd, const std::string& folder) {
 // reported as a failed save.
 void FlushFolder(const std::string& folder) {
     FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.get() >= 0) {
-        ::fsync(handle.get());
+    const int result = handle.get() >= 0 ? ::fsync(handle.get()) : -1;
+    if (const auto& hook = AtomicWriteHooksForTesting().folderFlushed) {
+        hook(folder, result);
     }
 }
 

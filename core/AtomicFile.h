@@ -51,6 +51,9 @@ struct AtomicWriteHooks {
     std::function<int(const std::string& folder)> openUnnamed;
     // Runs once the bytes are written and flushed, before the file has a name.
     std::function<void()> beforeNaming;
+    // Runs with the folder and fsync's result once the renamed file's folder
+    // has been flushed.
+    std::function<void(const std::string& folder, int flushResult)> folderFlushed;
 };
 AtomicWriteHooks& AtomicWriteHooksForTesting();
 

@@ -21,6 +21,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace zorvane {
@@ -240,6 +241,29 @@ TEST(KilledSaveTest, WithoutUnnamedFilesANamedTemporaryFileIsUsedAndRemoved) {
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
+// A crash right after the save must not take the new name back with it: the
+// folder holding the entry is flushed too, on both ways of writing.
+TEST(KilledSaveTest, TheFolderIsFlushedAfterTheRename) {
+    for (const bool unnamed : {true, false}) {
+        const HooksReset reset;
+        if (!unnamed) {
+            AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
+                errno = EOPNOTSUPP;
+                return -1;
+            };
+        }
+        std::vector<std::pair<std::string, int>> flushed;
+        AtomicWriteHooksForTesting().folderFlushed = [&](const std::string& folder, int result) {
+            flushed.emplace_back(folder, result);
+        };
+        TempFolder temp;
+        WriteFileAtomically(temp.File("list.txt"), "fresh");
+        ASSERT_EQ(flushed.size(), 1u) << (unnamed ? "unnamed" : "named") << " temporary file";
+        EXPECT_TRUE(fs::equivalent(flushed.front().first, temp.Path()));
+        EXPECT_EQ(flushed.front().second, 0);
+    }
 }
 
 // Only "not supported" answers fall back; any other failure is the save's error.
