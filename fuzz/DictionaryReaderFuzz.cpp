@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The reading rules, byte by byte: a line ends at CR, at LF or at CR LF; a NUL
 // ends the text; the last line counts without an ending, and an ending at the
 // very end adds no empty word.
-WordList SplitLines(std::string_view text) {
-    WordList lines;
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
     std::string line;
     bool lineStarted = false;
     for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
@@ -54,11 +55,9 @@ WordList ExpectedWords(std::string_view bytes) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    WordList words = SplitLines(text);
-    for (auto& word : words) {
-        if (!zorvane::IsValidUtf8(word)) {
-            word = zorvane::Windows1252ToUtf8(word);
-        }
+    WordList words;
+    for (const std::string& line : SplitLines(text)) {
+        words.push_back(zorvane::IsValidUtf8(line) ? line : zorvane::Windows1252ToUtf8(line));
     }
     return words;
 }

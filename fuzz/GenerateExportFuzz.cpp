@@ -108,7 +108,7 @@ void CheckPassword(const std::string& text, const Input& input) {
     }
     Require(std::any_of(
                 input.words.begin(), input.words.end(),
-                [&](const std::string& word) { return PasswordFits(text, word, input.options); }),
+                [&](std::string_view word) { return PasswordFits(text, word, input.options); }),
             "the password is a word and a body that follow the options");
 }
 

@@ -73,7 +73,7 @@ void CheckAdd(WordList& words, WordList& model, std::string_view typed) {
     AddWordResult expected = AddWordResult::Added;
     if (candidate.empty()) {
         expected = AddWordResult::EmptyWord;
-    } else if (std::any_of(model.begin(), model.end(), [&](const std::string& word) {
+    } else if (std::any_of(model.begin(), model.end(), [&](std::string_view word) {
                    return Folded(word) == Folded(candidate);
                })) {
         expected = AddWordResult::Duplicate;
@@ -82,7 +82,7 @@ void CheckAdd(WordList& words, WordList& model, std::string_view typed) {
     const zorvane::AddWordOutcome outcome = zorvane::AddWord(words, typed);
     Require(outcome.result == expected, "a word is refused exactly when empty or present");
     if (expected == AddWordResult::Added) {
-        model.emplace_back(candidate);
+        model.push_back(candidate);
         Require(outcome.word == candidate, "the word added is the typed text trimmed");
     }
     Require(words == model, "only an added word changes the list, at its end");
@@ -91,7 +91,7 @@ void CheckAdd(WordList& words, WordList& model, std::string_view typed) {
 void CheckRemove(WordList& words, WordList& model, std::optional<std::size_t> selected) {
     std::optional<std::size_t> expectedSelection = selected;
     if (selected && *selected < model.size()) {
-        model.erase(model.begin() + static_cast<std::ptrdiff_t>(*selected));
+        model.erase(*selected);
         expectedSelection =
             model.empty() ? std::nullopt : std::optional<std::size_t>(model.size() - 1);
     }
