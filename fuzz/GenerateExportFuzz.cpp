@@ -106,10 +106,10 @@ void CheckPassword(const std::string& text, const Input& input) {
         Require(PasswordFits(text, {}, input.options), "the password follows the options");
         return;
     }
-    Require(std::any_of(
-                input.words.begin(), input.words.end(),
-                [&](std::string_view word) { return PasswordFits(text, word, input.options); }),
-            "the password is a word and a body that follow the options");
+    Require(
+        std::any_of(input.words.begin(), input.words.end(),
+                    [&](std::string_view word) { return PasswordFits(text, word, input.options); }),
+        "the password is a word and a body that follow the options");
 }
 
 std::vector<std::string> Run(const Input& input, bool& refused) {
