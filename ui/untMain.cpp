@@ -3,38 +3,25 @@
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
-#include "core/ListExport.h"
 #include "core/SecretWipe.h"
 #include "core/Strength.h"
 #include "core/untGenLib.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clipboard.h"
 #include "ui/DesignSizes.h"
+#include "ui/ListSaver.h"
 #include "ui/PasswordListModel.h"
-#include "ui/ToolkitSettings.h"
 #include "ui/RadioFocus.h"
-#include "ui/TextConversions.h"
+#include "ui/ResultList.h"
 #include "ui/UpDown.h"
 #include "ui/UserTexts.h"
 #include "ui_untMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFontMetrics>
-#include <QHash>
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -42,70 +29,8 @@ namespace zorvane::ui {
 
 namespace {
 
-// Ctrl+C and Ctrl+Insert, and whatever else the desktop binds to Copy.
-bool IsCopyKey(const QKeyEvent& key) {
-    return key.matches(QKeySequence::Copy) ||
-           (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ControlModifier);
-}
-
-constexpr int kSerialColumnWidth = 80;
-constexpr int kPasswordColumnWidth = 200;
-
 // Between the strength of the options and the note on the list's repeats.
 const QString kStatusSeparator = QStringLiteral(" \u2014 ");
-
-// The save dialog only accepts a file name inside a folder that exists.
-class ListSaveDialog final : public QFileDialog {
-public:
-    ListSaveDialog(Prompter& prompter, QWidget* parent)
-        : QFileDialog(parent), prompter_(prompter) {}
-
-    void accept() override {
-        const QStringList files = selectedFiles();
-        if (!files.isEmpty()) {
-            const QString folder = QFileInfo(files.constFirst()).absolutePath();
-            if (!QFileInfo(folder).isDir()) {
-                prompter_.Warning(
-                    this, QCoreApplication::translate("zorvane::ui::TfrmMain",
-                                                      "%1\nDirectory not found.\nPlease verify the "
-                                                      "correct directory name was given.")
-                              .arg(QDir::toNativeSeparators(folder)));
-                return;
-            }
-        }
-        QFileDialog::accept();
-    }
-
-private:
-    Prompter& prompter_;
-};
-
-// Random letters differ widely in width ("W" and "i"), so every row is
-// measured; each character's advance is measured once, which keeps a run of
-// 100 000 rows cheap. Kerning can only make a row narrower than the sum.
-int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics) {
-    QHash<char16_t, int> advances;
-    int widest = 0;
-    for (const std::string& row : rows) {
-        const QString text = ToQString(row);
-        int width = 0;
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            const QChar unit = text.at(at);
-            if (unit.isHighSurrogate() && at + 1 < text.size()) {
-                width += metrics.horizontalAdvance(text.mid(at, 2));
-                ++at;
-                continue;
-            }
-            auto known = advances.constFind(unit.unicode());
-            if (known == advances.constEnd()) {
-                known = advances.insert(unit.unicode(), metrics.horizontalAdvance(unit));
-            }
-            width += *known;
-        }
-        widest = std::max(widest, width);
-    }
-    return widest;
-}
 
 } // namespace
 
@@ -123,8 +48,8 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     KeepControlSizes();
     TabToCheckedOptions(*this);
     setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
-    PrepareResultList();
-    PrepareSaveDialog();
+    list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
+    saver_ = new ListSaver(prompter_, *this);
     PrepareStatusLine();
     NameMenuSeparators();
     ConnectHandlers();
@@ -134,20 +59,18 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() {
-    save_.waitForFinished();
-}
+TfrmMain::~TfrmMain() = default;
 
 const WordList& TfrmMain::DictionaryWords() const {
     return slDictWords_;
 }
 
 const PasswordListModel& TfrmMain::Passwords() const {
-    return *passwords_;
+    return list_->Passwords();
 }
 
 bool TfrmMain::SaveRunning() const {
-    return saveCursor_ != nullptr;
+    return saver_->Running();
 }
 
 void TfrmMain::KeepControlSizes() {
@@ -171,60 +94,6 @@ void TfrmMain::KeepControlSizes() {
                             {"GroupBox1", 256, 45},
                             {"GroupBox2", 295, 85},
                             {"GroupBox3", 257, 37}});
-}
-
-void TfrmMain::PrepareResultList() {
-    passwords_ = new PasswordListModel(this);
-    QTableView* view = ui_->lvwPass;
-    view->setModel(passwords_);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSortingEnabled(false);
-    view->setShowGrid(false);
-    view->setWordWrap(false);
-    view->setCornerButtonEnabled(false);
-    view->setTabKeyNavigation(false);
-    // Fixed-height rows keep 100 000 rows as cheap as a hundred.
-    QHeaderView* rows = view->verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    QHeaderView* columns = view->horizontalHeader();
-    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    columns->setSectionsClickable(false);
-    columns->setHighlightSections(false);
-    view->setColumnWidth(PasswordListModel::SerialColumn, kSerialColumnWidth);
-    view->setColumnWidth(PasswordListModel::PasswordColumn, kPasswordColumnWidth);
-    // Its copy keys and its context menu both copy the selected rows as a secret.
-    view->installEventFilter(this);
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    view->addAction(ui_->Copylisttoclipboard1);
-    columns->setSectionResizeMode(QHeaderView::Interactive);
-}
-
-// The widest password shows whole; the user may still drag the column.
-void TfrmMain::FitPasswordColumn() {
-    QTableView* view = ui_->lvwPass;
-    const QStyle* style = view->style();
-    // The cell's text margins on both sides, and a little air.
-    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) +
-                        view->fontMetrics().averageCharWidth();
-    const int needed = WidestText(passwords_->Passwords(), view->fontMetrics()) + margins;
-    view->setColumnWidth(PasswordListModel::PasswordColumn, std::max(kPasswordColumnWidth, needed));
-}
-
-void TfrmMain::PrepareSaveDialog() {
-    KeepToolkitSettingsOffDisk(); // the dialog would record where lists were saved
-    dlgSave_ = new ListSaveDialog(prompter_, this);
-    dlgSave_->setObjectName(QStringLiteral("dlgSave"));
-    dlgSave_->setAcceptMode(QFileDialog::AcceptSave);
-    dlgSave_->setFileMode(QFileDialog::AnyFile);
-    dlgSave_->setWindowTitle(tr("Save As"));
-    dlgSave_->setNameFilter(tr("Text Document (*.txt)"));
-    dlgSave_->setDefaultSuffix(QStringLiteral("txt"));
-    dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, false);
-    dlgSave_->setSizeGripEnabled(true);
 }
 
 void TfrmMain::PrepareStatusLine() {
@@ -265,7 +134,10 @@ void TfrmMain::ConnectHandlers() {
     connect(ui_->Contents1, &QAction::triggered, this, &TfrmMain::UserGuideRequested);
     connect(ui_->Contacttechnicalsupport1, &QAction::triggered, this, &TfrmMain::SupportRequested);
     connect(ui_->Getmoreusefultools1, &QAction::triggered, this, &TfrmMain::WebsiteRequested);
-    connect(&save_, &QFutureWatcher<QString>::finished, this, &TfrmMain::EndSave);
+    guard(list_, &ResultList::CopyKeyPressed, &TfrmMain::CopySelectedToClipboard);
+    connect(saver_, &ListSaver::RunningChanged, this,
+            [this](bool running) { EnableListCommands(!running); });
+    connect(saver_, &ListSaver::Finished, this, &TfrmMain::SaveFinished);
 }
 
 void TfrmMain::ConnectStatusLine() {
@@ -291,20 +163,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     if (event->isAccepted()) {
         QCoreApplication::quit();
     }
-}
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    const bool keyEvent =
-        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (watched != ui_->lvwPass || !keyEvent || !IsCopyKey(*static_cast<QKeyEvent*>(event))) {
-        return QMainWindow::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept(); // the key comes to the list as a key press
-        return true;
-    }
-    RunGuarded(prompter_, this, [this] { CopySelectedToClipboard(); });
-    return true;
 }
 
 void TfrmMain::btnDictClick() {
@@ -337,9 +195,8 @@ void TfrmMain::GeneratePasswords() {
         rows.push_back(std::move(password.text));
         WipeString(password.text); // a short text is copied, not moved
     });
-    passwords_->Append(std::move(rows));
-    FitPasswordColumn();
-    repeatedRows_ = CountRepeatedRows(passwords_->Passwords());
+    list_->Append(std::move(rows));
+    repeatedRows_ = CountRepeatedRows(list_->Passwords().Passwords());
     ShowStatus();
 }
 
@@ -375,83 +232,17 @@ PasswordOptions TfrmMain::CollectOptions() const {
 
 void TfrmMain::ClearList() {
     const BusyCursor busy;
-    passwords_->Clear();
+    list_->Clear();
     repeatedRows_ = 0;
     ShowStatus();
 }
 
 void TfrmMain::CopySelectedToClipboard() {
-    if (passwords_->rowCount() == 0) {
-        return;
-    }
-    const BusyCursor busy;
-    const std::vector<std::string>& all = passwords_->Passwords();
-    const std::vector<bool> selected = SelectedRows();
-    std::string text;
-    const StringWiper wipeText(text);
-    if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
-        // Everything is selected, the usual case for a long list: no copy of the rows.
-        text = BuildClipboardText(all);
-    } else {
-        std::vector<std::string> passwords;
-        const auto wipePasswords = qScopeGuard([&passwords] { WipeStrings(passwords); });
-        for (std::size_t row = 0; row < all.size(); ++row) {
-            if (selected[row]) {
-                passwords.push_back(all[row]);
-            }
-        }
-        text = BuildClipboardText(passwords);
-    }
-    PlaceSecretOnClipboard(text);
-}
-
-std::vector<bool> TfrmMain::SelectedRows() const {
-    // Selection ranges come in the order they were made and may overlap;
-    // marking rows puts them back into list order, each once.
-    std::vector<bool> selected(passwords_->Passwords().size(), false);
-    for (const QItemSelectionRange& range : ui_->lvwPass->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            selected[static_cast<std::size_t>(row)] = true;
-        }
-    }
-    return selected;
+    list_->CopySelectedToClipboard();
 }
 
 void TfrmMain::AskAndSavePasswordList() {
-    if (SaveRunning() || passwords_->rowCount() == 0) {
-        return;
-    }
-    const QString fileName = prompter_.RunFileDialog(*dlgSave_);
-    if (!fileName.isEmpty()) {
-        SavePasswordList(fileName);
-    }
-}
-
-// The file is written on a worker thread while the window stays responsive.
-// It is built from a copy of the rows, so whatever the user does with the
-// list meanwhile cannot reach it.
-void TfrmMain::SavePasswordList(const QString& fileName) {
-    saveCursor_ = std::make_unique<BusyCursor>();
-    EnableListCommands(false);
-    save_.setFuture(QtConcurrent::run([path = QFile::encodeName(fileName).toStdString(),
-                                       snapshot = passwords_->Passwords()]() mutable -> QString {
-        const auto wipeSnapshot = qScopeGuard([&snapshot] { WipeStrings(snapshot); });
-        try {
-            SavePasswordListFile(path, snapshot);
-            return {};
-        } catch (const std::exception& error) {
-            return ErrorText(error);
-        }
-    }));
-}
-
-void TfrmMain::EndSave() {
-    saveCursor_.reset();
-    EnableListCommands(true);
-    if (const QString error = save_.result(); !error.isEmpty()) {
-        prompter_.Error(this, error);
-    }
-    emit SaveFinished();
+    saver_->AskAndSave(list_->Passwords().Passwords());
 }
 
 // Generate and Save wait while a list file is written.

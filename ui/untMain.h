@@ -6,17 +6,14 @@
 #include "core/WordList.h"
 #include "ui/Prompter.h"
 
-#include <QFutureWatcher>
 #include <QMainWindow>
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QCloseEvent;
-class QFileDialog;
 class QLabel;
 
 namespace Ui {
@@ -30,15 +27,16 @@ struct WordListFigures;
 
 namespace zorvane::ui {
 
-class BusyCursor;
+class ListSaver;
 class PasswordListModel;
+class ResultList;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
     TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* parent = nullptr);
-    // Waits for a save still writing, so no file is left half made.
+    // A save still writing is waited for, so no file is left half made.
     ~TfrmMain() override;
 
     // The words generation draws from, as last loaded from the dictionary file.
@@ -60,16 +58,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The result list's copy keys reach the one marked copy, not the view's own.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
     void ConnectHandlers();
     void KeepControlSizes();
-    void PrepareResultList();
-    void FitPasswordColumn();
-    void PrepareSaveDialog();
     void PrepareStatusLine();
     void NameMenuSeparators();
     void ConnectStatusLine();
@@ -86,10 +79,7 @@ private:
     PasswordOptions CollectOptions() const;
     void ClearList();
     void CopySelectedToClipboard();
-    std::vector<bool> SelectedRows() const;
     void AskAndSavePasswordList();
-    void SavePasswordList(const QString& fileName);
-    void EndSave();
     void EnableListCommands(bool enabled);
     void LoadDictionaryWords();
     // The status line: the strength of the options as they stand, and how
@@ -105,13 +95,10 @@ private:
     std::string dictionaryPath_;
     WordList slDictWords_;
     std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load
-    PasswordListModel* passwords_ = nullptr;       // owned by the window
-    QFileDialog* dlgSave_ = nullptr;               // owned by the window
+    ResultList* list_ = nullptr;                   // owned by the list's view
+    ListSaver* saver_ = nullptr;                   // owned by the window
     QLabel* lblStatus_ = nullptr;                  // owned by the status bar
     std::size_t repeatedRows_ = 0;                 // of the list shown
-    // The save being written: its error text, empty on success.
-    QFutureWatcher<QString> save_;
-    std::unique_ptr<BusyCursor> saveCursor_;
 };
 
 } // namespace zorvane::ui

@@ -1,0 +1,115 @@
+#include "ui/ListSaver.h"
+
+#include "core/ListExport.h"
+#include "core/SecretWipe.h"
+#include "ui/BusyCursor.h"
+#include "ui/Prompter.h"
+#include "ui/ToolkitSettings.h"
+#include "ui/UserTexts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace zorvane::ui {
+
+namespace {
+
+// The save dialog only accepts a file name inside a folder that exists. Its
+// texts are the main window's, and are translated in the window's context.
+class ListSaveDialog final : public QFileDialog {
+public:
+    ListSaveDialog(Prompter& prompter, QWidget* parent)
+        : QFileDialog(parent), prompter_(prompter) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QString folder = QFileInfo(files.constFirst()).absolutePath();
+            if (!QFileInfo(folder).isDir()) {
+                prompter_.Warning(
+                    this, QCoreApplication::translate("zorvane::ui::TfrmMain",
+                                                      "%1\nDirectory not found.\nPlease verify the "
+                                                      "correct directory name was given.")
+                              .arg(QDir::toNativeSeparators(folder)));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    Prompter& prompter_;
+};
+
+} // namespace
+
+ListSaver::ListSaver(Prompter& prompter, QWidget& window)
+    : QObject(&window), prompter_(prompter), window_(window) {
+    PrepareDialog();
+    connect(&save_, &QFutureWatcher<QString>::finished, this, &ListSaver::End);
+}
+
+ListSaver::~ListSaver() {
+    save_.waitForFinished();
+}
+
+bool ListSaver::Running() const {
+    return saveCursor_ != nullptr;
+}
+
+void ListSaver::PrepareDialog() {
+    KeepToolkitSettingsOffDisk(); // the dialog would record where lists were saved
+    dlgSave_ = new ListSaveDialog(prompter_, &window_);
+    dlgSave_->setObjectName(QStringLiteral("dlgSave"));
+    dlgSave_->setAcceptMode(QFileDialog::AcceptSave);
+    dlgSave_->setFileMode(QFileDialog::AnyFile);
+    dlgSave_->setWindowTitle(QCoreApplication::translate("zorvane::ui::TfrmMain", "Save As"));
+    dlgSave_->setNameFilter(
+        QCoreApplication::translate("zorvane::ui::TfrmMain", "Text Document (*.txt)"));
+    dlgSave_->setDefaultSuffix(QStringLiteral("txt"));
+    dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dlgSave_->setSizeGripEnabled(true);
+}
+
+void ListSaver::AskAndSave(const std::vector<std::string>& rows) {
+    if (Running() || rows.empty()) {
+        return;
+    }
+    const QString fileName = prompter_.RunFileDialog(*dlgSave_);
+    if (!fileName.isEmpty()) {
+        Save(fileName, rows);
+    }
+}
+
+// The file is built from a copy of the rows, so whatever the user does with
+// the list meanwhile cannot reach it.
+void ListSaver::Save(const QString& fileName, const std::vector<std::string>& rows) {
+    saveCursor_ = std::make_unique<BusyCursor>();
+    emit RunningChanged(true);
+    save_.setFuture(QtConcurrent::run(
+        [path = QFile::encodeName(fileName).toStdString(), snapshot = rows]() mutable -> QString {
+            const auto wipeSnapshot = qScopeGuard([&snapshot] { WipeStrings(snapshot); });
+            try {
+                SavePasswordListFile(path, snapshot);
+                return {};
+            } catch (const std::exception& error) {
+                return ErrorText(error);
+            }
+        }));
+}
+
+void ListSaver::End() {
+    saveCursor_.reset();
+    emit RunningChanged(false);
+    if (const QString error = save_.result(); !error.isEmpty()) {
+        prompter_.Error(&window_, error);
+    }
+    emit Finished();
+}
+
+} // namespace zorvane::ui

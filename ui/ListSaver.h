@@ -1,0 +1,56 @@
+#pragma once
+// Saving the result list to a text file: the Save As dialog, then the file
+// written on a worker thread through a QFutureWatcher while the window stays
+// responsive. No nested event loop: the window disables what would conflict
+// while RunningChanged says a save runs.
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFileDialog;
+class QWidget;
+
+namespace zorvane::ui {
+
+class BusyCursor;
+class Prompter;
+
+class ListSaver final : public QObject {
+    Q_OBJECT
+
+public:
+    // The dialog belongs to window, which also owns this saver.
+    ListSaver(Prompter& prompter, QWidget& window);
+    // Waits for a save still writing, so no file is left half made.
+    ~ListSaver() override;
+
+    bool Running() const;
+    // Asks for a file name and starts writing rows there. Nothing happens when
+    // a save runs already, there are no rows, or the user cancels.
+    void AskAndSave(const std::vector<std::string>& rows);
+
+signals:
+    // Emitted as a save starts, and as it ends before its error is shown.
+    void RunningChanged(bool running);
+    // A list file has been written, or its error shown.
+    void Finished();
+
+private:
+    void PrepareDialog();
+    void Save(const QString& fileName, const std::vector<std::string>& rows);
+    void End();
+
+    Prompter& prompter_;
+    QWidget& window_;
+    QFileDialog* dlgSave_ = nullptr; // owned by the window
+    // The save being written: its error text, empty on success.
+    QFutureWatcher<QString> save_;
+    std::unique_ptr<BusyCursor> saveCursor_;
+};
+
+} // namespace zorvane::ui

@@ -1,0 +1,168 @@
+#include "ui/ResultList.h"
+
+#include "core/ListExport.h"
+#include "core/SecretWipe.h"
+#include "ui/BusyCursor.h"
+#include "ui/Clipboard.h"
+#include "ui/PasswordListModel.h"
+#include "ui/TextConversions.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace zorvane::ui {
+
+namespace {
+
+constexpr int kSerialColumnWidth = 80;
+constexpr int kPasswordColumnWidth = 200;
+
+// Ctrl+C and Ctrl+Insert, and whatever else the desktop binds to Copy.
+bool IsCopyKey(const QKeyEvent& key) {
+    return key.matches(QKeySequence::Copy) ||
+           (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ControlModifier);
+}
+
+// Random letters differ widely in width ("W" and "i"), so every row is
+// measured; each character's advance is measured once, which keeps a run of
+// 100 000 rows cheap. Kerning can only make a row narrower than the sum.
+int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics) {
+    QHash<char16_t, int> advances;
+    int widest = 0;
+    for (const std::string& row : rows) {
+        const QString text = ToQString(row);
+        int width = 0;
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            const QChar unit = text.at(at);
+            if (unit.isHighSurrogate() && at + 1 < text.size()) {
+                width += metrics.horizontalAdvance(text.mid(at, 2));
+                ++at;
+                continue;
+            }
+            auto known = advances.constFind(unit.unicode());
+            if (known == advances.constEnd()) {
+                known = advances.insert(unit.unicode(), metrics.horizontalAdvance(unit));
+            }
+            width += *known;
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
+} // namespace
+
+ResultList::ResultList(QTableView& view, QAction& copyAction)
+    : QObject(&view), view_(view), passwords_(new PasswordListModel(this)) {
+    PrepareView(copyAction);
+}
+
+void ResultList::PrepareView(QAction& copyAction) {
+    view_.setModel(passwords_);
+    view_.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_.setSortingEnabled(false);
+    view_.setShowGrid(false);
+    view_.setWordWrap(false);
+    view_.setCornerButtonEnabled(false);
+    view_.setTabKeyNavigation(false);
+    // Fixed-height rows keep 100 000 rows as cheap as a hundred.
+    QHeaderView* rows = view_.verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(view_.fontMetrics().height() + 4);
+    QHeaderView* columns = view_.horizontalHeader();
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    view_.setColumnWidth(PasswordListModel::SerialColumn, kSerialColumnWidth);
+    view_.setColumnWidth(PasswordListModel::PasswordColumn, kPasswordColumnWidth);
+    // Its copy keys and its context menu both copy the selected rows as a secret.
+    view_.installEventFilter(this);
+    view_.setContextMenuPolicy(Qt::ActionsContextMenu);
+    view_.addAction(&copyAction);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void ResultList::Append(std::vector<std::string> rows) {
+    passwords_->Append(std::move(rows));
+    FitPasswordColumn();
+}
+
+void ResultList::Clear() {
+    passwords_->Clear();
+}
+
+// The widest password shows whole; the user may still drag the column.
+void ResultList::FitPasswordColumn() {
+    const QStyle* style = view_.style();
+    // The cell's text margins on both sides, and a little air.
+    const int margins =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view_) + 1) +
+        view_.fontMetrics().averageCharWidth();
+    const int needed = WidestText(passwords_->Passwords(), view_.fontMetrics()) + margins;
+    view_.setColumnWidth(PasswordListModel::PasswordColumn, std::max(kPasswordColumnWidth, needed));
+}
+
+bool ResultList::eventFilter(QObject* watched, QEvent* event) {
+    const bool keyEvent =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched != &view_ || !keyEvent || !IsCopyKey(*static_cast<QKeyEvent*>(event))) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept(); // the key comes to the list as a key press
+        return true;
+    }
+    emit CopyKeyPressed();
+    return true;
+}
+
+void ResultList::CopySelectedToClipboard() const {
+    if (passwords_->rowCount() == 0) {
+        return;
+    }
+    const BusyCursor busy;
+    const std::vector<std::string>& all = passwords_->Passwords();
+    const std::vector<bool> selected = SelectedRows();
+    std::string text;
+    const StringWiper wipeText(text);
+    if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
+        // Everything is selected, the usual case for a long list: no copy of the rows.
+        text = BuildClipboardText(all);
+    } else {
+        std::vector<std::string> passwords;
+        const auto wipePasswords = qScopeGuard([&passwords] { WipeStrings(passwords); });
+        for (std::size_t row = 0; row < all.size(); ++row) {
+            if (selected[row]) {
+                passwords.push_back(all[row]);
+            }
+        }
+        text = BuildClipboardText(passwords);
+    }
+    PlaceSecretOnClipboard(text);
+}
+
+std::vector<bool> ResultList::SelectedRows() const {
+    // Selection ranges come in the order they were made and may overlap;
+    // marking rows puts them back into list order, each once.
+    std::vector<bool> selected(passwords_->Passwords().size(), false);
+    for (const QItemSelectionRange& range : view_.selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            selected[static_cast<std::size_t>(row)] = true;
+        }
+    }
+    return selected;
+}
+
+} // namespace zorvane::ui
