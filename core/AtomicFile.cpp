@@ -3,7 +3,9 @@
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "core/RandomSource.h"
+#include "core/SecretWipe.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -268,6 +270,56 @@ std::string TooLargeReason() {
 
 } // namespace
 
+namespace {
+
+// Makes text size bytes long; the block it leaves is wiped, not just freed.
+void GrowWiping(std::string& text, std::size_t size) {
+    std::string grown(size, '\0');
+    text.copy(grown.data(), text.size());
+    WipeString(text);
+    text = std::move(grown);
+}
+
+// The rest of an open file, read straight into the result, one byte beyond
+// the expected size so that the end shows without growing: no second copy of
+// the bytes, not even on the stack. FileOpenError (naming path) on failure.
+std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize) {
+    std::string bytes(expectedSize + 1, '\0');
+    try {
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                // The file grew, or its size was not known (0 for many kernel files).
+                constexpr std::size_t kLeastGrowth = 65536;
+                const std::size_t wanted = bytes.size() + std::max(bytes.size(), kLeastGrowth);
+                GrowWiping(bytes, std::min<std::size_t>(wanted, kMaxReadFileBytes + 1));
+            }
+            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                FailOpen(path, SystemReason(errno));
+            }
+            if (got == 0) {
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+            // A file that grows while it is read stops at the limit all the same.
+            if (filled > kMaxReadFileBytes) {
+                FailOpen(path, TooLargeReason());
+            }
+        }
+        bytes.resize(filled);
+    } catch (...) {
+        WipeString(bytes); // whatever was read goes when reading fails part way
+        throw;
+    }
+    return bytes;
+}
+
+} // namespace
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -292,27 +344,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileBytes) {
         FailOpen(path, TooLargeReason());
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            FailOpen(path, SystemReason(errno));
-        }
-        if (got == 0) {
-            break;
-        }
-        // A file that grows while it is read stops at the limit all the same.
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxReadFileBytes) {
-            FailOpen(path, TooLargeReason());
-        }
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    return bytes;
+    return ReadToEnd(file.get(), path, static_cast<std::size_t>(info.st_size));
 }
 
 namespace {

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// A UTF-8 line goes into the list as it stands; only a Windows-1252 line
-// needs a converted copy, wiped once the list holds it.
-void AppendDecodedLine(WordList& words, std::string_view line) {
-    if (IsValidUtf8(line)) {
+// A line of plain ASCII or valid UTF-8 goes into the list as it stands; only
+// a Windows-1252 line needs a converted copy, wiped once the list holds it.
+void AppendDecodedLine(WordList& words, std::string_view line, bool ascii) {
+    if (ascii || IsValidUtf8(line)) {
         words.push_back(line);
         return;
     }
@@ -25,24 +25,27 @@ void AppendDecodedLine(WordList& words, std::string_view line) {
     words.push_back(decoded);
 }
 
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
 struct LineCounts {
     std::size_t lines = 0;
     std::size_t breakBytes = 0;
 };
 
 // The lines of bytes and the bytes their endings take, so that the list is
-// sized once and exactly for a UTF-8 file.
+// sized once and exactly for a UTF-8 file. Every CR and LF belongs to an
+// ending; a CR LF pair is one ending of two bytes.
 LineCounts CountLines(std::string_view bytes) {
     LineCounts counts;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        if (bytes[at] == '\n' || bytes[at] == '\r') {
-            ++counts.lines;
-            ++counts.breakBytes;
-            if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
-                ++counts.breakBytes;
-                ++at;
-            }
-        }
+    bool afterCr = false;
+    for (const char c : bytes) {
+        const bool cr = c == '\r';
+        const bool lf = c == '\n';
+        counts.breakBytes += static_cast<std::size_t>(cr || lf);
+        counts.lines += static_cast<std::size_t>(cr || (lf && !afterCr));
+        afterCr = cr;
     }
     return counts;
 }
@@ -59,12 +62,18 @@ WordList ParseWords(std::string_view bytes) {
     words.reserve(counts.lines + 1, bytes.size() - counts.breakBytes);
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            AppendDecodedLine(words, bytes.substr(start));
+        // One pass finds the line's end and whether it is plain ASCII, which
+        // is UTF-8 without a closer look.
+        std::size_t end = start;
+        unsigned bytesOred = 0;
+        while (end < bytes.size() && !IsLineBreak(bytes[end])) {
+            bytesOred |= static_cast<unsigned char>(bytes[end]);
+            ++end;
+        }
+        AppendDecodedLine(words, bytes.substr(start, end - start), bytesOred < 0x80);
+        if (end == bytes.size()) {
             break;
         }
-        AppendDecodedLine(words, bytes.substr(start, end - start));
         start = end + 1;
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
             ++start;

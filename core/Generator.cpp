@@ -59,10 +59,6 @@ ClassPattern::ClassPattern(ContentType contentType) {
     }
 }
 
-char PickRandomChar(std::string_view set, RandomSource& source) {
-    return set[source.Draw(static_cast<std::uint32_t>(set.size()))];
-}
-
 std::string_view PickDictionaryWord(const WordList& words, RandomSource& source) {
     const std::uint32_t index = source.Draw(static_cast<std::uint32_t>(words.size()));
     if (index >= words.size()) {
@@ -96,18 +92,25 @@ private:
     bool toggle_ = false;
 };
 
-std::string GenerateBody(const ClassPattern& pattern, CaseMode caseMode, std::int64_t count,
-                         RandomSource& source) {
-    std::string body;
-    body.resize(static_cast<std::size_t>(count));
+// Appends count generated characters to text, in place: the body never
+// exists anywhere but in the password itself.
+void AppendBody(std::string& text, const ClassPattern& pattern, CaseMode caseMode,
+                std::size_t count, RandomSource& source) {
+    const std::size_t bodyStart = text.size();
+    text.resize(bodyStart + count);
+    char* const body = text.data() + bodyStart;
     LetterCase letterCase(caseMode);
-    std::size_t position = 0;
-    for (char& out : body) {
-        const ClassPattern::Step& step = pattern[position++];
-        const char ch = PickRandomChar(step.characters, source);
-        out = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
+    // The pattern repeats every kPeriod characters, so the body is filled one
+    // period at a time and each step is read by its place in the period: no
+    // division per character.
+    for (std::size_t start = 0; start < count; start += ClassPattern::kPeriod) {
+        const std::size_t places = std::min(ClassPattern::kPeriod, count - start);
+        for (std::size_t place = 0; place < places; ++place) {
+            const ClassPattern::Step& step = pattern[place];
+            const char ch = PickRandomChar(step.characters, source);
+            body[start + place] = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
+        }
     }
-    return body;
 }
 
 } // namespace
@@ -123,17 +126,19 @@ void Generate(const PasswordOptions& options, const WordList& words, const Passw
         }
         const std::int64_t remaining = static_cast<std::int64_t>(options.length) -
                                        static_cast<std::int64_t>(CharacterCount(word));
-        std::string body = remaining > 0
-                               ? GenerateBody(pattern, options.caseMode, remaining, source)
-                               : std::string();
-        const StringWiper wipeBody(body);
+        const std::size_t bodyLength = remaining > 0 ? static_cast<std::size_t>(remaining) : 0;
 
         GeneratedPassword password{static_cast<std::int32_t>(serial), {}};
-        password.text.reserve(word.size() + body.size());
+        // Wiped at the end of the turn: the partial password when a draw
+        // fails, or what moving a short password leaves in the string object.
+        const StringWiper wipeLeftovers(password.text);
+        password.text.reserve(word.size() + bodyLength);
         if (options.placement == WordPlacement::Prefix) {
-            password.text.append(word).append(body);
+            password.text.append(word);
+            AppendBody(password.text, pattern, options.caseMode, bodyLength, source);
         } else {
-            password.text.append(body).append(word);
+            AppendBody(password.text, pattern, options.caseMode, bodyLength, source);
+            password.text.append(word);
         }
         sink(std::move(password));
     }

@@ -73,8 +73,11 @@ std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longe
 // The length in bytes of the longest word; 0 without words.
 std::size_t LongestWordBytes(const WordList& words);
 
-// One character of set, drawn from source.
-char PickRandomChar(std::string_view set, RandomSource& source = ProcessRandomSource());
+// One character of set, drawn from source. Defined here because it runs once
+// per generated character: out of line it costs a call on every one of them.
+inline char PickRandomChar(std::string_view set, RandomSource& source = ProcessRandomSource()) {
+    return set[source.Draw(static_cast<std::uint32_t>(set.size()))];
+}
 
 // One word of words, drawn from source; ListIndexError when there is none.
 std::string_view PickDictionaryWord(const WordList& words,

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sys/mman.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -101,6 +104,29 @@ TEST(SafeReadTest, MissingFileAndDanglingLinkAreAbsent) {
     fs::create_symlink(temp.File("nowhere"), temp.File("dangling.dic"));
     EXPECT_FALSE(ReadWholeFile(temp.File("missing.dic")).has_value());
     EXPECT_FALSE(ReadWholeFile(temp.File("dangling.dic")).has_value());
+}
+
+// Kernel files call themselves regular but state their size as 0: reading
+// must grow past the size it was told, here more than once, and end cleanly.
+TEST(SafeReadTest, KernelFileOfUnstatedSizeIsReadWhole) {
+    // Pages of alternating protection cannot merge: one line of the process's
+    // map each, enough for a map far beyond the first growth.
+    constexpr int kRegions = 4000;
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* const block =
+        ::mmap(nullptr, kRegions * page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(block, MAP_FAILED);
+    for (int region = 1; region < kRegions; region += 2) {
+        ::mprotect(static_cast<char*>(block) + static_cast<std::size_t>(region) * page, page,
+                   PROT_NONE);
+    }
+    const std::optional<std::string> maps = ReadWholeFile("/proc/self/maps");
+    ::munmap(block, kRegions * page);
+    ASSERT_TRUE(maps.has_value());
+    EXPECT_GT(maps->size(), std::size_t{65536} * 2);
+    EXPECT_GE(std::count(maps->begin(), maps->end(), '\n'), kRegions);
+    EXPECT_TRUE(maps->ends_with("\n"));
+    EXPECT_EQ(maps->find('\0'), std::string::npos);
 }
 
 TEST(SafeReadTest, LinkToARegularFileIsRead) {
