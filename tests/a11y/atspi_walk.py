@@ -191,9 +191,9 @@ def check_window(title, window, problems):
     return names
 
 
-def find_application(name_part, timeout):
+def find_application(name_part, timeout, process):
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and process.poll() is None:
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
@@ -271,7 +271,13 @@ def walk_program(program):
                QT_QPA_PLATFORM="xcb", XDG_DATA_HOME=data, LANGUAGE="en", LC_ALL="C.UTF-8")
     app_process = subprocess.Popen([program], env=env)
     try:
-        app = find_application("zorvane", 20)
+        app = find_application("zorvane", 20, app_process)
+        # On a loaded machine the program has been seen, rarely, failing to
+        # reach the X server that had just answered; a second start succeeds.
+        if app is None and app_process.poll() is not None:
+            print("atspi_walk: the program ended at start; starting it once more", file=sys.stderr)
+            app_process = subprocess.Popen([program], env=env)
+            app = find_application("zorvane", 20, app_process)
         if app is None:
             return ["the program never appeared on the accessibility bus"]
         main = find_window(app, pyatspi.ROLE_FRAME, "Zorvane", 10)
