@@ -11,6 +11,7 @@ WordListView::WordListView(QWidget* parent)
     header_->setSectionsClickable(false);
     header_->setSectionsMovable(false);
     header_->setStretchLastSection(false);
+    header_->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The header is part of the list's frame, not a stop of its own.
     header_->setFocusPolicy(Qt::NoFocus);
 }

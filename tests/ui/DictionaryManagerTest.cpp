@@ -128,6 +128,22 @@ TEST_F(DictionaryManagerTest, WindowHasItsCaptionSizeAndColumn) {
     EXPECT_EQ(QApplication::focusWidget(), WordBox()) << "first in tab order";
 }
 
+// The column header stands above the rows, and a click anywhere along a
+// row, past the end of its word too, selects it.
+TEST_F(DictionaryManagerTest, HeaderAboveRowsAndClickAlongRowSelectsIt) {
+    WriteDictionary("apple\r\nBanana\r\n");
+    Open();
+    ui::WordListView* list = List();
+    QHeaderView* header = list->header();
+    ASSERT_TRUE(header->isVisible());
+    EXPECT_EQ(header->geometry().bottom() + 1, list->viewport()->geometry().top());
+    EXPECT_EQ(header->width(), list->viewport()->width());
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(list->viewport()->width() - 3, row.center().y()));
+    EXPECT_EQ(SelectedWord(), QStringLiteral("Banana"));
+}
+
 TEST_F(DictionaryManagerTest, NoFileStartsEmptyWithZero) {
     Open();
     EXPECT_TRUE(Rows().isEmpty());
