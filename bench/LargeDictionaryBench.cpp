@@ -6,9 +6,10 @@
 // Peak memory is the process's high-water mark, so run one case per process:
 //   zorvane_large_dictionary_bench --benchmark_filter=Sorted
 //   zorvane_large_dictionary_bench --benchmark_filter=Unsorted
-// Counters: peak_MB (resident high-water mark of the whole process), file_MB,
-// tick_ms (ticking Use Dictionary, which measures the words once) and
-// keystroke_ms (one key in Quantity or Length, averaged).
+// Counters: peak_MB (resident high-water mark of the whole process at
+// start-up), file_MB, tick_ms (ticking Use Dictionary, which measures the
+// words once), keystroke_ms (one key in Quantity or Length, averaged), and
+// manager_open_ms and peak_manager_MB once the manager has been shown.
 
 #include "bench/OffscreenSetup.h"
 #include "tests/support/FakePrompter.h"
@@ -122,6 +123,13 @@ void StartWithLargeDictionary(benchmark::State& state, bool sorted) {
     if (!status.startsWith(QStringLiteral("Strength: "))) {
         state.SkipWithError("no strength figure");
     }
+    // The user opens the manager: its list lays out every row once.
+    const auto open = std::chrono::steady_clock::now();
+    program->manager.show();
+    QApplication::processEvents();
+    state.counters["manager_open_ms"] = MillisecondsSince(open);
+    state.counters["peak_manager_MB"] = PeakMegabytes();
+    program->manager.hide();
 }
 
 BENCHMARK_CAPTURE(StartWithLargeDictionary, Sorted, true)

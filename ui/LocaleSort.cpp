@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -84,16 +85,52 @@ QCollator DictionaryCollator() {
 
 namespace {
 
-// One pass that stops at the first word out of order; each word is
-// converted once.
-bool IsSortedForDisplay(const WordList& words, const QCollator& collator) {
+bool IsLowerCaseLetters(std::string_view word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Whether words of lower-case ASCII letters sort under collator as their bytes
+// do. Most locales keep a to z in order, but some move a letter (Estonian z,
+// Lithuanian y) or sort a pair of letters as one (Danish aa, Czech ch, the
+// three-letter Hungarian dzs). Every word of up to three letters, listed in
+// byte order, shows each of these; the check costs milliseconds.
+bool LowerCaseLettersSortAsBytes(const QCollator& collator) {
     QString previous;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        QString current = ToQString(words[i]);
-        if (i > 0 && collator.compare(current, previous) < 0) {
+    QString word;
+    // A depth-first walk lists the words in byte order: "a", "aa", "aaa", "aab"...
+    const auto inOrder = [&](auto&& self, int depth) -> bool {
+        for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+            word.append(QChar(letter));
+            if (collator.compare(previous, word) >= 0) {
+                return false;
+            }
+            previous = word;
+            if (depth < 3 && !self(self, depth + 1)) {
+                return false;
+            }
+            word.chop(1);
+        }
+        return true;
+    };
+    return inOrder(inOrder, 1);
+}
+
+// One pass that stops at the first word out of order. Where the locale allows,
+// two words of lower-case letters are compared by their bytes, which is far
+// cheaper than the collator; any other pair goes through the collator.
+bool IsSortedForDisplay(const WordList& words, const QCollator& collator) {
+    const bool lettersByBytes = LowerCaseLettersSortAsBytes(collator);
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string_view previous = words[i - 1];
+        const std::string_view current = words[i];
+        if (lettersByBytes && IsLowerCaseLetters(previous) && IsLowerCaseLetters(current)) {
+            if (current < previous) {
+                return false;
+            }
+        } else if (collator.compare(ToQString(current), ToQString(previous)) < 0) {
             return false;
         }
-        previous = std::move(current);
     }
     return true;
 }

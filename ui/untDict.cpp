@@ -7,11 +7,12 @@
 #include "ui/DictionaryModel.h"
 #include "ui/TextConversions.h"
 #include "ui/WordBoxes.h"
+#include "ui/WordListView.h"
 #include "ui_untDict.h"
 
 #include <QAbstractItemDelegate>
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -43,11 +44,7 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     ui_->lvwDict->setModel(model_);
     ui_->lvwDict->setItemDelegate(new WordDelegate(ui_->lvwDict));
     ui_->edWord->setValidator(new SingleLineValidator(ui_->edWord));
-    QHeaderView* header = ui_->lvwDict->header();
-    header->setStretchLastSection(false);
-    header->setSectionsClickable(false);
-    header->setSectionsMovable(false);
-    header->resizeSection(0, 200);
+    ui_->lvwDict->header()->resizeSection(0, 200);
     ui_->edWord->installEventFilter(this);
     connect(ui_->btAdd, &QPushButton::clicked, this, &TfrmDict::btAddClick);
     connect(ui_->btRemove, &QPushButton::clicked, this, &TfrmDict::btRemoveClick);
@@ -211,7 +208,7 @@ std::optional<int> TfrmDict::SelectedRow() const {
 
 // Closing the dialog leaves an open rename field, which keeps its text.
 void TfrmDict::CommitPendingRename() {
-    QTreeView* view = ui_->lvwDict;
+    QAbstractItemView* view = ui_->lvwDict;
     QWidget* editor = view->indexWidget(view->currentIndex());
     if (editor == nullptr) {
         return;

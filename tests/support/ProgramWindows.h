@@ -7,6 +7,7 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/WindowControls.h"
 #include "ui/PasswordListModel.h"
+#include "ui/WordListView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ public:
     }
 
     QStringList DictionaryRows() {
-        const QAbstractItemModel& model = *Find<QTreeView>(dict_, "lvwDict").model();
+        const QAbstractItemModel& model = *Find<ui::WordListView>(dict_, "lvwDict").model();
         QStringList rows;
         for (int row = 0; row < model.rowCount(); ++row) {
             rows.append(model.index(row, 0).data().toString());

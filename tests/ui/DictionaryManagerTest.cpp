@@ -4,6 +4,7 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WindowControls.h"
+#include "ui/WordListView.h"
 #include "ui/untAbout.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -63,7 +63,7 @@ protected:
         return &test::Find<Control>(*dialog_, name);
     }
 
-    QTreeView* List() const { return Find<QTreeView>("lvwDict"); }
+    ui::WordListView* List() const { return Find<ui::WordListView>("lvwDict"); }
     QLineEdit* WordBox() const { return Find<QLineEdit>("edWord"); }
     QString Count() const { return Find<QLabel>("lblWords")->text(); }
 
@@ -82,7 +82,7 @@ protected:
     }
 
     void ClickRow(int row) const {
-        QTreeView* list = List();
+        ui::WordListView* list = List();
         const QRect cell = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -97,14 +97,14 @@ protected:
     // Waits for the list to take the rename field's text (the list does it
     // on its next turn of the event loop).
     bool RenameEnded() const {
-        QTreeView* list = List();
+        ui::WordListView* list = List();
         return QTest::qWaitFor(
             [list] { return list->indexWidget(list->currentIndex()) == nullptr; });
     }
 
     // Starts a rename of row with F2 and returns its edit field.
     QLineEdit* StartRename(int row) const {
-        QTreeView* list = List();
+        ui::WordListView* list = List();
         list->setFocus();
         list->setCurrentIndex(list->model()->index(row, 0));
         QTest::keyClick(list, Qt::Key_F2);
@@ -126,6 +126,22 @@ TEST_F(DictionaryManagerTest, WindowHasItsCaptionSizeAndColumn) {
     EXPECT_EQ(List()->header()->sectionSize(0), 200);
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(QApplication::focusWidget(), WordBox()) << "first in tab order";
+}
+
+// The column header stands above the rows, and a click anywhere along a
+// row, past the end of its word too, selects it.
+TEST_F(DictionaryManagerTest, HeaderAboveRowsAndClickAlongRowSelectsIt) {
+    WriteDictionary("apple\r\nBanana\r\n");
+    Open();
+    ui::WordListView* list = List();
+    QHeaderView* header = list->header();
+    ASSERT_TRUE(header->isVisible());
+    EXPECT_EQ(header->geometry().bottom() + 1, list->viewport()->geometry().top());
+    EXPECT_EQ(header->width(), list->viewport()->width());
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(list->viewport()->width() - 3, row.center().y()));
+    EXPECT_EQ(SelectedWord(), QStringLiteral("Banana"));
 }
 
 TEST_F(DictionaryManagerTest, NoFileStartsEmptyWithZero) {
@@ -345,7 +361,7 @@ TEST_F(DictionaryManagerTest, SecondClickOnSelectedWordOpensRename) {
     ClickRow(1);
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     ClickRow(1);
-    QTreeView* list = List();
+    ui::WordListView* list = List();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return list->indexWidget(list->currentIndex()) != nullptr; }));
 }

@@ -5,13 +5,13 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
+#include "ui/WordListView.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
     // In the dictionary manager: selects the first word, then removes one
     // word after another, as the selection moves on.
     void RemoveEveryWord() {
-        auto& words = Find<QTreeView>(program_->Dict(), "lvwDict");
+        auto& words = Find<ui::WordListView>(program_->Dict(), "lvwDict");
         QTest::mouseClick(words.viewport(), Qt::LeftButton, {},
                           words.visualRect(words.model()->index(0, 0)).center());
         for (int left = words.model()->rowCount(); left > 0; --left) {
