@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <numeric>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -17,60 +18,88 @@ namespace zorvane::ui {
 
 namespace {
 
-using KeyedRow = std::pair<QCollatorSortKey, std::size_t>;
+using Rows = std::vector<std::uint32_t>;
+
+// Splits [0, count) into slices, one per core, has sortSlice(first, last)
+// sort each on its own thread, and merges the sorted slices by less.
+template <typename Row, typename SortSlice, typename Less>
+std::vector<Row> SortedOnAllCores(std::size_t count, SortSlice sortSlice, Less less) {
+    constexpr std::size_t kLeastSlice = 50000;
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t slices = std::clamp<std::size_t>(count / kLeastSlice, 1, cores);
+    std::vector<std::vector<Row>> sorted(slices);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t slice = 0; slice < slices; ++slice) {
+            workers.emplace_back([&, slice] {
+                sorted[slice] = sortSlice(count * slice / slices, count * (slice + 1) / slices);
+            });
+        }
+    }
+    std::vector<Row> merged = std::move(sorted.front());
+    for (std::size_t slice = 1; slice < slices; ++slice) {
+        std::vector<Row> next;
+        next.reserve(merged.size() + sorted[slice].size());
+        std::merge(merged.begin(), merged.end(), sorted[slice].begin(), sorted[slice].end(),
+                   std::back_inserter(next), less);
+        merged = std::move(next);
+        sorted[slice] = {};
+    }
+    return merged;
+}
+
+using KeyedRow = std::pair<QCollatorSortKey, std::uint32_t>;
 
 bool KeyLess(const KeyedRow& a, const KeyedRow& b) {
     return a.first.compare(b.first) < 0;
 }
 
-// Collation keys of words[first, last), sorted. Each worker makes its own
-// collator, so no collator is shared between threads.
-std::vector<KeyedRow> SortedKeys(const WordList& words, std::size_t first, std::size_t last,
-                                 const QLocale& locale) {
-    const QCollator collator(locale);
-    std::vector<KeyedRow> keys;
-    keys.reserve(last - first);
-    for (std::size_t i = first; i < last; ++i) {
-        keys.emplace_back(collator.sortKey(ToQString(words[i])), i);
-    }
-    std::sort(keys.begin(), keys.end(), KeyLess);
-    return keys;
+// The rows in the collator's order, through collation keys, which are far
+// cheaper to compare than the words. Each worker makes its own collator, so
+// no collator is shared between threads.
+Rows InKeyOrder(const WordList& words, const Rows& rows, const QLocale& locale) {
+    const auto sortSlice = [&](std::size_t first, std::size_t last) {
+        const QCollator collator(locale);
+        std::vector<KeyedRow> keys;
+        keys.reserve(last - first);
+        for (std::size_t i = first; i < last; ++i) {
+            keys.emplace_back(collator.sortKey(ToQString(words[rows[i]])), rows[i]);
+        }
+        std::sort(keys.begin(), keys.end(), KeyLess);
+        return keys;
+    };
+    std::vector<KeyedRow> keys = SortedOnAllCores<KeyedRow>(rows.size(), sortSlice, KeyLess);
+    Rows order(keys.size());
+    std::transform(keys.begin(), keys.end(), order.begin(),
+                   [](const KeyedRow& row) { return row.second; });
+    return order;
 }
 
-// The words in key order: slices keyed and sorted on all cores, then merged.
-void SortByKeys(WordList& words, const QLocale& locale) {
-    constexpr std::size_t kLeastSlice = 50000;
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t slices = std::clamp<std::size_t>(words.size() / kLeastSlice, 1, cores);
-    std::vector<std::vector<KeyedRow>> sorted(slices);
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t slice = 0; slice < slices; ++slice) {
-            workers.emplace_back([&, slice] {
-                sorted[slice] = SortedKeys(words, words.size() * slice / slices,
-                                           words.size() * (slice + 1) / slices, locale);
-            });
-        }
-    }
-    std::vector<KeyedRow> merged = std::move(sorted.front());
-    for (std::size_t slice = 1; slice < slices; ++slice) {
-        std::vector<KeyedRow> next;
-        next.reserve(merged.size() + sorted[slice].size());
-        std::merge(merged.begin(), merged.end(), sorted[slice].begin(), sorted[slice].end(),
-                   std::back_inserter(next), KeyLess);
-        merged = std::move(next);
-        sorted[slice] = {};
-    }
-    std::vector<std::uint32_t> order(merged.size());
-    std::transform(merged.begin(), merged.end(), order.begin(),
-                   [](const KeyedRow& row) { return static_cast<std::uint32_t>(row.second); });
-    merged = {};
+// The rows in the byte order of their words.
+Rows InByteOrder(const WordList& words, const Rows& rows) {
+    const auto byteLess = [&](std::uint32_t a, std::uint32_t b) { return words[a] < words[b]; };
+    const auto sortSlice = [&](std::size_t first, std::size_t last) {
+        Rows slice(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                   rows.begin() + static_cast<std::ptrdiff_t>(last));
+        std::sort(slice.begin(), slice.end(), byteLess);
+        return slice;
+    };
+    return SortedOnAllCores<std::uint32_t>(rows.size(), sortSlice, byteLess);
+}
+
+void Reorder(WordList& words, const Rows& order) {
     WordList ordered;
     ordered.reserve(words.size(), words.ByteCount());
     for (const std::uint32_t row : order) {
         ordered.push_back(words[row]);
     }
     words = std::move(ordered);
+}
+
+Rows AllRows(const WordList& words) {
+    Rows rows(words.size());
+    std::iota(rows.begin(), rows.end(), std::uint32_t{0});
+    return rows;
 }
 
 } // namespace
@@ -119,8 +148,7 @@ bool LowerCaseLettersSortAsBytes(const QCollator& collator) {
 // One pass that stops at the first word out of order. Where the locale allows,
 // two words of lower-case letters are compared by their bytes, which is far
 // cheaper than the collator; any other pair goes through the collator.
-bool IsSortedForDisplay(const WordList& words, const QCollator& collator) {
-    const bool lettersByBytes = LowerCaseLettersSortAsBytes(collator);
+bool IsSortedForDisplay(const WordList& words, const QCollator& collator, bool lettersByBytes) {
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view previous = words[i - 1];
         const std::string_view current = words[i];
@@ -135,12 +163,35 @@ bool IsSortedForDisplay(const WordList& words, const QCollator& collator) {
     return true;
 }
 
+// Where lower-case letters sort as bytes, a list that is mostly such words
+// needs no collation keys for them: they are sorted by their bytes, the rest
+// by keys, and the two runs merged in one pass with the collator.
+Rows InLettersThenMergedOrder(const WordList& words, const QCollator& collator) {
+    Rows letters;
+    Rows others;
+    for (std::uint32_t row = 0; row < words.size(); ++row) {
+        (IsLowerCaseLetters(words[row]) ? letters : others).push_back(row);
+    }
+    letters = InByteOrder(words, letters);
+    others = InKeyOrder(words, others, collator.locale());
+    Rows order;
+    order.reserve(words.size());
+    std::merge(letters.begin(), letters.end(), others.begin(), others.end(),
+               std::back_inserter(order), [&](std::uint32_t a, std::uint32_t b) {
+                   return collator.compare(ToQString(words[a]), ToQString(words[b])) < 0;
+               });
+    return order;
+}
+
 } // namespace
 
 void SortForDisplay(WordList& words, const QCollator& collator) {
-    if (!IsSortedForDisplay(words, collator)) {
-        SortByKeys(words, collator.locale());
+    const bool lettersByBytes = LowerCaseLettersSortAsBytes(collator);
+    if (IsSortedForDisplay(words, collator, lettersByBytes)) {
+        return;
     }
+    Reorder(words, lettersByBytes ? InLettersThenMergedOrder(words, collator)
+                                  : InKeyOrder(words, AllRows(words), collator.locale()));
 }
 
 } // namespace zorvane::ui

@@ -12,8 +12,10 @@ namespace zorvane::ui {
 QCollator DictionaryCollator();
 
 // Sorts words by collator. A file the manager wrote is already in order, so
-// the common load is one pass; any other is sorted through collation keys,
-// which are far cheaper to compare than the words themselves, on all cores.
+// the common load is one pass; any other is sorted on all cores, where the
+// locale allows with words of lower-case a-z sorted by their bytes, and the
+// rest through collation keys, which are far cheaper to compare than the
+// words themselves.
 void SortForDisplay(WordList& words, const QCollator& collator);
 
 } // namespace zorvane::ui

@@ -17,12 +17,12 @@ namespace zorvane::test {
 namespace {
 
 // Words of one to five lower-case letters, in no order.
-std::vector<std::string> RandomLowerCaseWords() {
+std::vector<std::string> RandomLowerCaseWords(int count = 4000) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> length(1, 5);
     std::uniform_int_distribution<int> letter('a', 'z');
     std::vector<std::string> words;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::string word;
         for (int n = length(random); n > 0; --n) {
             word.push_back(static_cast<char>(letter(random)));
@@ -40,6 +40,47 @@ WordList ListOf(const std::vector<std::string>& words) {
     return list;
 }
 
+// Lower-case words with, among them, words only the collator can place:
+// capitals, accents, digits, hyphens, and near-twins of lower-case words
+// ("Apple" beside "apple", "cote" beside "côte") that must interleave with
+// them.
+std::vector<std::string> MixedWords() {
+    std::vector<std::string> words = RandomLowerCaseWords();
+    const std::size_t lowerCase = words.size();
+    for (std::size_t i = 0; i < lowerCase; i += 7) {
+        std::string twin = words[i];
+        switch (i % 4) {
+        case 0:
+            twin[0] = static_cast<char>(twin[0] - 'a' + 'A');
+            break;
+        case 1:
+            twin += "\xC3\xA9";
+            break;
+        case 2:
+            twin.insert(0, "\xC3\xA5");
+            break;
+        default:
+            twin += "-2";
+            break;
+        }
+        words.push_back(std::move(twin));
+    }
+    words.insert(words.end(), {"Zebra", "\xC3\xA9t\xC3\xA9", "apple2", "\xC3\xA5r", "Chata", "cote",
+                               "c\xC3\xB4te", "cot\xC3\xA9", "C\xC3\xB4te",
+                               "\xC3\xA6"
+                               "ble",
+                               "aable", "zz",
+                               "\xC5\xBE"
+                               "aba",
+                               "ll", "Ll", "dzs", "ch"});
+    std::shuffle(words.begin(), words.end(), std::mt19937(7));
+    return words;
+}
+
+QString ToQ(std::string_view word) {
+    return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+}
+
 std::vector<std::string> CollatorOrder(std::vector<std::string> words, const QCollator& collator) {
     std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
         return collator.compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
@@ -54,9 +95,7 @@ std::vector<std::string> CollatorOrder(std::vector<std::string> words, const QCo
 TEST(LocaleSortTest, ListsInByteOrderEndInEachLocalesOrder) {
     std::vector<std::string> byBytes = RandomLowerCaseWords();
     std::sort(byBytes.begin(), byBytes.end());
-    // In no order, with words only the collator can place: capitals, accents, digits.
-    std::vector<std::string> mixed = RandomLowerCaseWords();
-    mixed.insert(mixed.end(), {"Zebra", "\xC3\xA9t\xC3\xA9", "apple2", "\xC3\xA5r", "Chata"});
+    std::vector<std::string> mixed = MixedWords();
     for (const char* name : {"en_US", "de_DE", "fr_FR", "sv_SE", "da_DK", "nb_NO", "cs_CZ", "sk_SK",
                              "lt_LT", "et_EE", "hu_HU", "cy_GB", "es_ES", "pl_PL"}) {
         const QCollator collator{QLocale(QString::fromLatin1(name))};
@@ -67,13 +106,32 @@ TEST(LocaleSortTest, ListsInByteOrderEndInEachLocalesOrder) {
             ASSERT_EQ(list.size(), expected.size()) << name;
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 // Words the collator holds equal may stand either way round.
-                ASSERT_EQ(collator.compare(QString::fromUtf8(list[i].data(), static_cast<qsizetype>(
-                                                                                 list[i].size())),
-                                           QString::fromStdString(expected[i])),
-                          0)
+                ASSERT_EQ(collator.compare(ToQ(list[i]), ToQ(expected[i])), 0)
                     << name << " row " << i;
             }
         }
+    }
+}
+
+// A list long enough to be sorted in slices on several threads, then merged:
+// it ends in order and keeps every word.
+TEST(LocaleSortTest, LongListsSortedInSlicesEndInOrderWithEveryWord) {
+    std::vector<std::string> words = RandomLowerCaseWords(150000);
+    for (std::size_t i = 0; i < words.size(); i += 3) {
+        words[i][0] = static_cast<char>(words[i][0] - 'a' + 'A');
+    }
+    for (const char* name : {"en_US", "da_DK"}) {
+        const QCollator collator{QLocale(QString::fromLatin1(name))};
+        WordList list = ListOf(words);
+        ui::SortForDisplay(list, collator);
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            ASSERT_LE(collator.compare(ToQ(list[i - 1]), ToQ(list[i])), 0) << name << " row " << i;
+        }
+        std::vector<std::string> sortedWords(list.begin(), list.end());
+        std::vector<std::string> expected = words;
+        std::sort(sortedWords.begin(), sortedWords.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sortedWords, expected) << name;
     }
 }
 
