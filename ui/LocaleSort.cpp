@@ -75,16 +75,97 @@ Rows InKeyOrder(const WordList& words, const Rows& rows, const QLocale& locale) 
     return order;
 }
 
-// The rows in the byte order of their words.
-Rows InByteOrder(const WordList& words, const Rows& rows) {
-    const auto byteLess = [&](std::uint32_t a, std::uint32_t b) { return words[a] < words[b]; };
-    const auto sortSlice = [&](std::size_t first, std::size_t last) {
-        Rows slice(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                   rows.begin() + static_cast<std::ptrdiff_t>(last));
-        std::sort(slice.begin(), slice.end(), byteLess);
-        return slice;
+// Words of lower-case letters are sorted by their bytes six letters at a
+// time, each chunk as a number in the high half of a 64-bit entry whose low
+// half is the row: the entries sort as plain integers, with no look into the
+// words, and only rows that tie on a chunk go on to the next one.
+constexpr std::size_t kChunkLetters = 6; // 27 to the 6th fits in 32 bits
+
+// Letters [at, at + 6) as a number that orders as their bytes do: base 27,
+// with 0 past the word's end, so a shorter word comes first.
+std::uint64_t ChunkCode(std::string_view word, std::size_t at) {
+    std::uint64_t code = 0;
+    for (std::size_t i = at; i < at + kChunkLetters; ++i) {
+        code = code * 27 + (i < word.size() ? static_cast<std::uint64_t>(word[i] - 'a' + 1) : 0);
+    }
+    return code;
+}
+
+std::uint32_t RowOf(std::uint64_t entry) {
+    return static_cast<std::uint32_t>(entry);
+}
+
+std::uint64_t ChunkEntry(const WordList& words, std::uint32_t row, std::size_t at) {
+    return ChunkCode(words[row], at) << 32 | row;
+}
+
+// Slices sorted on all cores in place, then merged in place.
+void SortInPlaceOnAllCores(std::vector<std::uint64_t>& entries) {
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t slices = std::clamp<std::size_t>(entries.size() / 50000, 1, cores);
+    const auto bound = [&](std::size_t slice) {
+        return entries.begin() + static_cast<std::ptrdiff_t>(entries.size() * slice / slices);
     };
-    return SortedOnAllCores<std::uint32_t>(rows.size(), sortSlice, byteLess);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t slice = 0; slice < slices; ++slice) {
+            workers.emplace_back([&, slice] { std::sort(bound(slice), bound(slice + 1)); });
+        }
+    }
+    for (std::size_t slice = 1; slice < slices; ++slice) {
+        std::inplace_merge(entries.begin(), bound(slice), bound(slice + 1));
+    }
+}
+
+// Entries [first, last) that agree on every letter before at.
+struct TiedRun {
+    std::size_t first;
+    std::size_t last;
+    std::size_t at;
+};
+
+// Queues each run of entries in [first, last) that tie on their chunk and
+// whose words go on past it, to be sorted on the chunk from next.
+void QueueTiedRuns(const std::vector<std::uint64_t>& entries, std::size_t first, std::size_t last,
+                   std::size_t next, std::vector<TiedRun>& queue) {
+    while (first < last) {
+        const std::uint64_t chunk = entries[first] >> 32;
+        std::size_t end = first + 1;
+        while (end < last && entries[end] >> 32 == chunk) {
+            ++end;
+        }
+        if (end - first > 1 && chunk % 27 != 0) { // a chunk ending in 0 ends the words
+            queue.push_back({first, end, next});
+        }
+        first = end;
+    }
+}
+
+// The rows in the byte order of their words, all made of lower-case letters.
+// A queue rather than recursion, as hand-edited duplicates of a long word tie
+// for as many chunks as they have.
+Rows InByteOrder(const WordList& words, Rows rows) {
+    std::vector<std::uint64_t> entries(rows.size());
+    std::transform(rows.begin(), rows.end(), entries.begin(),
+                   [&](std::uint32_t row) { return ChunkEntry(words, row, 0); });
+    rows = {};
+    SortInPlaceOnAllCores(entries);
+    std::vector<TiedRun> queue;
+    QueueTiedRuns(entries, 0, entries.size(), kChunkLetters, queue);
+    while (!queue.empty()) {
+        const TiedRun run = queue.back();
+        queue.pop_back();
+        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(run.first);
+        const auto last = entries.begin() + static_cast<std::ptrdiff_t>(run.last);
+        std::for_each(first, last, [&](std::uint64_t& entry) {
+            entry = ChunkEntry(words, RowOf(entry), run.at);
+        });
+        std::sort(first, last);
+        QueueTiedRuns(entries, run.first, run.last, run.at + kChunkLetters, queue);
+    }
+    Rows order(entries.size());
+    std::transform(entries.begin(), entries.end(), order.begin(), RowOf);
+    return order;
 }
 
 void Reorder(WordList& words, const Rows& order) {
@@ -172,7 +253,7 @@ Rows InLettersThenMergedOrder(const WordList& words, const QCollator& collator) 
     for (std::uint32_t row = 0; row < words.size(); ++row) {
         (IsLowerCaseLetters(words[row]) ? letters : others).push_back(row);
     }
-    letters = InByteOrder(words, letters);
+    letters = InByteOrder(words, std::move(letters));
     others = InKeyOrder(words, others, collator.locale());
     Rows order;
     order.reserve(words.size());

@@ -72,7 +72,10 @@ std::vector<std::string> MixedWords() {
                                "aable", "zz",
                                "\xC5\xBE"
                                "aba",
-                               "ll", "Ll", "dzs", "ch"});
+                               "ll", "Ll", "dzs", "ch",
+                               // Long words that tie on their first letters, and a duplicate.
+                               "abcdefghij", "abcdefgh", "abcdefghij", "abcdefghijklmnopr",
+                               "abcdefghijklmnopq", "abcdefz", "abcdef", "Abcdefghij"});
     std::shuffle(words.begin(), words.end(), std::mt19937(7));
     return words;
 }
@@ -119,6 +122,9 @@ TEST(LocaleSortTest, LongListsSortedInSlicesEndInOrderWithEveryWord) {
     std::vector<std::string> words = RandomLowerCaseWords(150000);
     for (std::size_t i = 0; i < words.size(); i += 3) {
         words[i][0] = static_cast<char>(words[i][0] - 'a' + 'A');
+    }
+    for (std::size_t i = 1; i < words.size(); i += 3) {
+        words[i] = "strongly" + words[i] + "ly" + words[i];
     }
     for (const char* name : {"en_US", "da_DK"}) {
         const QCollator collator{QLocale(QString::fromLatin1(name))};
