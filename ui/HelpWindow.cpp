@@ -30,7 +30,7 @@ namespace {
 constexpr int kReadableColumns = 100;
 constexpr int kMinimumSideMargin = 16;
 constexpr int kTopAndBottomMargin = 20;
-constexpr int kTextPointSize = 11;
+constexpr qreal kTextPointSize = 11;
 
 QString CssColor(const QColor& color) {
     return color.name(QColor::HexRgb);
@@ -68,7 +68,16 @@ QString GuideStyleSheet(const QPalette& palette) {
     const QString heading = CssColor(palette.color(QPalette::Link));
     const QString boxes = CssColor(palette.color(QPalette::AlternateBase));
     const QString lines = CssColor(palette.color(QPalette::Mid));
-    return QStringLiteral("body { color: %1; }\n"
+    // Sizes are relative to the window's font, so the guide grows with the
+    // size the user chose for the desktop.
+    return QStringLiteral("h1 { font-size: xx-large; margin-bottom: 2px; }\n"
+                          "h2 { font-size: x-large; margin-top: 22px; margin-bottom: 6px; }\n"
+                          "h3 { font-size: large; margin-top: 12px; margin-bottom: 4px; }\n"
+                          "p, li { margin-top: 3px; margin-bottom: 3px; }\n"
+                          "code { font-family: monospace; }\n"
+                          ".lead { font-size: large; }\n"
+                          "th { text-align: left; }\n"
+                          "body { color: %1; }\n"
                           "h1, h2, a { color: %2; }\n"
                           "code, .contents, .note, th { background-color: %3; color: %1; }\n"
                           "table { border-color: %4; }\n")
@@ -82,7 +91,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
     setAccessibleName(tr("User guide"));
     QFont text = font();
-    text.setPointSize(kTextPointSize);
+    // Never smaller than the desktop's own text, for users who chose large text.
+    text.setPointSizeF(std::max(text.pointSizeF(), kTextPointSize));
     setFont(text);
     MakeFindBar();
     MakeShortcuts();
