@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 
 namespace zorvane::ui {
 
@@ -32,27 +32,38 @@ bool IsCopyKey(const QKeyEvent& key) {
            (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ControlModifier);
 }
 
+// The width of text other than plain ASCII, code point by code point.
+int MixedTextWidth(const std::string& row, const QFontMetrics& metrics) {
+    const QString text = ToQString(row);
+    int width = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        width += metrics.horizontalAdvance(text.mid(at, units));
+        at += units - 1;
+    }
+    return width;
+}
+
 // Random letters differ widely in width ("W" and "i"), so every row is
-// measured; each character's advance is measured once, which keeps a run of
-// 100 000 rows cheap. Kerning can only make a row narrower than the sum.
+// measured. Passwords are ASCII but for dictionary words, so each ASCII
+// character's advance is measured once and rows are summed from their bytes,
+// which keeps a run of 100 000 rows cheap and makes no copy of them. Kerning
+// can only make a row narrower than the sum.
 int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics) {
-    QHash<char16_t, int> advances;
+    std::array<int, 128> advances{};
+    for (std::size_t c = 0; c < advances.size(); ++c) {
+        advances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+    }
     int widest = 0;
     for (const std::string& row : rows) {
-        const QString text = ToQString(row);
         int width = 0;
-        for (qsizetype at = 0; at < text.size(); ++at) {
-            const QChar unit = text.at(at);
-            if (unit.isHighSurrogate() && at + 1 < text.size()) {
-                width += metrics.horizontalAdvance(text.mid(at, 2));
-                ++at;
-                continue;
+        for (const char c : row) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= advances.size()) {
+                width = MixedTextWidth(row, metrics);
+                break;
             }
-            auto known = advances.constFind(unit.unicode());
-            if (known == advances.constEnd()) {
-                known = advances.insert(unit.unicode(), metrics.horizontalAdvance(unit));
-            }
-            width += *known;
+            width += advances[byte];
         }
         widest = std::max(widest, width);
     }
