@@ -99,7 +99,8 @@ double WordBits(const WordListFigures& words) {
 } // namespace
 
 WordListFigures MeasureWords(const WordList& words) {
-    return {words.size(), LongestWordCharacters(words), MostRepeats(words)};
+    return {words.size(), LongestWordCharacters(words), MostRepeats(words),
+            LongestWordBytes(words)};
 }
 
 std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,

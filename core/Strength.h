@@ -22,6 +22,7 @@ struct WordListFigures {
     std::size_t count = 0;
     std::size_t longestCharacters = 0; // in code points
     std::size_t mostRepeats = 0;       // of any one word; 0 without words
+    std::size_t longestBytes = 0;      // for the memory bound of a run
     bool operator==(const WordListFigures&) const = default;
 };
 WordListFigures MeasureWords(const WordList& words);

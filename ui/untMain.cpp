@@ -201,7 +201,8 @@ void TfrmMain::GeneratePasswords() {
 }
 
 bool TfrmMain::RunFitsInMemory(const PasswordOptions& options) {
-    const std::size_t longestWord = options.useDictionary ? LongestWordBytes(slDictWords_) : 0;
+    // The status line measures the words once per load; the bound reuses that.
+    const std::size_t longestWord = options.useDictionary ? DictionaryFigures().longestBytes : 0;
     if (RunListSizeBound(options, longestWord) <= kMaxRunListBytes) {
         return true;
     }

@@ -79,18 +79,20 @@ TEST_P(MeasureWordsTest, CountsLongestAndMostRepeats) {
     EXPECT_EQ(figures.count, GetParam().figures.count);
     EXPECT_EQ(figures.longestCharacters, GetParam().figures.longestCharacters);
     EXPECT_EQ(figures.mostRepeats, GetParam().figures.mostRepeats);
+    EXPECT_EQ(figures.longestBytes, GetParam().figures.longestBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MeasureWordsTest,
-    ::testing::Values(FiguresCase{"Empty", {}, {0, 0, 0}},
-                      FiguresCase{"AllDistinct", {"b", "a", "c"}, {3, 1, 1}},
+    ::testing::Values(FiguresCase{"Empty", {}, {0, 0, 0, 0}},
+                      FiguresCase{"AllDistinct", {"b", "a", "c"}, {3, 1, 1, 1}},
                       // Repeats of two words, apart from each other: the larger run counts.
-                      FiguresCase{"ScatteredRepeats", {"b", "a", "b", "c", "a", "b"}, {6, 1, 3}},
+                      FiguresCase{"ScatteredRepeats", {"b", "a", "b", "c", "a", "b"}, {6, 1, 3, 1}},
                       // Letter case and blanks make different words.
-                      FiguresCase{"CaseAndBlanksDiffer", {"a", "A", "a ", "", ""}, {5, 2, 2}},
-                      // Characters, not bytes: "été" is three.
-                      FiguresCase{"LongestInCharacters", {"\xC3\xA9t\xC3\xA9", "ab"}, {2, 3, 1}}),
+                      FiguresCase{"CaseAndBlanksDiffer", {"a", "A", "a ", "", ""}, {5, 2, 2, 2}},
+                      // Characters, not bytes: "été" is three characters and five bytes.
+                      FiguresCase{
+                          "LongestInCharacters", {"\xC3\xA9t\xC3\xA9", "ab"}, {2, 3, 1, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
