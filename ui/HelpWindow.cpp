@@ -17,11 +17,6 @@
 
 #include <algorithm>
 
-// The guide lives in a static library: the program must ask for its resource.
-static void LoadHelpResources() {
-    Q_INIT_RESOURCE(help);
-}
-
 namespace zorvane::ui {
 
 namespace {
@@ -39,7 +34,6 @@ QString CssColor(const QColor& color) {
 } // namespace
 
 QStringList WrittenGuideLanguages() {
-    LoadHelpResources();
     QStringList languages;
     for (const QString& guide :
          QDir(QStringLiteral(":/help")).entryList({QStringLiteral("index.*.html")})) {
@@ -85,7 +79,6 @@ QString GuideStyleSheet(const QPalette& palette) {
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
-    LoadHelpResources();
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("Zorvane - How to use"));
     setObjectName(QStringLiteral("HelpWindow"));
