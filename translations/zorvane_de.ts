@@ -357,6 +357,25 @@
     </message>
 </context>
 <context>
+    <name>zorvane::ui::ListSaver</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Ordner nicht gefunden.
+Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Text Document (*.txt)</source>
+        <translation>Textdokument (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>zorvane::ui::PasswordListModel</name>
     <message>
         <source>Sr No</source>
@@ -406,22 +425,6 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
-    <message>
-        <source>%1
-Directory not found.
-Please verify the correct directory name was given.</source>
-        <translation>%1
-Ordner nicht gefunden.
-Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Text Document (*.txt)</source>
-        <translation>Textdokument (*.txt)</translation>
-    </message>
     <message>
         <source>Dictionary is empty, please use dictionary manager to add words to dictionary !</source>
         <translation>Das Wörterbuch ist leer. Bitte fügen Sie mit der Wörterbuchverwaltung Wörter hinzu!</translation>

@@ -357,6 +357,25 @@
     </message>
 </context>
 <context>
+    <name>zorvane::ui::ListSaver</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Dossier introuvable.
+Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Text Document (*.txt)</source>
+        <translation>Document texte (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>zorvane::ui::PasswordListModel</name>
     <message>
         <source>Sr No</source>
@@ -406,22 +425,6 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</tran
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
-    <message>
-        <source>%1
-Directory not found.
-Please verify the correct directory name was given.</source>
-        <translation>%1
-Dossier introuvable.
-Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Text Document (*.txt)</source>
-        <translation>Document texte (*.txt)</translation>
-    </message>
     <message>
         <source>Dictionary is empty, please use dictionary manager to add words to dictionary !</source>
         <translation>Le dictionnaire est vide. Veuillez y ajouter des mots avec le gestionnaire de dictionnaire !</translation>

@@ -19,8 +19,7 @@ namespace zorvane::ui {
 
 namespace {
 
-// The save dialog only accepts a file name inside a folder that exists. Its
-// texts are the main window's, and are translated in the window's context.
+// The save dialog only accepts a file name inside a folder that exists.
 class ListSaveDialog final : public QFileDialog {
 public:
     ListSaveDialog(Prompter& prompter, QWidget* parent)
@@ -32,7 +31,7 @@ public:
             const QString folder = QFileInfo(files.constFirst()).absolutePath();
             if (!QFileInfo(folder).isDir()) {
                 prompter_.Warning(
-                    this, QCoreApplication::translate("zorvane::ui::TfrmMain",
+                    this, QCoreApplication::translate("zorvane::ui::ListSaver",
                                                       "%1\nDirectory not found.\nPlease verify the "
                                                       "correct directory name was given.")
                               .arg(QDir::toNativeSeparators(folder)));
@@ -68,9 +67,8 @@ void ListSaver::PrepareDialog() {
     dlgSave_->setObjectName(QStringLiteral("dlgSave"));
     dlgSave_->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave_->setFileMode(QFileDialog::AnyFile);
-    dlgSave_->setWindowTitle(QCoreApplication::translate("zorvane::ui::TfrmMain", "Save As"));
-    dlgSave_->setNameFilter(
-        QCoreApplication::translate("zorvane::ui::TfrmMain", "Text Document (*.txt)"));
+    dlgSave_->setWindowTitle(tr("Save As"));
+    dlgSave_->setNameFilter(tr("Text Document (*.txt)"));
     dlgSave_->setDefaultSuffix(QStringLiteral("txt"));
     dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, false);
     dlgSave_->setSizeGripEnabled(true);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTabWidget>
@@ -41,6 +42,9 @@ QString Says(QWidget& window, const char* name) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         return button->text();
+    }
+    if (auto* dialog = qobject_cast<QFileDialog*>(control)) {
+        return dialog->windowTitle();
     }
     if (auto* label = qobject_cast<QLabel*>(control)) {
         return label->text();
@@ -125,6 +129,7 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::Main, "rbLower", "LowerCase"},
         {Window::Main, "rbRandom", "Random"},
         {Window::Main, "btnGenerate", "&Generate Passwords"},
+        {Window::Main, "dlgSave", "Save As"},
         {Window::Main, "btnClearList", "&Clear List"},
         {Window::Main, "btnCopyClip", "Cop&y to clipboard"},
         {Window::Main, "btnSaveToFile", "&Save to file"},
@@ -193,6 +198,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
     EXPECT_EQ(translations_->Language(), QStringLiteral("de"));
     ExpectTexts({
         {Window::Main, "btnGenerate", "Passwörter &generieren"},
+        {Window::Main, "dlgSave", "Speichern unter"},
         {Window::Main, "cbDict", "Wörterbuch verwenden"},
         {Window::Main, "GroupBox3", "Schreibweise"},
         {Window::Main, "Exit1", "Zorvane &beenden"},
@@ -214,6 +220,7 @@ TEST_F(LanguageTest, FrenchWindowsAndMessages) {
     EXPECT_EQ(translations_->Language(), QStringLiteral("fr"));
     ExpectTexts({
         {Window::Main, "btnGenerate", "&Générer les mots de passe"},
+        {Window::Main, "dlgSave", "Enregistrer sous"},
         {Window::Main, "rbPrefix", "Mot en préfixe"},
         {Window::Main, "rbUpper", "Majuscules"},
         {Window::Main, "About1", "À &propos de Zorvane"},
