@@ -374,6 +374,12 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
         <source>Text Document (*.txt)</source>
         <translation>Document texte (*.txt)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::PasswordListModel</name>
@@ -502,6 +508,14 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</tran
     <message>
         <source>Out of memory</source>
         <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Not following a link that another user placed in a shared folder</source>
+        <translation>Un lien placé par un autre utilisateur dans un dossier partagé n'est pas suivi</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
+        <translation>Permission refusée : le dossier doit être accessible en écriture, car l'enregistrement remplace le fichier au lieu de le réécrire</translation>
     </message>
 </context>
 </TS>
