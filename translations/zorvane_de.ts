@@ -411,7 +411,7 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
         <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
     </message>
     <message>
-        <source>The dictionary file could not be read. It was moved to "%1" so that none of its words are lost !</source>
+        <source>The dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
         <translation>Die Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
     </message>
     <message>
@@ -464,11 +464,11 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
         <translation>Sehr schwach</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
@@ -476,7 +476,7 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige Ganzzahl</translation>
     </message>
     <message>
