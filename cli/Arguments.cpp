@@ -17,7 +17,12 @@ enum class Option {
     Type,
     Case,
     Word,
+    Words,
+    Separator,
     Dictionary,
+    NoLookAlikes,
+    Exclude,
+    Specials,
     Format,
     Output,
     Strength,
@@ -33,11 +38,21 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {Option::Quantity, 'n', "quantity", true},   {Option::Length, 'l', "length", true},
-    {Option::Type, 't', "type", true},           {Option::Case, 'c', "case", true},
-    {Option::Word, 'w', "word", true},           {Option::Dictionary, '\0', "dictionary", true},
-    {Option::Format, 'f', "format", true},       {Option::Output, 'o', "output", true},
-    {Option::Strength, '\0', "strength", false}, {Option::Help, 'h', "help", false},
+    {Option::Quantity, 'n', "quantity", true},
+    {Option::Length, 'l', "length", true},
+    {Option::Type, 't', "type", true},
+    {Option::Case, 'c', "case", true},
+    {Option::Word, 'w', "word", true},
+    {Option::Words, '\0', "words", true},
+    {Option::Separator, '\0', "separator", true},
+    {Option::Dictionary, '\0', "dictionary", true},
+    {Option::NoLookAlikes, '\0', "no-look-alikes", false},
+    {Option::Exclude, '\0', "exclude", true},
+    {Option::Specials, '\0', "specials", true},
+    {Option::Format, 'f', "format", true},
+    {Option::Output, 'o', "output", true},
+    {Option::Strength, '\0', "strength", false},
+    {Option::Help, 'h', "help", false},
     {Option::Version, '\0', "version", false},
 };
 
@@ -59,8 +74,26 @@ constexpr Choice<CaseMode> kCases[] = {
     {"upper", CaseMode::Upper}, {"lower", CaseMode::Lower}, {"random", CaseMode::Random}};
 constexpr Choice<WordPlacement> kPlacements[] = {{"prefix", WordPlacement::Prefix},
                                                  {"suffix", WordPlacement::Suffix}};
-constexpr Choice<OutputFormat> kFormats[] = {
-    {"plain", OutputFormat::Plain}, {"list", OutputFormat::List}, {"json", OutputFormat::Json}};
+constexpr Choice<OutputFormat> kFormats[] = {{"plain", OutputFormat::Plain},
+                                             {"list", OutputFormat::List},
+                                             {"csv", OutputFormat::Csv},
+                                             {"json", OutputFormat::Json}};
+
+// As on the window's Options page.
+constexpr std::int32_t kMostWords = 10;
+constexpr std::size_t kMostSeparatorCharacters = 3;
+
+Message EmptyClassMessage(CharClass charClass) {
+    switch (charClass) {
+    case CharClass::Letters:
+        break;
+    case CharClass::Digits:
+        return Message::NoDigitsLeft;
+    case CharClass::Specials:
+        return Message::NoSpecialsLeft;
+    }
+    return Message::NoLettersLeft;
+}
 
 [[noreturn]] void Fail(Message message, std::vector<std::string> arguments = {}) {
     throw UsageError{message, std::move(arguments)};
@@ -87,7 +120,8 @@ Value Chosen(const Choice<Value> (&choices)[Count], std::string_view given,
 
 // Decimal digits alone: no sign, no blanks, nothing after them.
 template <typename Number>
-Number ParseCount(std::string_view given, std::string_view shownOption, Number most) {
+Number ParseCount(std::string_view given, std::string_view shownOption, Number most,
+                  Message tooLarge = Message::NumberTooLarge) {
     Number value{};
     const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), value);
     const bool digitsOnly = !given.empty() && std::all_of(given.begin(), given.end(), [](char c) {
@@ -97,10 +131,49 @@ Number ParseCount(std::string_view given, std::string_view shownOption, Number m
         Fail(Message::NotANumber, {std::string(given), std::string(shownOption)});
     }
     if (error == std::errc::result_out_of_range || value > most) {
-        Fail(Message::NumberTooLarge, {std::string(given), std::string(shownOption)});
+        Fail(tooLarge, {std::string(given), std::string(shownOption), "1", std::to_string(most)});
     }
     (void)end;
     return value;
+}
+
+// Text that may reach a line of output: UTF-8 without control characters.
+void CheckText(std::string_view given, std::string_view shownOption) {
+    const bool control = std::any_of(given.begin(), given.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    if (control || !IsValidUtf8(given)) {
+        Fail(Message::NotText, {std::string(shownOption)});
+    }
+}
+
+// The whole character of valid UTF-8 text that starts at byte at.
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return text.substr(at, bytes);
+}
+
+// The special set as the Options page takes it: each allowed character once.
+std::string CheckedSpecials(std::string_view given, std::string_view shownOption) {
+    CheckText(given, shownOption);
+    for (std::size_t at = 0; at < given.size(); ++at) {
+        const char c = given[at];
+        if (!IsAllowedSpecial(c) || given.find(c) != at) {
+            Fail(Message::SpecialNotAllowed,
+                 {std::string(CharacterAt(given, at)), std::string(shownOption)});
+        }
+    }
+    return std::string(given);
+}
+
+std::string CheckedSeparator(std::string_view given, std::string_view shownOption) {
+    CheckText(given, shownOption);
+    if (CharacterCount(given) > kMostSeparatorCharacters) {
+        Fail(Message::TooManyCharacters, {std::string(given), std::string(shownOption),
+                                          std::to_string(kMostSeparatorCharacters)});
+    }
+    return std::string(given);
 }
 
 const OptionName* FindLong(std::string_view name) {
@@ -160,6 +233,9 @@ public:
         }
         if (*command == Command::Strength && !listOnlyGiven.empty()) {
             Fail(Message::NotForStrength, {listOnlyGiven.front()});
+        }
+        if (const std::optional<CharClass> empty = EmptyNeededClass(request_.options)) {
+            Fail(EmptyClassMessage(*empty));
         }
         request_.command = *command;
         return request_;
@@ -247,8 +323,27 @@ private:
             options.useDictionary = true;
             options.placement = Chosen(kPlacements, value, shown);
             break;
+        case Option::Words:
+            options.wordCount =
+                ParseCount<std::int32_t>(value, shown, kMostWords, Message::NumberOutOfRange);
+            if (options.wordCount < 1) {
+                Fail(Message::NumberOutOfRange, {value, shown, "1", std::to_string(kMostWords)});
+            }
+            break;
+        case Option::Separator:
+            options.separator = CheckedSeparator(value, shown);
+            break;
         case Option::Dictionary:
             request_.dictionaryPath = value;
+            break;
+        case Option::NoLookAlikes:
+            options.noLookAlikes = true;
+            break;
+        case Option::Exclude:
+            options.exclude = value;
+            break;
+        case Option::Specials:
+            options.specials = CheckedSpecials(value, shown);
             break;
         case Option::Format:
             request_.format = Chosen(kFormats, value, shown);

@@ -14,7 +14,7 @@ namespace zorvane::cli {
 
 enum class Command { Generate, Strength, Help, Version };
 
-enum class OutputFormat { Plain, List, Json };
+enum class OutputFormat { Plain, List, Csv, Json };
 
 struct Request {
     Command command = Command::Help;

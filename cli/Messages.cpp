@@ -38,6 +38,29 @@ constexpr std::array<Texts, kMessageCount> kTexts{{
      "valeur inconnue « %1 » pour %2 ; valeurs possibles : %3"},
     {Message::NotForStrength, "option '%1' does not apply to strength",
      "die Option „%1“ gilt nicht für strength", "l'option « %1 » ne s'applique pas à strength"},
+    {Message::NumberOutOfRange, "%2 takes a number from %3 to %4, not '%1'",
+     "%2 nimmt eine Zahl von %3 bis %4, nicht „%1“", "%2 attend un nombre de %3 à %4, pas « %1 »"},
+    {Message::TooManyCharacters, "%2 takes at most %3 characters, not '%1'",
+     "%2 nimmt höchstens %3 Zeichen, nicht „%1“", "%2 accepte au plus %3 caractères, pas « %1 »"},
+    {Message::NotText,
+     "the value of %1 is not text: it holds a control character or bytes that are not UTF-8",
+     "der Wert von %1 ist kein Text: er enthält ein Steuerzeichen oder Bytes, die kein UTF-8 sind",
+     "la valeur de %1 n'est pas du texte : elle contient un caractère de contrôle ou des octets "
+     "qui ne sont pas de l'UTF-8"},
+    {Message::SpecialNotAllowed,
+     "'%1' is not allowed in %2: printable ASCII characters other than letters, digits and "
+     "blanks, each once",
+     "„%1“ ist in %2 nicht erlaubt: druckbare ASCII-Zeichen außer Buchstaben, Ziffern und "
+     "Leerzeichen, jedes einmal",
+     "« %1 » n'est pas permis dans %2 : caractères ASCII imprimables autres que lettres, chiffres "
+     "et espaces, chacun une fois"},
+    {Message::NoLettersLeft, "no characters are left for letters",
+     "für Buchstaben bleiben keine Zeichen übrig", "il ne reste aucun caractère pour les lettres"},
+    {Message::NoDigitsLeft, "no characters are left for digits",
+     "für Ziffern bleiben keine Zeichen übrig", "il ne reste aucun caractère pour les chiffres"},
+    {Message::NoSpecialsLeft, "no characters are left for special characters",
+     "für Sonderzeichen bleiben keine Zeichen übrig",
+     "il ne reste aucun caractère pour les caractères spéciaux"},
     {Message::UsageHint, "(try 'zorvane-cli --help')", "(siehe „zorvane-cli --help“)",
      "(voir « zorvane-cli --help »)"},
     {Message::CannotOpenFile, "Cannot open file \"%1\". %2",
@@ -141,14 +164,14 @@ std::string_view MessageText(Message message, Language language) {
     return texts.english;
 }
 
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+std::string FillIn(std::string_view pattern, std::span<const std::string> arguments) {
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
         const auto number = static_cast<std::size_t>(next - '0');
         if (pattern[at] == '%' && next >= '1' && next <= '9' && number <= arguments.size()) {
-            text.append(arguments.begin()[number - 1]);
+            text.append(arguments[number - 1]);
             ++at;
         } else {
             text.push_back(pattern[at]);

@@ -3,7 +3,7 @@
 // passwords and files it writes never depend on the language.
 
 #include <cstddef>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +32,13 @@ enum class Message {
     NumberTooLarge,
     UnknownValue,
     NotForStrength,
+    NumberOutOfRange,
+    TooManyCharacters,
+    NotText,
+    SpecialNotAllowed,
+    NoLettersLeft,
+    NoDigitsLeft,
+    NoSpecialsLeft,
     UsageHint,
     // failures
     CannotOpenFile,
@@ -56,6 +63,6 @@ inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::E
 std::string_view MessageText(Message message, Language language);
 
 // pattern with each %N replaced by the N-th argument (from 1).
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+std::string FillIn(std::string_view pattern, std::span<const std::string> arguments);
 
 } // namespace zorvane::cli

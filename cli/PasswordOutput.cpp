@@ -70,6 +70,9 @@ PasswordOutput::PasswordOutput(OutputFormat format, FileChunkWriter write)
     case OutputFormat::Json:
         block_.push_back('[');
         break;
+    case OutputFormat::Csv:
+        block_.append(kCsvHeadingLine);
+        break;
     case OutputFormat::Plain:
         break;
     }
@@ -88,6 +91,9 @@ void PasswordOutput::Add(std::string_view password) {
         break;
     case OutputFormat::List:
         AppendListFileRow(block_, rows_, password);
+        break;
+    case OutputFormat::Csv:
+        AppendCsvRow(block_, rows_, password);
         break;
     case OutputFormat::Json:
         block_.append(rows_ == 1 ? "\n  " : ",\n  ");

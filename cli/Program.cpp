@@ -39,10 +39,15 @@ Options:
   -t, --type T           alphabets, numeric, alphanumeric, special, alphaspecial
                          or all (default alphabets)
   -c, --case C           upper, lower or random (default random)
-  -w, --word P           prefix or suffix: a dictionary word at the start or the end
+  -w, --word P           prefix or suffix: dictionary words at the start or the end
+      --words N          how many words each password carries, 1 to 10 (default 1)
+      --separator S      what joins the words, up to 3 characters (default -)
       --dictionary FILE  take the words from FILE instead of the dictionary
-  -f, --format F         plain (one per line), list (a saved list file) or json
-                         (default plain)
+      --no-look-alikes   leave out 0, 1, i, l and o in both cases
+      --exclude CHARS    leave out these characters (a letter in both cases)
+      --specials CHARS   the special characters to draw from (default !@#$&*%)
+  -f, --format F         plain (one per line), list (a saved list file), csv (as
+                         the window saves it) or json (default plain)
   -o, --output FILE      write FILE as the window saves a list (atomically,
                          readable by you alone) instead of standard output
       --strength         also print the strength line to standard error
@@ -56,7 +61,8 @@ The dictionary is the window's: zorvane.dic beside the program when one is
 there, else $XDG_DATA_HOME/zorvane/zorvane.dic (~/.local/share/zorvane/).
 
 Exit status: 0 on success, also when the reader of the output stops early;
-1 when a file cannot be read or written; 2 when an argument is wrong.
+1 when a file cannot be read or written; 2 when an argument is wrong or
+leaves no characters for a class the type needs.
 )";
 
 // Standard output went away (its reader closed the pipe): the rest is not wanted.
@@ -74,26 +80,15 @@ public:
 
     std::string Text(Message message, const std::vector<std::string>& arguments) const {
         const std::string_view pattern = MessageText(message, language_);
-        switch (arguments.size()) {
-        case 0:
-            return std::string(pattern);
-        case 1:
-            return FillIn(pattern, {arguments[0]});
-        case 2:
-            return FillIn(pattern, {arguments[0], arguments[1]});
-        default:
-            return FillIn(pattern, {arguments[0], arguments[1], arguments[2]});
-        }
+        return FillIn(pattern, std::span<const std::string>(arguments));
     }
 
     std::string StrengthLine(int bits) const {
         const std::string level(MessageText(LevelMessage(LevelForBits(bits)), language_));
         if (bits == 1) {
-            return FillIn(MessageText(Message::StrengthOneBit, language_), {level}) + "\n";
+            return Text(Message::StrengthOneBit, {level}) + "\n";
         }
-        return FillIn(MessageText(Message::StrengthBits, language_),
-                      {std::to_string(bits), level}) +
-               "\n";
+        return Text(Message::StrengthBits, {std::to_string(bits), level}) + "\n";
     }
 
     // One line on standard error; usage errors point to --help.

@@ -1,7 +1,7 @@
 // Writes the rows read from standard input, one per line, the way the
-// window's Save writes its list, so that a test can compare zorvane-cli's
-// output with the window's file byte for byte:
-//   list-reference FILE < rows
+// window's Save writes its list as text or CSV, so that a test can compare
+// zorvane-cli's output with the window's file byte for byte:
+//   list-reference list|csv FILE < rows
 
 #include "core/ListExport.h"
 #include "core/SecretWipe.h"
@@ -12,8 +12,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: list-reference FILE < rows\n", stderr);
+    const std::string format = argc == 3 ? argv[1] : "";
+    if (format != "list" && format != "csv") {
+        std::fputs("usage: list-reference list|csv FILE < rows\n", stderr);
         return 2;
     }
     std::vector<std::string> rows;
@@ -21,7 +22,11 @@ int main(int argc, char** argv) {
         rows.push_back(row);
     }
     try {
-        zorvane::SavePasswordListFile(argv[1], rows);
+        if (format == "list") {
+            zorvane::SavePasswordListFile(argv[2], rows);
+        } else {
+            zorvane::SavePasswordCsvFile(argv[2], rows);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "list-reference: %s\n", error.what());
         return 1;

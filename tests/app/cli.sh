@@ -6,6 +6,7 @@
 # LIST_REFERENCE writes rows the way the window saves its list; the preloaded
 # SCRIPTED_GETRANDOM makes two runs with one seed draw the same passwords.
 set -uo pipefail
+set -f # the tables' arguments hold characters such as ? that are not patterns
 umask 022
 
 program=${1:?program}
@@ -117,12 +118,31 @@ option '--strength' takes no value|generate --strength=yes
 unknown value 'hex' for -t; choose one of: alphabets, numeric, alphanumeric, special, alphaspecial, all|generate -t hex
 unknown value 'title' for --case; choose one of: upper, lower, random|generate --case title
 unknown value 'middle' for -w; choose one of: prefix, suffix|generate -w middle
-unknown value 'xml' for --format; choose one of: plain, list, json|generate --format xml
+unknown value 'xml' for --format; choose one of: plain, list, csv, json|generate --format xml
 option '-n' does not apply to strength|strength -n 5
 option '--format' does not apply to strength|strength --format json
 option '-o' does not apply to strength|strength -o x
 option '--strength' does not apply to strength|strength --strength
+--words takes a number from 1 to 10, not '0'|generate -w prefix --words 0
+--words takes a number from 1 to 10, not '11'|generate --words=11
+'three' is not a valid number for --words|generate --words three
+--separator takes at most 3 characters, not '----'|generate --separator ----
+'a' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once|generate --specials !a
+'!' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once|generate --specials=#!%!
+no characters are left for digits|generate -t numeric --exclude 0123456789
+no characters are left for digits|strength -t alphanumeric --no-look-alikes --exclude 2345678-9
+no characters are left for letters|generate --exclude abcdefghijklmnopqrstuvwxyz
+no characters are left for special characters|generate -t all --specials=
+no characters are left for special characters|generate -t alphaspecial --specials=#% --exclude #%
 TABLE
+# Control characters and bytes that are not UTF-8 would break the lines of the output.
+for value in $'-\n' $'\xff' $'\t'; do
+    expect_error 2 "the value of --separator is not text: it holds a control character or bytes that are not UTF-8 $hint" -- \
+        generate --separator "$value"
+done
+expect_error 2 "'é' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once $hint" -- \
+    generate --specials '!é'
+
 
 # ---- options: the class of every position, as the window makes them ----
 while IFS='|' read -r regex args; do
@@ -143,7 +163,16 @@ done <<'TABLE'
 ^[0-9][!@#$&*%][a-z][0-9][!@#$&*%][A-Z][0-9]$|-t ALL -l 7
 ^[0-9][!@#$&*%]$|-t all -l 2
 ^$|-l 0
+^([2-9][a-hjkmnp-z])*[2-9]?$|-t alphanumeric -c lower --no-look-alikes -l 9
+^[A-HJKMNP-Z]{20}$|--no-look-alikes -c upper -l 20
+^[02468]{12}$|-t numeric --exclude 13579 -l 12
+^[a-z]{12}$|-c lower --exclude ABC -l 12
+^[#%]{9}$|-t special --specials #% -l 9
+^[0-9][?!][a-z]$|-t all --specials ?! -l 3
 TABLE
+# Letters left out in both cases: no A or a ever.
+run generate -n 200 -l 30 --exclude A
+! grep -q '[aA]' "$work/out" || fail "--exclude A let an a through"
 
 run generate -n 0
 expect_ok "generate -n 0"
@@ -173,7 +202,12 @@ done <<'TABLE'
 ^[0-9][a-z][0-9]Zebra$|-w SUFFIX -l 8 -t alphanumeric -c random
 ^Zebra$|-w prefix -l 3
 ^Zebra[A-Z]{5}$|-w prefix -c upper
+^Zebra-Zebra-Zebra[a-z][A-Z][a-z]$|-w prefix --words 3 -l 20
+^[a-z]ZebraZebra$|-w suffix --words 2 --separator= -l 11
+^Zebra\+Zebra$|-w prefix --words=2 --separator + -l 4
 TABLE
+run generate --dictionary "$work/one.dic" -w prefix --words 2 --separator ' ' -l 4
+[ "$(cat "$work/out")" = "Zebra Zebra" ] || fail "a blank separator gave '$(cat "$work/out")'"
 # A word counts in characters, not bytes, and keeps its own case.
 run generate -n 30 --dictionary "$work/two.dic" -w suffix -l 6 -c upper
 every_line_matches '^([A-Z]Glück|[A-Z]{2}Maße)$' "words of non-ASCII letters"
@@ -210,12 +244,16 @@ check_bytes plain "$work/expected.plain"
 printf '[\n  "a\\"b,c\\\\d\\tT\xc3\xa4",\n  "a\\"b,c\\\\d\\tT\xc3\xa4"\n]\n' >"$work/expected.json"
 check_bytes json "$work/expected.json"
 check_bytes JSON "$work/expected.json"
-printf '%s\n%s\n' "$odd" "$odd" | "$reference" "$work/expected.list"
+printf '%s\n%s\n' "$odd" "$odd" | "$reference" list "$work/expected.list"
 check_bytes list "$work/expected.list"
+printf '"Sr No","Password"\r\n1,"a""b,c\\d\tT\xc3\xa4"\r\n2,"a""b,c\\d\tT\xc3\xa4"\r\n' >"$work/expected.csv"
+check_bytes csv "$work/expected.csv"
+printf '%s\n%s\n' "$odd" "$odd" | "$reference" csv "$work/window.csv"
+cmp -s "$work/window.csv" "$work/expected.csv" || fail "the window's CSV file is not the expected one"
 run generate -n 0 -f json
 [ "$(cat "$work/out")" = "[]" ] || fail "an empty JSON list is '$(cat "$work/out")'"
 run generate -n 0 -f list
-"$reference" "$work/expected.empty" </dev/null
+"$reference" list "$work/expected.empty" </dev/null
 cmp -s "$work/out" "$work/expected.empty" || fail "an empty list file differs from the window's"
 
 # With the same scripted randomness every format holds the same passwords,
@@ -226,10 +264,14 @@ run_seeded 7 generate -n 3000 -l 16 -t all
 cmp -s "$work/out" "$work/seeded.plain" || fail "the scripted source does not repeat: the tests below prove nothing"
 run_seeded 8 generate -n 3000 -l 16 -t all
 cmp -s "$work/out" "$work/seeded.plain" && fail "two seeds made the same passwords"
-"$reference" "$work/seeded.window" <"$work/seeded.plain"
+"$reference" list "$work/seeded.window" <"$work/seeded.plain"
 run_seeded 7 generate -n 3000 -l 16 -t all -f list
 expect_ok "seeded list"
 cmp -s "$work/out" "$work/seeded.window" || fail "the list format differs from the window's saved file"
+"$reference" csv "$work/seeded.window.csv" <"$work/seeded.plain"
+run_seeded 7 generate -n 3000 -l 16 -t all -f csv
+expect_ok "seeded csv"
+cmp -s "$work/out" "$work/seeded.window.csv" || fail "the CSV format differs from the window's CSV file"
 run_seeded 7 generate -n 3000 -l 16 -t all -f json
 expect_ok "seeded json"
 if command -v python3 >/dev/null 2>&1; then
@@ -333,7 +375,7 @@ said=$(env LANG=de_DE.UTF-8 "$program" strength -t all -l 30)
 [ "$said" = "Stärke: 108 Bit (Ausgezeichnet)" ] || fail "the German strength line is '$said'"
 said=$(env LANGUAGE=fr "$program" strength -t numeric -l 1)
 [ "$said" = "Robustesse : 3 bits (Très faible)" ] || fail "the French strength line is '$said'"
-for format in plain list json; do
+for format in plain list csv json; do
     for environment in LANG=de_DE.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8; do
         # shellcheck disable=SC2086
         env $environment LD_PRELOAD="$scripted" ZORVANE_TEST_RANDOM_SEED=7 \

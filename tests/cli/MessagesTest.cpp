@@ -88,10 +88,11 @@ TEST(CliMessagesTest, EveryMessageHasGermanAndFrenchWithTheSamePlaceholders) {
 }
 
 TEST(CliMessagesTest, FillInReplacesEachNumberedPlaceholderOnce) {
-    EXPECT_EQ(FillIn("%2 before %1", {"one", "two"}), "two before one");
+    using Arguments = std::vector<std::string>;
+    EXPECT_EQ(FillIn("%2 before %1", Arguments{"one", "two"}), "two before one");
     // An argument that itself holds a placeholder is not filled in again.
-    EXPECT_EQ(FillIn("'%1' for %2", {"%2", "-n"}), "'%2' for -n");
-    EXPECT_EQ(FillIn("100% of %1, %3 stays", {"x"}), "100% of x, %3 stays");
+    EXPECT_EQ(FillIn("'%1' for %2", Arguments{"%2", "-n"}), "'%2' for -n");
+    EXPECT_EQ(FillIn("100% of %1, %3 stays", Arguments{"x"}), "100% of x, %3 stays");
 }
 
 } // namespace

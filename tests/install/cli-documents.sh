@@ -34,7 +34,7 @@ help_long_options=$(grep -- '^--' <<<"$help_options")
 
 # Every value of every option that takes words is named in all three.
 for value in alphabets numeric alphanumeric special alphaspecial all upper lower random \
-    prefix suffix plain list json generate strength; do
+    prefix suffix plain list csv json generate strength; do
     grep -qw -- "$value" <<<"$help" || fail "--help does not name '$value'"
     grep -qw -- "$value" "$manpage" || fail "the manual page does not name '$value'"
     grep -qw -- "$value" "$completion" || fail "the completion does not offer '$value'"
