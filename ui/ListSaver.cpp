@@ -7,7 +7,6 @@
 #include "ui/ToolkitSettings.h"
 #include "ui/UserTexts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,10 +17,6 @@
 namespace zorvane::ui {
 
 namespace {
-
-QString SaverText(const char* text) {
-    return QCoreApplication::translate("zorvane::ui::ListSaver", text);
-}
 
 // Whether anything has the name, a link included, even one that leads nowhere
 // or into a folder the user cannot look into.
@@ -52,18 +47,15 @@ private:
         const QFileInfo info(file);
         const QString folder = info.absolutePath();
         if (!QFileInfo(folder).isDir()) {
-            prompter_.Warning(this, SaverText(QT_TRANSLATE_NOOP("zorvane::ui::ListSaver",
-                                                                "%1\nDirectory not found.\nPlease "
-                                                                "verify the correct directory "
-                                                                "name was given."))
+            prompter_.Warning(this, ListSaver::tr("%1\nDirectory not found.\nPlease verify the "
+                                                  "correct directory name was given.")
                                         .arg(QDir::toNativeSeparators(folder)));
             return false;
         }
         // A folder's name opens the folder in the dialog instead.
         if (NameTaken(file) && !info.isDir()) {
             return prompter_.Question(
-                this, SaverText(QT_TRANSLATE_NOOP("zorvane::ui::ListSaver",
-                                                  "%1 already exists.\nDo you want to replace it?"))
+                this, ListSaver::tr("%1 already exists.\nDo you want to replace it?")
                           .arg(info.fileName()));
         }
         return true;
