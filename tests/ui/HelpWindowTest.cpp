@@ -57,7 +57,7 @@ protected:
 
     // The colour the document gives the text at the first place it says what.
     QColor TextColourAt(const QString& what) {
-        const QTextCursor at = window_->document()->find(what);
+        const QTextCursor at = window_->Page()->document()->find(what);
         EXPECT_FALSE(at.isNull()) << what.toStdString();
         return at.charFormat().foreground().color();
     }
@@ -91,7 +91,7 @@ TEST_F(HelpWindowTest, EscAndCtrlWCloseTheWindowButEscClosesAnOpenFindBarFirst) 
         EXPECT_EQ(window_ == nullptr, run.closedAfterFirstKey) << run.name;
         if (window_ != nullptr) {
             EXPECT_FALSE(window_->FindBar()->isVisible()) << run.name;
-            EXPECT_TRUE(window_->hasFocus()) << run.name << ": focus back on the page";
+            EXPECT_TRUE(window_->Page()->hasFocus()) << run.name << ": focus back on the page";
             Press(window_, run.keys.back());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(window_, nullptr) << run.name;
@@ -105,43 +105,82 @@ TEST_F(HelpWindowTest, CtrlFOpensTheFindBarWithTheFocusInItsBox) {
     EXPECT_TRUE(window_->FindBar()->isVisible());
     EXPECT_TRUE(FindText()->hasFocus());
     // The bar takes its own strip: it covers none of the page.
-    EXPECT_LE(window_->viewport()->geometry().bottom(), window_->FindBar()->geometry().top());
+    EXPECT_LE(window_->Page()->viewport()->geometry().bottom(),
+              window_->FindBar()->geometry().top());
 }
 
 TEST_F(HelpWindowTest, EnterFindsEachMatchInTurnAndGoesRoundTheEnd) {
     const QString wanted = QStringLiteral("AlphaSpecial");
     std::vector<int> matches;
-    for (QTextCursor at = window_->document()->find(wanted); !at.isNull();
-         at = window_->document()->find(wanted, at)) {
+    for (QTextCursor at = window_->Page()->document()->find(wanted); !at.isNull();
+         at = window_->Page()->document()->find(wanted, at)) {
         matches.push_back(at.selectionStart());
     }
     ASSERT_GE(matches.size(), 2u);
 
     Search(wanted);
-    EXPECT_EQ(window_->textCursor().selectionStart(), matches[0]);
-    EXPECT_EQ(window_->textCursor().selectedText(), wanted);
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches[0]);
+    EXPECT_EQ(window_->Page()->textCursor().selectedText(), wanted);
     for (std::size_t next = 1; next < matches.size(); ++next) {
         Press(FindText(), QKeyCombination(Qt::Key_Return));
-        EXPECT_EQ(window_->textCursor().selectionStart(), matches[next]);
+        EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches[next]);
     }
     Press(FindText(), QKeyCombination(Qt::Key_Return));
-    EXPECT_EQ(window_->textCursor().selectionStart(), matches.front()) << "round the end";
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches.front()) << "round the end";
     QTest::mouseClick(window_->findChild<QToolButton*>(QStringLiteral("findPrevious")),
                       Qt::LeftButton);
-    EXPECT_EQ(window_->textCursor().selectionStart(), matches.back()) << "round the start";
-    EXPECT_TRUE(FindStatus()->text().isEmpty());
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches.back()) << "round the start";
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match %1 of %1").arg(matches.size()));
+}
+
+// Matches in the contents box and in the options table are inside links:
+// Enter and Shift+Enter still only move between matches, and the focus stays
+// in the find field.
+TEST_F(HelpWindowTest, EnterAndShiftEnterMoveBetweenMatchesInsideLinksWithoutFollowingThem) {
+    const QString wanted = QStringLiteral("Character patterns");
+    const QTextCursor first = window_->Page()->document()->find(wanted);
+    ASSERT_TRUE(first.charFormat().isAnchor()) << "the first match is a link";
+    const QTextCursor second = window_->Page()->document()->find(wanted, first);
+    ASSERT_TRUE(second.charFormat().isAnchor()) << "the second match is a link";
+    const QUrl source = window_->Page()->source();
+
+    Search(wanted);
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), first.selectionStart());
+    Press(FindText(), QKeyCombination(Qt::Key_Return));
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), second.selectionStart());
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match 2 of 3"));
+    Press(FindText(), QKeyCombination(Qt::Key_Enter)); // the keypad's Enter
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match 3 of 3"));
+    Press(FindText(), Qt::SHIFT | Qt::Key_Return);
+    Press(FindText(), Qt::SHIFT | Qt::Key_Return);
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), first.selectionStart());
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match 1 of 3"));
+    EXPECT_EQ(window_->Page()->source(), source) << "no link was followed";
+    EXPECT_TRUE(FindText()->hasFocus());
+}
+
+TEST_F(HelpWindowTest, TabFromTheFindFieldGoesThroughTheFindBarThenBackToThePage) {
+    Search(QStringLiteral("dictionary"));
+    std::vector<QString> visited;
+    for (int step = 0; step < 4; ++step) {
+        Press(QApplication::focusWidget(), QKeyCombination(Qt::Key_Tab));
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited,
+              (std::vector<QString>{QStringLiteral("findPrevious"), QStringLiteral("findNext"),
+                                    QStringLiteral("findClose"), QStringLiteral("guidePage")}));
 }
 
 TEST_F(HelpWindowTest, TextThatOccursNowhereIsSaidAndKeepsTheSelection) {
     Search(QStringLiteral("Kiwi"));
-    const QTextCursor before = window_->textCursor();
+    const QTextCursor before = window_->Page()->textCursor();
     Press(FindText(), QKeyCombination(Qt::Key_Backspace));
     QTest::keyClicks(FindText(), QStringLiteral("zzqq"));
     EXPECT_TRUE(FindStatus()->text().isEmpty()) << "typing clears the old verdict";
     Press(FindText(), QKeyCombination(Qt::Key_Return));
     EXPECT_EQ(FindStatus()->text(), QStringLiteral("Not found"));
-    EXPECT_EQ(window_->textCursor().selectionStart(), before.selectionStart());
-    EXPECT_EQ(window_->textCursor().selectionEnd(), before.selectionEnd());
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), before.selectionStart());
+    EXPECT_EQ(window_->Page()->textCursor().selectionEnd(), before.selectionEnd());
 }
 
 TEST_F(HelpWindowTest, TheGuideTakesItsColoursFromThePaletteAndFollowsItsChanges) {
@@ -159,7 +198,7 @@ TEST_F(HelpWindowTest, TheGuideTakesItsColoursFromThePaletteAndFollowsItsChanges
     window_->setPalette(dark);
     EXPECT_EQ(TextColourAt(body), dark.color(QPalette::Text));
     EXPECT_EQ(TextColourAt(QStringLiteral("How to use Zorvane")), dark.color(QPalette::Link));
-    const QTextCursor sample = window_->document()->find(code);
+    const QTextCursor sample = window_->Page()->document()->find(code);
     ASSERT_FALSE(sample.isNull());
     EXPECT_EQ(sample.charFormat().background().color(), dark.color(QPalette::AlternateBase));
     EXPECT_EQ(sample.charFormat().foreground().color(), dark.color(QPalette::Text));
@@ -227,8 +266,9 @@ TEST(UserGuideLanguageTest, AGermanOrFrenchLocaleOpensTheGuideInItsLanguage) {
         QLocale::setDefault(run.locale);
         HelpWindow window;
         const QString name = run.locale.name();
-        EXPECT_EQ(window.documentTitle(), QString::fromUtf8(run.title)) << name.toStdString();
-        EXPECT_FALSE(window.document()->find(QString::fromUtf8(run.firstSection)).isNull())
+        EXPECT_EQ(window.Page()->documentTitle(), QString::fromUtf8(run.title))
+            << name.toStdString();
+        EXPECT_FALSE(window.Page()->document()->find(QString::fromUtf8(run.firstSection)).isNull())
             << name.toStdString();
     }
     QLocale::setDefault(before);
