@@ -1,5 +1,7 @@
 #include "ui/HelpWindow.h"
 
+#include "ui/Contrast.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDir>
@@ -62,9 +64,17 @@ QUrl UserGuideFor(const QStringList& uiLanguages, const QStringList& written) {
 }
 
 QString GuideStyleSheet(const QPalette& palette) {
-    const QString text = CssColor(palette.color(QPalette::Text));
-    const QString heading = CssColor(palette.color(QPalette::Link));
-    const QString boxes = CssColor(palette.color(QPalette::AlternateBase));
+    // Themes do not always pair their colours so that they read on each other
+    // (a dark theme's link blue can be the default one); where they do not,
+    // the guide uses the nearest colours that do, on the page and in its boxes.
+    const QColor page = palette.color(QPalette::Base);
+    const QColor box = palette.color(QPalette::AlternateBase);
+    const QColor textColour =
+        ReadableOn(palette.color(QPalette::Text), {page, box}, palette.color(QPalette::Text));
+    const QString text = CssColor(textColour);
+    const QString heading =
+        CssColor(ReadableOn(palette.color(QPalette::Link), {page, box}, textColour));
+    const QString boxes = CssColor(box);
     const QString lines = CssColor(palette.color(QPalette::Mid));
     // Sizes are relative to the window's font, so the guide grows with the
     // size the user chose for the desktop.

@@ -53,6 +53,8 @@ def about_box_is_read_whole_when_it_opens(orca, texts):
 def guide_is_read_line_by_line_and_searched_aloud(orca, texts):
     orca.press("F1")
     orca.expect(texts["guide title"])
+    # The guide is read in as the window opens; its focus settles after.
+    orca.settle()
     # The caret starts at the title; Down reads the next line.
     orca.press("Down")
     orca.expect(texts["first line"])

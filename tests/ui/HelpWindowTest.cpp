@@ -3,6 +3,8 @@
 
 #include "ui/HelpWindow.h"
 
+#include "ui/Contrast.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +12,16 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -203,6 +208,119 @@ TEST_F(HelpWindowTest, TheGuideTakesItsColoursFromThePaletteAndFollowsItsChanges
     EXPECT_EQ(sample.charFormat().background().color(), dark.color(QPalette::AlternateBase));
     EXPECT_EQ(sample.charFormat().foreground().color(), dark.color(QPalette::Text));
 }
+
+TEST(ContrastTest, RatiosFollowTheAccessibilityGuidelinesFormula) {
+    struct Case {
+        QColor a, b;
+        double ratio;
+    };
+    for (const Case& run : {Case{Qt::black, Qt::white, 21.0}, Case{Qt::white, Qt::black, 21.0},
+                            Case{QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+                            Case{Qt::blue, Qt::black, 2.44}, Case{Qt::red, Qt::red, 1.0}}) {
+        EXPECT_NEAR(ui::ContrastRatio(run.a, run.b), run.ratio, 0.01)
+            << run.a.name().toStdString() << " on " << run.b.name().toStdString();
+    }
+}
+
+// A light theme, one whose links are too pale for its page, and two dark
+// ones that keep the default link blue, like the "darker" schemes of theme
+// tools: one with its boxes lighter than the page.
+QPalette GuidePalette(const char* name) {
+    QPalette palette = QApplication::style()->standardPalette();
+    const auto dark = [&palette](QColor page, QColor box) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+            palette.setColor(group, QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+            palette.setColor(group, QPalette::Base, page);
+            palette.setColor(group, QPalette::AlternateBase, box);
+            palette.setColor(group, QPalette::Text, QColor(0xd8, 0xd8, 0xd8));
+            palette.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+            palette.setColor(group, QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+            palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xff));
+        }
+    };
+    if (qstrcmp(name, "pale links") == 0) {
+        palette.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    } else if (qstrcmp(name, "darker") == 0) {
+        dark(QColor(0x24, 0x24, 0x24), QColor(0x2e, 0x2e, 0x2e));
+    } else if (qstrcmp(name, "dark, light boxes") == 0) {
+        dark(QColor(0x1e, 0x1e, 0x1e), QColor(0x5a, 0x5a, 0x5a));
+    }
+    return palette;
+}
+
+// The colour behind a place in the guide: its own, its table cell's, its
+// table's, or the page's.
+QColor BackgroundAt(const QTextCursor& at, const QColor& page) {
+    if (at.charFormat().background().style() != Qt::NoBrush) {
+        return at.charFormat().background().color();
+    }
+    if (QTextTable* table = at.currentTable()) {
+        const QTextCharFormat cell = table->cellAt(at).format();
+        if (cell.background().style() != Qt::NoBrush) {
+            return cell.background().color();
+        }
+        if (table->format().background().style() != Qt::NoBrush) {
+            return table->format().background().color();
+        }
+    }
+    return page;
+}
+
+class GuideContrastTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GuideContrastTest, EveryTextOfTheGuideAndItsFindBarReadsAtLeastFourAndAHalfToOne) {
+    const QPalette palette = GuidePalette(GetParam());
+    for (const char* language : {"en", "de", "fr"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        HelpWindow window;
+        window.setPalette(palette);
+        const QColor page = palette.color(QPalette::Base);
+        const QTextDocument* guide = window.Page()->document();
+        for (QTextBlock block = guide->begin(); block != guide->end(); block = block.next()) {
+            for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+                const QTextFragment fragment = piece.fragment();
+                if (fragment.text().trimmed().isEmpty()) {
+                    continue;
+                }
+                QTextCursor at(const_cast<QTextDocument*>(guide));
+                at.setPosition(fragment.position() + 1);
+                const QBrush ink = fragment.charFormat().foreground();
+                const QColor text =
+                    ink.style() == Qt::NoBrush ? palette.color(QPalette::Text) : ink.color();
+                EXPECT_GE(ui::ContrastRatio(text, BackgroundAt(at, page)), ui::kReadableContrast)
+                    << language << ": \"" << fragment.text().toStdString() << "\" "
+                    << text.name().toStdString() << " on "
+                    << BackgroundAt(at, page).name().toStdString();
+            }
+        }
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.Page(), Qt::Key_F, Qt::ControlModifier);
+        auto* findText = window.findChild<QLineEdit*>(QStringLiteral("findText"));
+        QTest::keyClicks(findText, QStringLiteral("zzqq"));
+        QTest::keyClick(findText, Qt::Key_Return);
+        for (QLabel* label : window.FindBar()->findChildren<QLabel*>()) {
+            const QPalette& own = label->palette();
+            EXPECT_GE(ui::ContrastRatio(own.color(label->foregroundRole()),
+                                        own.color(label->backgroundRole())),
+                      ui::kReadableContrast)
+                << language << ": " << label->text().toStdString();
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, GuideContrastTest,
+    ::testing::Values("light", "pale links", "darker", "dark, light boxes"), [](const auto& info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 QString ReadGuide(const QString& path) {
     QFile file(path);
