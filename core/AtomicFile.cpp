@@ -11,9 +11,12 @@
 #include <climits>
 #include <cstdio>
 #include <deque>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zorvane {
 
@@ -68,7 +71,14 @@ void CheckReplaceable(const std::string& path, const std::string& target) {
     if (::access(target.c_str(), W_OK) != 0) {
         FailCreate(path, errno);
     }
+    // Writable as the file is, it is replaced by a rename in its folder, which
+    // the system's bare "Permission denied" would not explain.
+    if (::access(FolderOf(target).c_str(), W_OK | X_OK) != 0 && errno == EACCES) {
+        throw FileCreateError(path, FileRefusal::FolderNotWritable);
+    }
 }
+
+constexpr std::string_view kTemporaryPrefix = ".zorvane-";
 
 // A hidden name beside the target that nothing else uses yet is drawn at
 // random; the caller retries on EEXIST.
@@ -77,7 +87,7 @@ std::string FreshNameIn(const std::string& folder) {
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::array<unsigned char, 12> random{};
     FillFromKernel(random.data(), random.size());
-    std::string name = folder + "/.zorvane-";
+    std::string name = folder + "/" + std::string(kTemporaryPrefix);
     for (const unsigned char byte : random) {
         name.push_back(kAlphabet[byte % kAlphabet.size()]);
     }
@@ -124,6 +134,79 @@ int OpenUnnamed(const std::string& folder) {
     return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
+// A save holds its temporary file locked from its first byte to its rename,
+// so that a later save can tell a file some running copy is writing from one
+// a killed save left. Where the file system has no locks nothing is held,
+// and nothing is ever taken for left over. The hold is a second descriptor
+// of the same open file: the lock outlives the close that reports late write
+// errors, until the caller lets the hold go after the rename.
+FileDescriptor HoldWhileWriting(int fd) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return FileDescriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+}
+
+// Removes the temporary file name in folder when a killed save left it: the
+// user's own regular file that no running save holds locked, still the same
+// file once the lock is taken.
+void RemoveIfLeftOver(int folder, const char* name) {
+    FileDescriptor file(
+        ::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        opened.st_uid != ::geteuid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        return;
+    }
+    struct stat named {};
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        ::unlinkat(folder, name, 0);
+    }
+}
+
+// A save killed after its temporary file got a name leaves it behind, with
+// some or all of the secrets. Saves that create a named temporary file hold
+// the folder shared until their file is locked, so while one does, nothing
+// is removed.
+void RemoveLeftovers(const std::string& folder) {
+    FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() < 0 || ::flock(handle.get(), LOCK_EX | LOCK_NB) != 0) {
+        return;
+    }
+    const int listing = ::fcntl(handle.get(), F_DUPFD_CLOEXEC, 0);
+    DIR* const entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (entries == nullptr) {
+        if (listing >= 0) {
+            ::close(listing);
+        }
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(kTemporaryPrefix) && name.size() > kTemporaryPrefix.size()) {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(entries);
+    for (const std::string& name : names) {
+        RemoveIfLeftOver(handle.get(), name.c_str());
+    }
+}
+
+int ChangeMode(int fd, mode_t mode) {
+    if (const auto& hook = AtomicWriteHooksForTesting().changeMode) {
+        return hook(fd, mode);
+    }
+    return ::fchmod(fd, mode);
+}
+
+// File systems without Unix permissions (FAT, many FUSE and network mounts)
+// refuse any change of mode with one of these. On a file the program has
+// just created for itself nothing else can cause them, so the save goes on.
+bool PermissionsUnsupported(int errorNumber) {
+    return errorNumber == ENOSYS || errorNumber == EOPNOTSUPP || errorNumber == EPERM;
+}
+
 // File systems without O_TMPFILE answer with one of these.
 bool UnnamedFilesUnsupported(int errorNumber) {
     return errorNumber == EOPNOTSUPP || errorNumber == EISDIR || errorNumber == EINVAL;
@@ -133,7 +216,7 @@ bool UnnamedFilesUnsupported(int errorNumber) {
 // on failure.
 void WriteAndFlush(FileDescriptor& file, const std::string& path, const FileContent& produce) {
     // The umask may have narrowed 0600, and mkostemp's mode is not promised.
-    if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0) {
+    if (ChangeMode(file.get(), S_IRUSR | S_IWUSR) != 0 && !PermissionsUnsupported(errno)) {
         FailCreate(path, errno);
     }
     produce([&file, &path](std::string_view bytes) {
@@ -149,6 +232,9 @@ void WriteAndFlush(FileDescriptor& file, const std::string& path, const FileCont
 // Moves the complete file called temporary over target; removes it on failure.
 void RenameIntoPlace(const std::string& path, const std::string& temporary,
                      const std::string& target) {
+    if (const auto& hook = AtomicWriteHooksForTesting().beforeRename) {
+        hook(temporary);
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int errorNumber = errno;
         ::unlink(temporary.c_str());
@@ -161,10 +247,22 @@ void RenameIntoPlace(const std::string& path, const std::string& temporary,
 // every failure.
 void WriteThroughNamedTemporary(const std::string& path, const std::string& target,
                                 const FileContent& produce) {
-    std::string temporary = FolderOf(target) + "/.zorvane-XXXXXX";
+    const std::string folder = FolderOf(target);
+    std::string temporary = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
+    // Held shared from the file's creation to its lock, so that no other
+    // save takes it for left over meanwhile.
+    FileDescriptor creating(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (creating.get() >= 0) {
+        ::flock(creating.get(), LOCK_SH);
+    }
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         FailCreate(path, errno);
+    }
+    const FileDescriptor hold = HoldWhileWriting(file.get());
+    creating.Close();
+    if (const auto& hook = AtomicWriteHooksForTesting().temporaryCreated) {
+        hook(temporary);
     }
     try {
         WriteAndFlush(file, path, produce);
@@ -341,8 +439,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
 void WriteFileAtomically(const std::string& path, const FileContent& produce) {
     const std::string target = FinalLinkTarget(path);
-    CheckReplaceable(path, target);
     const std::string folder = FolderOf(target);
+    RemoveLeftovers(folder);
+    CheckReplaceable(path, target);
 
     FileDescriptor file(OpenUnnamed(folder));
     if (file.get() < 0) {
@@ -352,6 +451,7 @@ void WriteFileAtomically(const std::string& path, const FileContent& produce) {
         }
         FailCreate(path, errno);
     }
+    const FileDescriptor hold = HoldWhileWriting(file.get()); // before it has a name
     // Until it is named, a failure or a killed process leaves nothing behind.
     WriteAndFlush(file, path, produce);
     if (const auto& hook = AtomicWriteHooksForTesting().beforeNaming) {

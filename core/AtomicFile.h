@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace zorvane {
 
@@ -21,8 +22,14 @@ inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{128} * 1024 * 1
 // as FinalLinkTarget says, so a link another user placed in a shared folder
 // is refused and nothing is written. On failure the
 // previous file is untouched, no temporary file is left, and FileCreateError
-// names path and the system's reason. A file without write permission counts
-// as a failure, as it would for a write in place.
+// names path and the reason. A file without write permission counts as a
+// failure, as it would for a write in place; so does a folder without it,
+// which a write in place would not need, with a reason that says so.
+// Where the file system keeps no Unix permissions (FAT, many FUSE mounts),
+// the file gets what that file system gives every file.
+// While the temporary file is written it is held locked; before writing, the
+// user's own temporary files that killed saves left in the folder, which no
+// running save holds, are removed.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Hands one piece of a file's content to the file, in order; throws
@@ -74,6 +81,14 @@ struct AtomicWriteHooks {
     std::function<int(const std::string& folder)> openUnnamed;
     // Runs once the bytes are written and flushed, before the file has a name.
     std::function<void()> beforeNaming;
+    // Runs with the name of a named temporary file as soon as it is created
+    // and locked, before a byte is written to it.
+    std::function<void(const std::string& temporary)> temporaryCreated;
+    // Runs with the complete temporary file's name just before it is renamed
+    // over the target.
+    std::function<void(const std::string& temporary)> beforeRename;
+    // Replaces fchmod(fd, mode) on the temporary file.
+    std::function<int(int fd, mode_t mode)> changeMode;
     // Runs with the folder and fsync's result once the renamed file's folder
     // has been flushed.
     std::function<void(const std::string& folder, int flushResult)> folderFlushed;

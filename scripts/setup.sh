@@ -23,6 +23,8 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # windows under a virtual X server and a headless Wayland compositor, screenshots
   xvfb xauth x11-apps imagemagick xdotool weston
+  # Qt's GTK theme, under which the save dialog must stay Qt's own
+  qt6-gtk-platformtheme
   # desktop integration checks and the Debian package
   desktop-file-utils appstream dpkg-dev file groff-base lintian
   # reference generators to benchmark against, and GNU time for peak memory

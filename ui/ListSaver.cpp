@@ -90,6 +90,10 @@ void ListSaver::PrepareDialog() {
     dlgSave_->setNameFilter(tr("Text Document (*.txt)"));
     dlgSave_->setDefaultSuffix(QStringLiteral("txt"));
     dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, true); // the dialog asks itself
+    // The desktop's own dialog would add the list to the user's recent files
+    // and keep its own settings, and would skip the checks above: Qt's widget
+    // dialog records nothing.
+    dlgSave_->setOption(QFileDialog::DontUseNativeDialog, true);
     dlgSave_->setSizeGripEnabled(true);
 }
 

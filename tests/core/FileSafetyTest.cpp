@@ -494,5 +494,129 @@ TEST(StreamedSaveTest, PiecesLandInOrderAndAFailedProducerChangesNothing) {
     }
 }
 
+// File systems without Unix permissions refuse the chmod of the file just
+// created with one of three answers: the save goes on. Any other failure is
+// still the save's error, and leaves nothing.
+TEST(DegradedSaveTest, NoPermissionsOnTheFileSystemStillSaves) {
+    for (const bool unnamed : {true, false}) {
+        for (const int refusal : {ENOSYS, EOPNOTSUPP, EPERM, EIO}) {
+            SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + ", " + std::strerror(refusal));
+            const HooksReset reset;
+            if (!unnamed) {
+                AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
+                    errno = EOPNOTSUPP;
+                    return -1;
+                };
+            }
+            AtomicWriteHooksForTesting().changeMode = [refusal](int, mode_t) {
+                errno = refusal;
+                return -1;
+            };
+            TempFolder temp;
+            const std::string target = temp.File("list.txt");
+            WriteBytes(target, "previous");
+            const std::string failure = FailureOf([&] { WriteFileAtomically(target, "fresh"); });
+            if (refusal == EIO) {
+                EXPECT_EQ(failure, "Cannot create file \"" + target + "\". " + std::strerror(EIO));
+                EXPECT_EQ(ReadBytes(target), "previous");
+            } else {
+                EXPECT_EQ(failure, "");
+                EXPECT_EQ(ReadBytes(target), "fresh");
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()),
+                      1);
+        }
+    }
+}
+
+// The hidden temporary files in folder.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".zorvane-")) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+struct KillStep {
+    const char* name;
+    bool unnamed;
+    void (*stopThere)(); // sets the hook at which the child stops
+};
+
+// A save stopped, then killed, after its temporary file got a name leaves it
+// behind. While the stopped process lives it holds the file, and another
+// save leaves it; once it is dead, the next save into the folder removes it.
+TEST(KilledSaveTest, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
+    const std::vector<KillStep> steps = {
+        {"named file just created", false,
+         [] { AtomicWriteHooksForTesting().temporaryCreated = [](const std::string&) { ::raise(SIGSTOP); }; }},
+        {"named file complete", false,
+         [] { AtomicWriteHooksForTesting().beforeRename = [](const std::string&) { ::raise(SIGSTOP); }; }},
+        {"unnamed file named", true,
+         [] { AtomicWriteHooksForTesting().beforeRename = [](const std::string&) { ::raise(SIGSTOP); }; }},
+    };
+    for (const KillStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        TempFolder temp;
+        const std::string target = temp.File("list.txt");
+        WriteBytes(target, "previous");
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!step.unnamed) {
+                AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
+                    errno = EOPNOTSUPP;
+                    return -1;
+                };
+            }
+            step.stopThere();
+            WriteFileAtomically(target, std::string(100000, 's'));
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the hook did not run";
+        const std::vector<std::string> left = Temporaries(temp.Path());
+        EXPECT_EQ(left.size(), 1u);
+
+        WriteFileAtomically(target, "second");
+        EXPECT_EQ(Temporaries(temp.Path()), left) << "removed while its save still runs";
+
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        WriteFileAtomically(target, "third");
+        EXPECT_TRUE(Temporaries(temp.Path()).empty());
+        EXPECT_EQ(ReadBytes(target), "third");
+    }
+}
+
+// Only the user's own regular files are taken for leftovers: a link of that
+// name, a folder and another user's file stay.
+TEST(KilledSaveTest, OnlyTheUsersOwnFilesAreTakenForLeftovers) {
+    TempFolder temp;
+    WriteBytes(temp.File("kept.txt"), "kept");
+    fs::create_symlink("kept.txt", temp.Path() / ".zorvane-link");
+    fs::create_directory(temp.Path() / ".zorvane-folder");
+    std::vector<std::string> kept = {".zorvane-folder", ".zorvane-link"};
+    if (::geteuid() == 0) {
+        WriteBytes(temp.File(".zorvane-other"), "another user's");
+        ASSERT_EQ(::chown(temp.File(".zorvane-other").c_str(), 65534, 65534), 0);
+        kept.push_back(".zorvane-other");
+    }
+    WriteBytes(temp.File(".zorvane-mine"), "left over");
+
+    WriteFileAtomically(temp.File("list.txt"), "fresh");
+
+    std::vector<std::string> left = Temporaries(temp.Path());
+    std::sort(left.begin(), left.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(ReadBytes(temp.File("kept.txt")), "kept");
+}
+
 } // namespace
 } // namespace zorvane

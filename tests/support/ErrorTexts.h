@@ -6,8 +6,12 @@
 
 namespace zorvane::test {
 
+inline std::string CreateErrorText(const std::string& path, const std::string& reason) {
+    return "Cannot create file \"" + path + "\". " + reason;
+}
+
 inline std::string CreateErrorText(const std::string& path, int errorNumber) {
-    return "Cannot create file \"" + path + "\". " + std::strerror(errorNumber);
+    return CreateErrorText(path, std::string(std::strerror(errorNumber)));
 }
 
 inline std::string OpenErrorText(const std::string& path, int errorNumber) {

@@ -40,10 +40,14 @@ public:
     QString fileToChoose; // empty: the user cancels
     QString lastDialogFilter;
     QString lastDialogSuffix;
+    // Whether the desktop's own dialog stood in for the real one last run.
+    bool lastDialogNative = false;
 
 private:
-    QString ChooseInTheDialog(QFileDialog& dialog) const {
-        QTimer::singleShot(0, &dialog, [&dialog, file = fileToChoose] {
+    QString ChooseInTheDialog(QFileDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [this, &dialog, file = fileToChoose] {
+            // The toolkit hides its own widgets while a desktop dialog shows.
+            lastDialogNative = dialog.testAttribute(Qt::WA_DontShowOnScreen);
             dialog.selectFile(file);
             static_cast<QDialog&>(dialog).accept(); // as the Save button does
         });

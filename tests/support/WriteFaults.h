@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <sys/resource.h>
 
 namespace zorvane::test {
@@ -50,7 +51,7 @@ private:
 // A cause that makes writing target, in folder, fail.
 struct WriteFault {
     const char* name;
-    int reason; // the errno whose text the error carries
+    std::string reason; // what the error says after the file's name
     void (*cause)(const std::filesystem::path& folder, const std::filesystem::path& target);
     void (*remove)(const std::filesystem::path& folder, const std::filesystem::path& target);
 };
@@ -58,24 +59,27 @@ struct WriteFault {
 inline const std::array<WriteFault, 4>& WriteFaults() {
     namespace fs = std::filesystem;
     static const std::array<WriteFault, 4> faults = {{
-        {"no space left (file size limit)", EFBIG,
+        {"no space left (file size limit)", std::strerror(EFBIG),
          [](const fs::path&, const fs::path&) { SetFileSizeLimit(kFileSizeLimit); },
          [](const fs::path&, const fs::path&) { SetFileSizeLimit(RLIM_INFINITY); }},
-        {"file not writable", EACCES,
+        {"file not writable", std::strerror(EACCES),
          [](const fs::path&, const fs::path& target) {
              fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
          },
          [](const fs::path&, const fs::path& target) {
              fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
          }},
-        {"read-only folder", EACCES,
+        // The file could be written in place, but a save replaces it.
+        {"read-only folder",
+         "Permission denied: the folder must be writable, because saving replaces the file "
+         "rather than writing into it",
          [](const fs::path& folder, const fs::path&) {
              fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
          },
          [](const fs::path& folder, const fs::path&) {
              fs::permissions(folder, fs::perms::owner_all);
          }},
-        {"target is a folder", EISDIR,
+        {"target is a folder", std::strerror(EISDIR),
          [](const fs::path&, const fs::path& target) {
              fs::remove(target);
              fs::create_directory(target);

@@ -33,8 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The error box's texts.
-QString CreateErrorBoxText(const fs::path& path, int errorNumber) {
-    return QString::fromStdString(CreateErrorText(path.string(), errorNumber));
+QString CreateErrorBoxText(const fs::path& path, const std::string& reason) {
+    return QString::fromStdString(CreateErrorText(path.string(), reason));
 }
 
 QString OpenErrorBoxText(const fs::path& path, int errorNumber) {

@@ -18,8 +18,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMimeData>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,37 @@ TEST(HostileDictionaryTest, ReportedAtStartAndMovedAsideBeforeTheFirstSave) {
         EXPECT_EQ(prompter.informations.size(), 1);
         EXPECT_EQ(ReadBytes(dictionary.string()), "kiwi\r\nlime\r\n");
     }
+}
+
+// A dictionary that is a link, say into a synchronised folder, to a file that
+// cannot be read: the file is moved aside in its own folder and the new one
+// written there, so the link stays a link and the folder gets the words.
+TEST(HostileDictionaryTest, LinkedFileIsMovedAsideInItsOwnFolderAndTheLinkStays) {
+    TempFolder folder;
+    fs::create_directory(folder.Path() / "synced");
+    const fs::path target = folder.Path() / "synced" / "words.dic";
+    WriteBytes(target.string(), "secret\r\n");
+    fs::resize_file(target, kMaxReadFileBytes + 1); // sparse: costs no disk
+    const fs::path dictionary = folder.Path() / "zorvane.dic";
+    fs::create_symlink("synced/words.dic", dictionary);
+
+    FakePrompter prompter;
+    ProgramWindows program(prompter, dictionary.string());
+    EXPECT_EQ(prompter.errors.size(), 2) << "both windows report the file";
+    program.WithManagerOpen([&] {
+        program.AddWord(QStringLiteral("kiwi"));
+        program.Dict().close();
+    });
+
+    const fs::path keptAs = folder.Path() / "synced" / "words.dic.unreadable";
+    EXPECT_EQ(prompter.informations,
+              QStringList(QStringLiteral("The dictionary file could not be read. It was "
+                                         "moved to \"%1\" so that none of its words are lost !")
+                              .arg(Q(keptAs))));
+    EXPECT_EQ(fs::file_size(keptAs), kMaxReadFileBytes + 1);
+    ASSERT_TRUE(fs::is_symlink(dictionary));
+    EXPECT_EQ(fs::read_symlink(dictionary), "synced/words.dic");
+    EXPECT_EQ(ReadBytes(target.string()), "kiwi\r\n");
 }
 
 // ---- Links another user placed in a shared folder ----
@@ -442,6 +475,7 @@ TEST(NoSettingsFileChild, DISABLED_UsesTheSaveDialogAndEnds) {
         Click(program.Main(), "btnSaveToFile");
         ProgramWindows::WaitForSave(program.Main());
         EXPECT_EQ(prompter.fileDialogsShown, 1);
+        EXPECT_FALSE(prompter.lastDialogNative) << "the desktop's dialog records saved files";
         EXPECT_TRUE(prompter.errors.isEmpty());
     }
     EXPECT_TRUE(fs::exists(list)) << "the dialog was used";
@@ -458,7 +492,25 @@ std::string Entries(const fs::path& root) {
     return entries;
 }
 
-TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
+// The files under root, for a failure message. GTK makes its empty folders
+// in the config folder as soon as it starts, whatever the program does.
+std::string Files(const fs::path& root) {
+    std::string files;
+    if (fs::exists(root)) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_directory()) {
+                files += entry.path().string() + " ";
+            }
+        }
+    }
+    return files;
+}
+
+// Runs the child above with a fresh config and home folder, started by
+// launcher (empty: directly) with the extra environment, and checks that it
+// wrote nothing there.
+void ExpectNothingRecorded(const QStringList& launcher,
+                           const std::vector<std::pair<QString, QString>>& extraEnvironment) {
     TempFolder folder;
     const fs::path config = folder.Path() / "config";
     const fs::path home = folder.Path() / "home";
@@ -470,19 +522,42 @@ TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Q(config));
     environment.insert(QStringLiteral("HOME"), Q(home));
     environment.insert(QStringLiteral("ZORVANE_TEST_WORK"), Q(work));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, value] : extraEnvironment) {
+        environment.insert(name, value);
+    }
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=NoSettingsFileChild.*"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(child.waitForFinished(60000));
+    QStringList arguments = launcher;
+    arguments << QCoreApplication::applicationFilePath()
+              << QStringLiteral("--gtest_filter=NoSettingsFileChild.*")
+              << QStringLiteral("--gtest_also_run_disabled_tests");
+    child.start(arguments.takeFirst(), arguments);
+    ASSERT_TRUE(child.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
     ASSERT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
-    EXPECT_EQ(Entries(config), "");
-    EXPECT_EQ(Entries(home / ".config"), "");
+    EXPECT_EQ(Files(config), "");
+    EXPECT_EQ(Files(home / ".config"), "");
+    EXPECT_EQ(Entries(home / ".local"), "") << "no recent files";
+}
+
+TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
+    ExpectNothingRecorded({}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+}
+
+// Where the desktop asks for GTK's dialogs (GNOME), they would record the
+// saved list among the recent files: the save dialog stays Qt's own.
+TEST(NoSettingsFileTest, NothingIsRecordedUnderTheGtkDesktopTheme) {
+    const QString theme = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platformthemes/libqgtk3.so");
+    const QString virtualScreen = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (!QFileInfo::exists(theme) || virtualScreen.isEmpty()) {
+        GTEST_SKIP() << "needs Qt's GTK theme plug-in and xvfb-run (scripts/setup.sh --test)";
+    }
+    ExpectNothingRecorded({virtualScreen, QStringLiteral("-a")},
+                          {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                           {QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3")}});
 }
 
 // ---- The process ----
