@@ -7,8 +7,10 @@
 #include "core/Generator.h"
 #include "core/ListExport.h"
 #include "tests/support/FakePrompter.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SharedFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowControls.h"
 
@@ -40,8 +42,6 @@ namespace zorvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 QString Q(const fs::path& path) {
     return QString::fromStdString(path.string());
@@ -164,6 +164,73 @@ TEST(HostileDictionaryTest, ReportedAtStartAndMovedAsideBeforeTheFirstSave) {
         EXPECT_EQ(prompter.informations.size(), 1);
         EXPECT_EQ(ReadBytes(dictionary.string()), "kiwi\r\nlime\r\n");
     }
+}
+
+// ---- Links another user placed in a shared folder ----
+
+// Saving the list to a name where another user has placed a link, and closing
+// the manager on a dictionary that is such a link: the name is taken, so the
+// dialog asks before replacing; the save is refused with its reason, and the
+// user's own file keeps its bytes and mode, whatever the kernel's setting.
+TEST(SharedFolderLinkWindowTest, AnotherUsersLinkIsAskedAboutRefusedAndLeavesTheFile) {
+    if (!CanActAsAnotherUser()) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    const QString reason =
+        QStringLiteral("Not following a link that another user placed in a shared folder");
+    ForEachKernelLinkRule([&] {
+        for (const char* leadsTo : {"notes.txt", "new.txt"}) {
+            SCOPED_TRACE(leadsTo);
+            const SharedFolder folders;
+            const fs::path notes = folders.Home() / "notes.txt";
+            WriteBytes(notes.string(), "the user's own notes\n");
+            fs::permissions(notes, fs::perms::owner_read | fs::perms::owner_write |
+                                       fs::perms::others_read);
+            const fs::path list =
+                folders.PlaceLinkAsAnotherUser("list.txt", folders.Home() / leadsTo);
+            const fs::path dictionary =
+                folders.PlaceLinkAsAnotherUser("zorvane.dic", folders.Home() / leadsTo);
+            const auto homeBefore = Snapshot(folders.Home());
+            const auto sharedBefore = Snapshot(folders.Shared());
+
+            FakePrompter prompter;
+            prompter.runDialogs = true;
+            prompter.answerYes = true;
+            prompter.fileToChoose = Q(list);
+            ProgramWindows program(prompter, dictionary.string());
+            const QString openError =
+                QStringLiteral("Cannot open file \"%1\". %2").arg(Q(dictionary), reason);
+            EXPECT_EQ(prompter.errors, QStringList(2, openError)) << "both windows read it";
+            prompter.errors.clear();
+
+            program.Generate(QStringLiteral("3"));
+            Click(program.Main(), "btnSaveToFile");
+            ProgramWindows::WaitForSave(program.Main());
+            EXPECT_EQ(prompter.questions,
+                      QStringList(QStringLiteral("list.txt already exists.\nDo you want to "
+                                                 "replace it?")));
+            EXPECT_EQ(
+                prompter.errors,
+                QStringList(QStringLiteral("Cannot create file \"%1\". %2").arg(Q(list), reason)));
+
+            prompter.errors.clear();
+            prompter.answerYes = false; // keep the manager open after the failed save
+            program.WithManagerOpen([&] {
+                program.AddWord(QStringLiteral("kiwi"));
+                program.Dict().close();
+                ASSERT_EQ(prompter.errors.size(), 1);
+                EXPECT_TRUE(prompter.errors.constFirst().startsWith(
+                    QStringLiteral("Cannot create file \"%1\". %2").arg(Q(dictionary), reason)));
+                prompter.answerYes = true;
+                program.Dict().close(); // and give up the words
+            });
+
+            EXPECT_TRUE(Snapshot(folders.Home()) == homeBefore) << "nothing written";
+            EXPECT_TRUE(Snapshot(folders.Shared()) == sharedBefore) << "nothing written";
+            EXPECT_EQ(fs::status(notes).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        }
+    });
 }
 
 // ---- A dictionary that cannot be written ----
