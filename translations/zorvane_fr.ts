@@ -389,11 +389,11 @@
     </message>
     <message>
         <source>Not following a link that another user placed in a shared folder</source>
-        <translation>Un lien placé par un autre utilisateur dans un dossier partagé n'est pas suivi</translation>
+        <translation>Un lien placé par un autre utilisateur dans un dossier partagé n&apos;est pas suivi</translation>
     </message>
     <message>
         <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
-        <translation>Permission refusée&#xa0;: le dossier doit être accessible en écriture, car l'enregistrement remplace le fichier au lieu de le réécrire</translation>
+        <translation>Permission refusée&#xa0;: le dossier doit être accessible en écriture, car l&apos;enregistrement remplace le fichier au lieu de le réécrire</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,7 @@ QString ErrorText(const std::exception& error) {
         return UserTexts::tr("Out of memory");
     }
     // A failure of the system itself (no randomness, no memory): its own words.
-    return QString::fromUtf8(error.what());
+    return ToQString(error.what());
 }
 
 QString StrengthText(int bits) {

@@ -118,7 +118,6 @@ TEST_F(MainWindowTest, StartsWithTheDefaultOptions) {
     // The size as drawn is the least; the desktop's font may need more.
     EXPECT_EQ(window.size(), QSize(583, 524).expandedTo(window.minimumSizeHint()));
     EXPECT_EQ(window.font(), QApplication::font());
-    EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(Find<QLineEdit>("edQty").text(), QStringLiteral("1"));
     EXPECT_EQ(Find<QLineEdit>("edLen").text(), QStringLiteral("10"));
     EXPECT_EQ(Find<QComboBox>("cboType").currentText(), QStringLiteral("Alphabets"));
@@ -569,6 +568,15 @@ TEST_F(MainWindowTest, AltXEndsTheProgram) {
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window_->isVisible());
+}
+
+TEST(ProgramWindowsTest, EveryWindowCarriesTheProgramIcon) {
+    FakePrompter prompter;
+    QTemporaryDir folder;
+    ProgramWindows program(prompter, folder.filePath(QStringLiteral("zorvane.dic")).toStdString());
+    EXPECT_FALSE(program.Main().windowIcon().isNull());
+    EXPECT_FALSE(program.Dict().windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull()); // the About box and the user guide
 }
 
 TEST(ProgramStartTest, WithoutADisplayItSaysSoInOneLine) {

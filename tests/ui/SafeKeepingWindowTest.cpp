@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
@@ -426,27 +425,6 @@ TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
 
 // ---- No settings file ----
 
-// The program's settings-free life, run in a child process of this test
-// program with a fresh config and home folder: the windows made, the save
-// dialog used for real, and everything destroyed.
-TEST(NoSettingsFileChild, DISABLED_UsesTheSaveDialogAndEnds) {
-    const char* work = std::getenv("ZORVANE_TEST_WORK");
-    ASSERT_NE(work, nullptr);
-    const fs::path list = fs::path(work) / "list.txt";
-    {
-        FakePrompter prompter;
-        prompter.runDialogs = true;
-        prompter.fileToChoose = Q(list);
-        ProgramWindows program(prompter, (fs::path(work) / "zorvane.dic").string());
-        program.Generate(QStringLiteral("3"));
-        Click(program.Main(), "btnSaveToFile");
-        ProgramWindows::WaitForSave(program.Main());
-        EXPECT_EQ(prompter.fileDialogsShown, 1);
-        EXPECT_TRUE(prompter.errors.isEmpty());
-    }
-    EXPECT_TRUE(fs::exists(list)) << "the dialog was used";
-}
-
 // Every entry under root, for a failure message.
 std::string Entries(const fs::path& root) {
     std::string entries;
@@ -458,6 +436,8 @@ std::string Entries(const fs::path& root) {
     return entries;
 }
 
+// The helper program zorvane_no_settings_child lives the program's life with
+// the save dialog; its config and home folders stay empty.
 TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
     TempFolder folder;
     const fs::path config = folder.Path() / "config";
@@ -469,18 +449,16 @@ TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Q(config));
     environment.insert(QStringLiteral("HOME"), Q(home));
-    environment.insert(QStringLiteral("ZORVANE_TEST_WORK"), Q(work));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The windows made, the save dialog used for real, everything destroyed.
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=NoSettingsFileChild.*"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(ZORVANE_NO_SETTINGS_CHILD), {Q(work)});
     ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
-    ASSERT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
     EXPECT_EQ(Entries(config), "");
     EXPECT_EQ(Entries(home / ".config"), "");
 }
