@@ -148,7 +148,12 @@ void ResultList::CopySelectedToClipboard() const {
     const std::vector<bool> selected = SelectedRows();
     std::string text;
     const StringWiper wipeText(text);
-    if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
+    if (std::count(selected.begin(), selected.end(), true) == 1) {
+        // One password goes alone, so that pasting it into a login field
+        // brings no padding blanks or line break along.
+        text = all[static_cast<std::size_t>(std::find(selected.begin(), selected.end(), true) -
+                                            selected.begin())];
+    } else if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
         // Everything is selected, the usual case for a long list: no copy of the rows.
         text = BuildClipboardText(all);
     } else {

@@ -28,7 +28,8 @@ public:
     void Append(std::vector<std::string> rows);
     void Clear();
     // The selected rows, in list order, through the one marked copy; nothing
-    // when the list is empty.
+    // when the list is empty. A single selected row is copied as the bare
+    // password, several as the padded clipboard text.
     void CopySelectedToClipboard() const;
 
 signals:

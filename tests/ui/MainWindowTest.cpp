@@ -447,19 +447,36 @@ TEST_F(MainWindowTest, SaveDialogRefusesAMissingFolder) {
     EXPECT_TRUE(prompter_.warnings.constFirst().contains(PathInFolder(QStringLiteral("missing"))));
 }
 
+// One selected password is copied bare, ready to paste into a login field;
+// several keep the padded lines, whichever way the copy is asked for.
 TEST_F(MainWindowTest, CopyPlacesTheSelectedRowsAsASecret) {
     Open();
     Generate(QStringLiteral("5"));
     const QStringList passwords = ShownPasswords();
+    const auto copiedBytes = [] {
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        EXPECT_NE(copied, nullptr);
+        if (copied == nullptr) {
+            return QByteArray();
+        }
+        EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+        return copied->data(QStringLiteral("text/plain"));
+    };
+    const auto padded = [](const QString& password) {
+        return password.toUtf8() + QByteArray(50 - password.size(), ' ') + "\r\n";
+    };
+    auto& list = Find<QTableView>("lvwPass");
+
     CtrlClickRow(3);
+    Click("btnCopyClip");
+    EXPECT_EQ(copiedBytes(), passwords[3].toUtf8());
     CtrlClickRow(1);
     Click("btnCopyClip");
-    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-    ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(copied->text().toStdString(),
-              BuildClipboardText(ToStd({passwords[1], passwords[3]})));
-    EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+    EXPECT_EQ(copiedBytes(), padded(passwords[1]) + padded(passwords[3]));
     EXPECT_TRUE(CursorRestored());
+    CtrlClickRow(3);
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copiedBytes(), passwords[1].toUtf8());
 
     // The menu command copies the selection too, and with none selected the text is empty.
     Find<QTableView>("lvwPass").clearSelection();
