@@ -66,6 +66,18 @@
         <source>Total Words</source>
         <translation>Wörter insgesamt</translation>
     </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -313,6 +325,22 @@
         <source>&amp;About Zorvane</source>
         <translation>Ü&amp;ber Zorvane</translation>
     </message>
+    <message>
+        <source>&amp;Quantity</source>
+        <translation>&amp;Anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>Lä&amp;nge</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>&amp;Use Dictionary</source>
+        <translation>Wörterbuch &amp;verwenden</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>
@@ -411,7 +439,7 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
         <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
     </message>
     <message>
-        <source>The dictionary file could not be read. It was moved to "%1" so that none of its words are lost !</source>
+        <source>The dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
         <translation>Die Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
     </message>
     <message>
@@ -464,11 +492,11 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
         <translation>Sehr schwach</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
@@ -476,7 +504,7 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige Ganzzahl</translation>
     </message>
     <message>
@@ -502,6 +530,14 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
     <message>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>1 password generated</source>
+        <translation>1 Passwort erzeugt</translation>
+    </message>
+    <message>
+        <source>%1 passwords generated</source>
+        <translation>%1 Passwörter erzeugt</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,18 @@
         <source>Total Words</source>
         <translation>Nombre de mots</translation>
     </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Mot</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -295,7 +307,7 @@
     </message>
     <message>
         <source>&amp;How to use</source>
-        <translation>&amp;Mode d'emploi</translation>
+        <translation>&amp;Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>F1</source>
@@ -303,15 +315,31 @@
     </message>
     <message>
         <source>Contact technical support</source>
-        <translation>Contacter l'assistance technique</translation>
+        <translation>Contacter l&apos;assistance technique</translation>
     </message>
     <message>
         <source>Get more useful tools</source>
-        <translation>Plus d'outils utiles</translation>
+        <translation>Plus d&apos;outils utiles</translation>
     </message>
     <message>
         <source>&amp;About Zorvane</source>
         <translation>À &amp;propos de Zorvane</translation>
+    </message>
+    <message>
+        <source>&amp;Quantity</source>
+        <translation>&amp;Quantité</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Longueur</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>T&amp;ype</translation>
+    </message>
+    <message>
+        <source>&amp;Use Dictionary</source>
+        <translation>&amp;Utiliser le dictionnaire</translation>
     </message>
 </context>
 <context>
@@ -325,19 +353,19 @@
     <name>zorvane::ui::HelpWindow</name>
     <message>
         <source>Zorvane - How to use</source>
-        <translation>Zorvane - Mode d'emploi</translation>
+        <translation>Zorvane - Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation>Mode d'emploi</translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Find in the guide</source>
-        <translation>Rechercher dans le mode d'emploi</translation>
+        <translation>Rechercher dans le mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -404,15 +432,15 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
     <name>zorvane::ui::TfrmDict</name>
     <message>
         <source>Please enter a proper word !</source>
-        <translation>Veuillez saisir un mot valide !</translation>
+        <translation>Veuillez saisir un mot valide&#xa0;!</translation>
     </message>
     <message>
         <source>This word is already present in the dictionary !</source>
-        <translation>Ce mot figure déjà dans le dictionnaire !</translation>
+        <translation>Ce mot figure déjà dans le dictionnaire&#xa0;!</translation>
     </message>
     <message>
-        <source>The dictionary file could not be read. It was moved to "%1" so that none of its words are lost !</source>
-        <translation>Le fichier dictionnaire n'a pas pu être lu. Il a été déplacé vers « %1 » afin qu'aucun de ses mots ne soit perdu !</translation>
+        <source>The dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
+        <translation>Le fichier dictionnaire n&apos;a pas pu être lu. Il a été déplacé vers «&#xa0;%1&#xa0;» afin qu&apos;aucun de ses mots ne soit perdu&#xa0;!</translation>
     </message>
     <message>
         <source>%1
@@ -420,18 +448,18 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
 Close the dictionary manager without saving the dictionary ?</source>
         <translation>%1
 
-Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</translation>
+Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
     <message>
         <source>Dictionary is empty, please use dictionary manager to add words to dictionary !</source>
-        <translation>Le dictionnaire est vide. Veuillez y ajouter des mots avec le gestionnaire de dictionnaire !</translation>
+        <translation>Le dictionnaire est vide. Veuillez y ajouter des mots avec le gestionnaire de dictionnaire&#xa0;!</translation>
     </message>
     <message>
         <source>This list would take more than %1 GB of memory, please choose a smaller quantity, a shorter length or shorter dictionary words !</source>
-        <translation>Cette liste occuperait plus de %1 Go de mémoire. Veuillez choisir une quantité plus petite, une longueur plus courte ou des mots de dictionnaire plus courts !</translation>
+        <translation>Cette liste occuperait plus de %1&#xa0;Go de mémoire. Veuillez choisir une quantité plus petite, une longueur plus courte ou des mots de dictionnaire plus courts&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -464,32 +492,32 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</tran
         <translation>Très faible</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
         <translation>Indice de liste hors limites (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>« %1 » n'est pas un nombre entier valide</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Cannot open clipboard</source>
-        <translation>Impossible d'ouvrir le presse-papiers</translation>
+        <translation>Impossible d&apos;ouvrir le presse-papiers</translation>
     </message>
     <message>
         <source>Strength: 1 bit (%1)</source>
-        <translation>Robustesse : 1 bit (%1)</translation>
+        <translation>Robustesse&#xa0;: 1 bit (%1)</translation>
     </message>
     <message>
         <source>Strength: %1 bits (%2)</source>
-        <translation>Robustesse : %1 bits (%2)</translation>
+        <translation>Robustesse&#xa0;: %1 bits (%2)</translation>
     </message>
     <message>
         <source>1 row repeats an earlier one</source>
@@ -502,6 +530,14 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</tran
     <message>
         <source>Out of memory</source>
         <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>1 password generated</source>
+        <translation>1 mot de passe généré</translation>
+    </message>
+    <message>
+        <source>%1 passwords generated</source>
+        <translation>%1 mots de passe générés</translation>
     </message>
 </context>
 </TS>

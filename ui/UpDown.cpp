@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/untGenLib.h"
+#include "ui/AccessibleControls.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -75,6 +76,7 @@ void UpDown::SetBuddy(QLineEdit* buddy) {
     buddy_ = buddy;
     if (buddy_ != nullptr) {
         buddy_->installEventFilter(this);
+        DescribeAsSpinButton(*buddy_, *this);
     }
     updateGeometry();
 }
@@ -88,7 +90,15 @@ void UpDown::SetRange(int minimum, int maximum) {
 void UpDown::SetPosition(int position) {
     position_ = std::clamp(position, minimum_, maximum_);
     if (buddy_ != nullptr) {
+        // A number chosen whole stays chosen whole, so typing replaces it
+        // and a screen reader hears no selection come and go.
+        const bool wholeChosen =
+            buddy_->hasSelectedText() && buddy_->selectedText() == buddy_->text();
         buddy_->setText(QString::number(position_));
+        if (wholeChosen) {
+            buddy_->selectAll();
+        }
+        AnnounceValueChange(*buddy_, position_);
     }
 }
 

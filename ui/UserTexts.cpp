@@ -90,4 +90,12 @@ QString RepeatsText(std::size_t repeatedRows) {
         .arg(repeatedRows);
 }
 
+QString GeneratedText(std::size_t rows) {
+    if (rows == 1) {
+        return QCoreApplication::translate("zorvane::ui::UserTexts", "1 password generated");
+    }
+    return QCoreApplication::translate("zorvane::ui::UserTexts", "%1 passwords generated")
+        .arg(rows);
+}
+
 } // namespace zorvane::ui

@@ -19,4 +19,7 @@ QString StrengthText(int bits);
 // "1 row repeats an earlier one" / "N rows repeat an earlier one".
 QString RepeatsText(std::size_t repeatedRows);
 
+// "1 password generated" / "N passwords generated".
+QString GeneratedText(std::size_t rows);
+
 } // namespace zorvane::ui

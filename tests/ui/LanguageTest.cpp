@@ -115,13 +115,13 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::Main, "TfrmMain", "Zorvane"},
         {Window::Main, "pcMain", "General"},
         {Window::Main, "GroupBox1", "Password"},
-        {Window::Main, "Label1", "Quantity"},
-        {Window::Main, "Label2", "Length"},
+        {Window::Main, "Label1", "&Quantity"},
+        {Window::Main, "Label2", "&Length"},
         {Window::Main, "GroupBox2", "Contents"},
-        {Window::Main, "Label4", "Type"},
+        {Window::Main, "Label4", "&Type"},
         {Window::Main, "cboType",
          "Alphabets|Numeric|AlphaNumeric|Special Characters|AlphaSpecial|All"},
-        {Window::Main, "cbDict", "Use Dictionary"},
+        {Window::Main, "cbDict", "&Use Dictionary"},
         {Window::Main, "rbPrefix", "Prefix Word"},
         {Window::Main, "rbSuffix", "Suffix Word"},
         {Window::Main, "GroupBox3", "Case"},
@@ -145,9 +145,9 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::Main, "Getmoreusefultools1", "Get more useful tools"},
         {Window::Main, "About1", "&About Zorvane"},
         {Window::Dict, "TfrmDict", "Zorvane - Dictionary"},
-        {Window::Dict, "Label1", "Word"},
-        {Window::Dict, "btAdd", "Add"},
-        {Window::Dict, "btRemove", "Remove"},
+        {Window::Dict, "Label1", "&Word"},
+        {Window::Dict, "btAdd", "&Add"},
+        {Window::Dict, "btRemove", "&Remove"},
         {Window::Dict, "Label2", "Total Words"},
         {Window::About, "TfrmAbout", "About"},
         {Window::About, "Label3", "Zorvane"},
@@ -155,8 +155,7 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::About, "btnVisit", "Visit Website"},
         {Window::About, "btnOK", "OK"},
     });
-    const QAbstractItemModel& list =
-        *Find<QTableView>(windows_->Main(), "lvwPass").model();
+    const QAbstractItemModel& list = *Find<QTableView>(windows_->Main(), "lvwPass").model();
     EXPECT_EQ(list.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sr No"));
     EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Password"));
     EXPECT_EQ(EmptyDictionaryWarning(),
@@ -187,6 +186,8 @@ TEST_F(LanguageTest, EnglishErrorsAndStatusTextsAreTheSpecifiedOnes) {
         {ui::StrengthText(100), "Strength: 100 bits (Excellent)"},
         {ui::RepeatsText(1), "1 row repeats an earlier one"},
         {ui::RepeatsText(9000), "9000 rows repeat an earlier one"},
+        {ui::GeneratedText(1), "1 password generated"},
+        {ui::GeneratedText(250), "250 passwords generated"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shown, QString::fromUtf8(c.expected));
@@ -199,7 +200,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
     ExpectTexts({
         {Window::Main, "btnGenerate", "Passwörter &generieren"},
         {Window::Main, "dlgSave", "Speichern unter"},
-        {Window::Main, "cbDict", "Wörterbuch verwenden"},
+        {Window::Main, "cbDict", "Wörterbuch &verwenden"},
         {Window::Main, "GroupBox3", "Schreibweise"},
         {Window::Main, "Exit1", "Zorvane &beenden"},
         {Window::Dict, "TfrmDict", "Zorvane - Wörterbuch"},
@@ -213,6 +214,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
         ui::ErrorText(FileCreateError("/x/liste.txt", "Keine Berechtigung")),
         QStringLiteral("Die Datei „/x/liste.txt“ kann nicht erstellt werden. Keine Berechtigung"));
     EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Stärke: 47 Bit (Schwach)"));
+    EXPECT_EQ(ui::GeneratedText(3), QStringLiteral("3 Passwörter erzeugt"));
 }
 
 TEST_F(LanguageTest, FrenchWindowsAndMessages) {

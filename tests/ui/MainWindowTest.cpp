@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -530,17 +531,54 @@ TEST_F(MainWindowTest, ControlsAreAnnouncedByWhatTheyAre) {
         ASSERT_NE(announced, nullptr) << name;
         EXPECT_EQ(announced->text(QAccessible::Name), QString::fromLatin1(name));
     }
-    // On Linux a list box is named by its value, as Qt does for every
-    // desktop reader there; its caption reaches the reader as its label.
+    // The list box's caption reaches the reader as its label; its chosen item
+    // is its text, which a reader speaks as its value.
     QAccessibleInterface* type = QAccessible::queryAccessibleInterface(&Find<QComboBox>("cboType"));
     QStringList labels;
     for (const auto& [label, relation] : type->relations(QAccessible::Label)) {
         labels.append(label->text(QAccessible::Name));
     }
     EXPECT_TRUE(labels.contains(QStringLiteral("Type"))) << labels.join(u',').toStdString();
+    ASSERT_NE(type->textInterface(), nullptr);
+    EXPECT_EQ(type->textInterface()->text(0, type->textInterface()->characterCount()),
+              QStringLiteral("Alphabets"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&Find<QPushButton>("btnGenerate"))
                   ->text(QAccessible::Description),
               QStringLiteral("Click here to generate password"));
+}
+
+// The number boxes are spin buttons to a screen reader: their value and
+// range are the arrows', their text the box's own. What a reader says as the
+// user works is checked under a real one (tests/a11y).
+TEST_F(MainWindowTest, NumberBoxesAreSpinButtonsAndTheStatusLineANotification) {
+    Open();
+    QAccessibleInterface* quantity =
+        QAccessible::queryAccessibleInterface(&Find<QLineEdit>("edQty"));
+    EXPECT_EQ(quantity->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = quantity->valueInterface();
+    QAccessibleTextInterface* text = quantity->textInterface();
+    ASSERT_NE(value, nullptr);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(quantity->editableTextInterface(), nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 10000);
+    QTest::mouseClick(Find<ui::UpDown>("UpDown1").UpButton(), Qt::LeftButton);
+    EXPECT_EQ(value->currentValue().toInt(), 2);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("2"));
+    // Typed text beyond the arrows' range is the value as it stands.
+    Type("edQty", QStringLiteral("99999"));
+    EXPECT_EQ(value->currentValue().toInt(), 99999);
+    value->setCurrentValue(7);
+    EXPECT_EQ(Find<QLineEdit>("edQty").text(), QStringLiteral("7"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Find<QLineEdit>("edLen"))->role(),
+              QAccessible::SpinBox);
+
+    Click("btnGenerate");
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(&Find<QLabel>("lblStatus"));
+    EXPECT_EQ(status->role(), QAccessible::Notification);
+    EXPECT_EQ(status->text(QAccessible::Name),
+              QStringLiteral("7 passwords generated \u2014 Strength: 47 bits (Weak)"));
 }
 
 TEST_F(MainWindowTest, AltXEndsTheProgram) {
