@@ -2,6 +2,8 @@
 // The texts the windows build from what the core reports, in the user's
 // language.
 
+#include "core/WordEdits.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -21,5 +23,8 @@ QString RepeatsText(std::size_t repeatedRows);
 
 // "1 password generated" / "N passwords generated".
 QString GeneratedText(std::size_t rows);
+
+// The warning shown for a word the editing rules refuse; empty for Added.
+QString AddWordWarning(AddWordResult result);
 
 } // namespace zorvane::ui
