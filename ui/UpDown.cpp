@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/untGenLib.h"
 #include "ui/AccessibleControls.h"
+#include "ui/ArrowButton.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -27,8 +28,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
 }
 
 QToolButton* UpDown::MakeArrow(Qt::ArrowType arrow, int steps) {
-    auto* button = new QToolButton(this);
-    button->setArrowType(arrow);
+    auto* button = new ArrowButton(arrow, this);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -63,10 +63,12 @@ void UpDown::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// As tall as its box, so the two read as one control.
+// As tall as its box, so the two read as one control, and as wide as a line
+// of the font is high, so the arrows grow with the font.
 QSize UpDown::sizeHint() const {
-    constexpr int kWidth = 16;
-    return {kWidth, buddy_ != nullptr ? buddy_->sizeHint().height() : 21};
+    constexpr int kLeastWidth = 16;
+    return {std::max(kLeastWidth, fontMetrics().height()),
+            buddy_ != nullptr ? buddy_->sizeHint().height() : 21};
 }
 
 void UpDown::SetBuddy(QLineEdit* buddy) {
