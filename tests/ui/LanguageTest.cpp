@@ -16,6 +16,9 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMultiMap>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -191,6 +194,76 @@ TEST_F(LanguageTest, EnglishErrorsAndStatusTextsAreTheSpecifiedOnes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shown, QString::fromUtf8(c.expected));
+    }
+}
+
+// The letter after a single "&", lower-cased; none for a text without one.
+QChar AccessKey(const QString& text) {
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text.at(at) == u'&') {
+            if (text.at(at + 1) != u'&') {
+                return text.at(at + 1).toLower();
+            }
+            ++at; // "&&" is a plain "&"
+        }
+    }
+    return {};
+}
+
+// Every caption of window that answers to Alt and a letter, by the letter.
+QMultiMap<QChar, QString> AccessKeys(const QWidget& window) {
+    QMultiMap<QChar, QString> keys;
+    const auto add = [&keys](const QString& text, const QString& owner) {
+        if (const QChar key = AccessKey(text); !key.isNull()) {
+            keys.insert(key, owner);
+        }
+    };
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window) {
+            continue; // a menu or dialog of its own answers only while it is open
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
+            add(label->text(), label->objectName());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            add(button->text(), button->objectName());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            add(group->title(), group->objectName());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                add(tabs->tabText(tab), tabs->tabText(tab));
+            }
+        } else if (const auto* menus = qobject_cast<const QMenuBar*>(control)) {
+            for (const QAction* menu : menus->actions()) {
+                add(menu->text(), menu->text());
+            }
+        }
+    }
+    return keys;
+}
+
+// In every language each of a window's access keys reaches one control, and
+// the boxes, the list and the manager's controls have one.
+TEST_F(LanguageTest, AccessKeysAreUniqueInEveryWindowAndLanguage) {
+    for (const char* language : {"en_US", "de_DE", "fr_FR"}) {
+        about_.reset();
+        windows_.reset();
+        Speak(language);
+        const std::pair<QWidget*, QStringList> windows[] = {
+            {&windows_->Main(), {"Label1", "Label2", "Label4", "cbDict"}},
+            {&windows_->Dict(), {"Label1", "btAdd", "btRemove"}},
+        };
+        for (const auto& [window, keyed] : windows) {
+            const QMultiMap<QChar, QString> keys = AccessKeys(*window);
+            for (const QChar key : keys.uniqueKeys()) {
+                EXPECT_EQ(keys.count(key), 1) << language << " Alt+" << QString(key).toStdString()
+                                              << ": " << keys.values(key).join(u',').toStdString();
+            }
+            for (const QString& control : keyed) {
+                EXPECT_TRUE(keys.values().contains(control))
+                    << language << " " << window->objectName().toStdString() << "."
+                    << control.toStdString();
+            }
+        }
     }
 }
 
