@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -48,15 +49,24 @@ void BM_Generate_10000x99_All_Random(benchmark::State& state) {
 }
 BENCHMARK(BM_Generate_10000x99_All_Random)->Unit(benchmark::kMillisecond);
 
-// The floor: 4 random bytes per generated character, read in bulk.
-void BM_Getrandom_Floor_10000x99x4Bytes(benchmark::State& state) {
-    std::vector<unsigned char> bytes(10000 * 99 * 4);
+// The floor: the randomness the passwords carry, log2(10), log2(7) and
+// log2(26) bits for each digit, special and letter, in whole bytes, read in
+// one getrandom call.
+std::size_t CarriedRandomBytes(std::int32_t quantity, std::int32_t length) {
+    const double bitsPerCycle = std::log2(10.0) + std::log2(7.0) + std::log2(26.0);
+    const double bits = bitsPerCycle * quantity * length / 3.0;
+    return static_cast<std::size_t>(std::ceil(bits / 8.0));
+}
+
+void BM_Getrandom_Floor_10000x99_CarriedBytes(benchmark::State& state) {
+    std::vector<unsigned char> bytes(CarriedRandomBytes(10000, 99));
     for (auto _ : state) {
         FillFromKernel(bytes.data(), bytes.size());
         benchmark::DoNotOptimize(bytes.data());
     }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_Getrandom_Floor_10000x99x4Bytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Getrandom_Floor_10000x99_CarriedBytes)->Unit(benchmark::kMillisecond);
 
 void BM_Generate_99999x30_All_Random(benchmark::State& state) {
     GenerateRun(state, 99999, 30);
