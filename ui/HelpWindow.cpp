@@ -1,9 +1,9 @@
 #include "ui/HelpWindow.h"
 
+#include "ui/ArrowButton.h"
 #include "ui/Contrast.h"
+#include "ui/GuideAccessibility.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,44 +92,6 @@ QString GuideStyleSheet(const QPalette& palette) {
         .arg(text, heading, boxes, lines);
 }
 
-namespace {
-
-// Marks a label whose appearance a screen reader announces by itself, as a
-// notification: the find bar's verdict comes while the focus stays in the
-// find field, where nothing else would be read.
-const char* const kAnnouncedWhenShown = "zorvaneAnnouncedWhenShown";
-
-class AnnouncedLabel : public QAccessibleWidget {
-public:
-    explicit AnnouncedLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            return static_cast<QLabel*>(widget())->text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* AnnouncedLabels(const QString& /*className*/, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label != nullptr && label->property(kAnnouncedWhenShown).toBool()) {
-        return new AnnouncedLabel(label);
-    }
-    return nullptr;
-}
-
-void MarkAnnouncedWhenShown(QLabel* label) {
-    static const bool installed = [] {
-        QAccessible::installFactory(AnnouncedLabels);
-        return true;
-    }();
-    (void)installed;
-    label->setProperty(kAnnouncedWhenShown, true);
-}
-
-} // namespace
-
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Zorvane - How to use"));
     setObjectName(QStringLiteral("HelpWindow"));
@@ -174,12 +136,13 @@ void HelpWindow::MakeFindBar() {
     findText_->installEventFilter(this);
 
     auto makeButton = [this](const QString& name, const QString& caption, Qt::ArrowType arrow) {
-        auto* button = new QToolButton(findBar_);
+        // Its arrows grow with the font like the find box beside them.
+        QToolButton* button =
+            arrow == Qt::NoArrow ? new QToolButton(findBar_) : new ArrowButton(arrow, findBar_);
         button->setObjectName(name);
         button->setText(caption);
         button->setAccessibleName(caption);
         button->setToolTip(caption);
-        button->setArrowType(arrow);
         return button;
     };
     QToolButton* previous =
@@ -193,6 +156,7 @@ void HelpWindow::MakeFindBar() {
 
     findStatus_ = new QLabel(findBar_);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
+    // The verdict comes while the focus stays in the find field.
     MarkAnnouncedWhenShown(findStatus_);
     findStatus_->hide();
     connect(findText_, &QLineEdit::textEdited, this, [this] { ShowFindVerdict({}); });

@@ -80,7 +80,7 @@ QString ErrorText(const std::exception& error) {
         return UserTexts::tr("Out of memory");
     }
     // A failure of the system itself (no randomness, no memory): its own words.
-    return QString::fromUtf8(error.what());
+    return ToQString(error.what());
 }
 
 QString StrengthText(int bits) {
@@ -108,6 +108,13 @@ QString AddWordWarning(AddWordResult result) {
         break;
     }
     return {};
+}
+
+QString GeneratedText(std::size_t rows) {
+    if (rows == 1) {
+        return UserTexts::tr("1 password generated");
+    }
+    return UserTexts::tr("%1 passwords generated").arg(rows);
 }
 
 } // namespace zorvane::ui

@@ -16,8 +16,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMimeData>
 #include <QProcess>
@@ -459,28 +459,6 @@ TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
 
 // ---- No settings file ----
 
-// The program's settings-free life, run in a child process of this test
-// program with a fresh config and home folder: the windows made, the save
-// dialog used for real, and everything destroyed.
-TEST(NoSettingsFileChild, DISABLED_UsesTheSaveDialogAndEnds) {
-    const char* work = std::getenv("ZORVANE_TEST_WORK");
-    ASSERT_NE(work, nullptr);
-    const fs::path list = fs::path(work) / "list.txt";
-    {
-        FakePrompter prompter;
-        prompter.runDialogs = true;
-        prompter.fileToChoose = Q(list);
-        ProgramWindows program(prompter, (fs::path(work) / "zorvane.dic").string());
-        program.Generate(QStringLiteral("3"));
-        Click(program.Main(), "btnSaveToFile");
-        ProgramWindows::WaitForSave(program.Main());
-        EXPECT_EQ(prompter.fileDialogsShown, 1);
-        EXPECT_FALSE(prompter.lastDialogNative) << "the desktop's dialog records saved files";
-        EXPECT_TRUE(prompter.errors.isEmpty());
-    }
-    EXPECT_TRUE(fs::exists(list)) << "the dialog was used";
-}
-
 // Every entry under root, for a failure message.
 std::string Entries(const fs::path& root) {
     std::string entries;
@@ -506,9 +484,10 @@ std::string Files(const fs::path& root) {
     return files;
 }
 
-// Runs the child above with a fresh config and home folder, started by
-// launcher (empty: directly) with the extra environment, and checks that it
-// wrote nothing there.
+// Runs the helper program zorvane_no_settings_child, which lives the
+// program's life with the save dialog, with fresh config and home folders,
+// started by launcher (empty: directly) with the extra environment; nothing
+// may be recorded there.
 void ExpectNothingRecorded(const QStringList& launcher,
                            const std::vector<std::pair<QString, QString>>& extraEnvironment) {
     TempFolder folder;
@@ -521,22 +500,19 @@ void ExpectNothingRecorded(const QStringList& launcher,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Q(config));
     environment.insert(QStringLiteral("HOME"), Q(home));
-    environment.insert(QStringLiteral("ZORVANE_TEST_WORK"), Q(work));
     for (const auto& [name, value] : extraEnvironment) {
         environment.insert(name, value);
     }
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments = launcher;
-    arguments << QCoreApplication::applicationFilePath()
-              << QStringLiteral("--gtest_filter=NoSettingsFileChild.*")
-              << QStringLiteral("--gtest_also_run_disabled_tests");
+    arguments << QStringLiteral(ZORVANE_NO_SETTINGS_CHILD) << Q(work);
     child.start(arguments.takeFirst(), arguments);
     ASSERT_TRUE(child.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
-    ASSERT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
     EXPECT_EQ(Files(config), "");
     EXPECT_EQ(Files(home / ".config"), "");
     EXPECT_EQ(Entries(home / ".local"), "") << "no recent files";
