@@ -6,7 +6,8 @@
 
 namespace zorvane::app {
 
-ApplicationWindows::ApplicationWindows(ui::Prompter& prompter, const std::string& dictionaryPath)
+ApplicationWindows::ApplicationWindows(ui::Prompter& prompter,
+                                       const std::optional<std::string>& dictionaryPath)
     : frmMain_(prompter, dictionaryPath), frmDict_(prompter, dictionaryPath) {
     using ui::TfrmMain;
     QObject::connect(&frmMain_, &TfrmMain::DictionaryManagerRequested, &frmDict_,

@@ -15,6 +15,12 @@ FileCreateError::FileCreateError(const std::string& path, const std::string& rea
 FileOpenError::FileOpenError(const std::string& path, const std::string& reason)
     : std::runtime_error("Cannot open file \"" + path + "\". " + reason), FileError(path, reason) {}
 
+DictionaryTooLargeError::DictionaryTooLargeError(unsigned long long limitBytes)
+    : std::length_error("The dictionary would be larger than " +
+                        std::to_string(limitBytes / (1024 * 1024)) +
+                        " MiB, the most Zorvane can read back, so the file was not changed !"),
+      limitBytes_(limitBytes) {}
+
 ConvertError::ConvertError(const std::string& text)
     : std::invalid_argument("'" + text + "' is not a valid integer value"), text_(text) {}
 

@@ -54,6 +54,12 @@ QString ErrorText(const std::exception& error) {
                                            "List index out of bounds (%1)")
             .arg(index->Index());
     }
+    if (const auto* tooLarge = dynamic_cast<const DictionaryTooLargeError*>(&error)) {
+        return QCoreApplication::translate("zorvane::ui::UserTexts",
+                                           "The dictionary would be larger than %1 MiB, the most "
+                                           "Zorvane can read back, so the file was not changed !")
+            .arg(tooLarge->LimitBytes() / (1024 * 1024));
+    }
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
         return QCoreApplication::translate("zorvane::ui::UserTexts",
                                            "'%1' is not a valid integer value")
