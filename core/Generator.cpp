@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace zorvane {
 
@@ -19,6 +20,85 @@ std::string_view CharClassCharacters(CharClass charClass) {
         return kSpecials;
     }
     return kLetters;
+}
+
+bool IsAllowedSpecial(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool letter = AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z';
+    const bool digit = c >= '0' && c <= '9';
+    return byte > 0x20 && byte < 0x7F && !letter && !digit;
+}
+
+std::string_view CharacterSets::Of(CharClass charClass) const {
+    switch (charClass) {
+    case CharClass::Letters:
+        return letters;
+    case CharClass::Digits:
+        return digits;
+    case CharClass::Specials:
+        return specials;
+    }
+    return letters;
+}
+
+namespace {
+
+// Whether options leave the ASCII character c out of every class. Letters are
+// compared in lower case, so either case of a letter leaves out both.
+class Exclusions {
+public:
+    explicit Exclusions(const PasswordOptions& options) {
+        if (options.noLookAlikes) {
+            Add(kLookAlikes);
+        }
+        Add(options.exclude);
+    }
+
+    bool Excludes(char c) const { return excluded_[Index(c)]; }
+
+private:
+    void Add(std::string_view characters) {
+        for (const char c : characters) {
+            if (static_cast<unsigned char>(c) < 0x80) {
+                excluded_[Index(c)] = true;
+            }
+        }
+    }
+    static std::size_t Index(char c) { return static_cast<unsigned char>(AsciiLower(c)); }
+
+    std::array<bool, 256> excluded_{};
+};
+
+std::string Without(std::string_view set, const Exclusions& exclusions) {
+    std::string kept;
+    for (const char c : set) {
+        if (!exclusions.Excludes(c)) {
+            kept.push_back(c);
+        }
+    }
+    return kept;
+}
+
+// The allowed characters of typed, each once, in the order they first appear.
+std::string SpecialSet(std::string_view typed, const Exclusions& exclusions) {
+    std::array<bool, 256> seen{};
+    std::string set;
+    for (const char c : typed) {
+        auto& already = seen[static_cast<unsigned char>(c)];
+        if (IsAllowedSpecial(c) && !already && !exclusions.Excludes(c)) {
+            set.push_back(c);
+        }
+        already = true;
+    }
+    return set;
+}
+
+} // namespace
+
+CharacterSets CharacterSetsFor(const PasswordOptions& options) {
+    const Exclusions exclusions(options);
+    return {Without(kLetters, exclusions), Without(kDigits, exclusions),
+            SpecialSet(options.specials, exclusions)};
 }
 
 namespace {
@@ -59,12 +139,58 @@ ClassPattern::ClassPattern(ContentType contentType) {
     }
 }
 
+ClassPattern::ClassPattern(ContentType contentType, const CharacterSets& sets) {
+    for (std::size_t position = 0; position < kPeriod; ++position) {
+        const CharClass charClass = ClassAt(contentType, position);
+        steps_[position] = {charClass, sets.Of(charClass)};
+    }
+}
+
+std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options) {
+    const CharacterSets sets = CharacterSetsFor(options);
+    const ClassPattern pattern(options.contentType, sets);
+    for (const CharClass charClass : {CharClass::Letters, CharClass::Digits, CharClass::Specials}) {
+        for (std::size_t position = 0; position < ClassPattern::kPeriod; ++position) {
+            if (pattern[position].charClass == charClass && pattern[position].characters.empty()) {
+                return charClass;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+const char* EmptyClassMessage(CharClass charClass) {
+    switch (charClass) {
+    case CharClass::Letters:
+        break;
+    case CharClass::Digits:
+        return "No characters are left for digits !";
+    case CharClass::Specials:
+        return "No characters are left for special characters !";
+    }
+    return "No characters are left for letters !";
+}
+
+} // namespace
+
+EmptyClassError::EmptyClassError(CharClass charClass)
+    : std::runtime_error(EmptyClassMessage(charClass)), class_(charClass) {}
+
 std::string_view PickDictionaryWord(const WordList& words, RandomSource& source) {
     const std::uint32_t index = source.Draw(static_cast<std::uint32_t>(words.size()));
     if (index >= words.size()) {
         throw ListIndexError(index);
     }
     return words[index];
+}
+
+std::int32_t WordsPerPassword(const PasswordOptions& options) {
+    if (!options.useDictionary) {
+        return 0;
+    }
+    return std::max(options.wordCount, std::int32_t{1});
 }
 
 namespace {
@@ -115,42 +241,116 @@ void AppendBody(std::string& text, const ClassPattern& pattern, CaseMode caseMod
 
 } // namespace
 
+namespace {
+
+// The words of one password, drawn one after another, and how many
+// characters they take with their separators.
+class Phrase {
+public:
+    Phrase(const PasswordOptions& options, const WordList& words)
+        : words_(words), separator_(options.separator),
+          separatorCharacters_(CharacterCount(options.separator)) {
+        picked_.reserve(static_cast<std::size_t>(WordsPerPassword(options)));
+        picked_.resize(picked_.capacity());
+    }
+
+    void Draw(RandomSource& source) {
+        characters_ = 0;
+        for (auto& word : picked_) {
+            word = PickDictionaryWord(words_, source);
+            characters_ += CharacterCount(word);
+        }
+        if (!picked_.empty()) {
+            characters_ += (picked_.size() - 1) * separatorCharacters_;
+        }
+    }
+
+    std::size_t Characters() const { return characters_; }
+
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const auto word : picked_) {
+            bytes += word.size();
+        }
+        return picked_.empty() ? 0 : bytes + (picked_.size() - 1) * separator_.size();
+    }
+
+    void AppendTo(std::string& text) const {
+        for (std::size_t i = 0; i < picked_.size(); ++i) {
+            if (i > 0) {
+                text.append(separator_);
+            }
+            text.append(picked_[i]);
+        }
+    }
+
+private:
+    const WordList& words_;
+    std::string_view separator_;
+    std::size_t separatorCharacters_;
+    std::vector<std::string_view> picked_;
+    std::size_t characters_ = 0;
+};
+
+} // namespace
+
 void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
               RandomSource& source) {
-    const ClassPattern pattern(options.contentType);
+    const CharacterSets sets = CharacterSetsFor(options);
+    if (const auto empty = EmptyNeededClass(options)) {
+        throw EmptyClassError(*empty);
+    }
+    const ClassPattern pattern(options.contentType, sets);
+    Phrase phrase(options, words);
     // 64-bit so that a quantity of INT32_MAX cannot overflow the counter.
     for (std::int64_t serial = 1; serial <= options.quantity; ++serial) {
-        std::string_view word;
-        if (options.useDictionary) {
-            word = PickDictionaryWord(words, source);
-        }
+        phrase.Draw(source);
         const std::int64_t remaining = static_cast<std::int64_t>(options.length) -
-                                       static_cast<std::int64_t>(CharacterCount(word));
+                                       static_cast<std::int64_t>(phrase.Characters());
         const std::size_t bodyLength = remaining > 0 ? static_cast<std::size_t>(remaining) : 0;
 
         GeneratedPassword password{static_cast<std::int32_t>(serial), {}};
         // Wiped at the end of the turn: the partial password when a draw
         // fails, or what moving a short password leaves in the string object.
         const StringWiper wipeLeftovers(password.text);
-        password.text.reserve(word.size() + bodyLength);
+        password.text.reserve(phrase.Bytes() + bodyLength);
         if (options.placement == WordPlacement::Prefix) {
-            password.text.append(word);
+            phrase.AppendTo(password.text);
             AppendBody(password.text, pattern, options.caseMode, bodyLength, source);
         } else {
             AppendBody(password.text, pattern, options.caseMode, bodyLength, source);
-            password.text.append(word);
+            phrase.AppendTo(password.text);
         }
         sink(std::move(password));
     }
 }
 
+namespace {
+
+std::uint64_t SaturatingMultiply(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::uint64_t>::max()
+                                                  : product;
+}
+
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::uint64_t>::max() : sum;
+}
+
+} // namespace
+
 std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longestWordBytes) {
     const auto rows = static_cast<std::uint64_t>(std::max(options.quantity, 0));
     // The body is ASCII, so its characters are bytes; it never outgrows length.
     const auto bodyBytes = static_cast<std::uint64_t>(std::max(options.length, 0));
-    const std::uint64_t wordBytes = options.useDictionary ? longestWordBytes : 0;
     // Saturates instead of wrapping, so that an absurd run never looks small.
     constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    const auto wordCount = static_cast<std::uint64_t>(WordsPerPassword(options));
+    const std::uint64_t wordBytes =
+        wordCount == 0 ? 0
+                       : SaturatingAdd(SaturatingMultiply(wordCount, longestWordBytes),
+                                       SaturatingMultiply(wordCount - 1, options.separator.size()));
     const std::uint64_t fixedRowBytes = bodyBytes + kRunRowOverheadBytes;
     if (wordBytes > kMost - fixedRowBytes) {
         return rows == 0 ? 0 : kMost;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -33,7 +35,18 @@ inline constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 inline constexpr std::string_view kDigits = "1234567890";
 inline constexpr std::string_view kSpecials = "!@#$&*%";
 
+// The characters each class holds when no option narrows it.
 std::string_view CharClassCharacters(CharClass charClass);
+
+// Characters that are easily taken for one another in many fonts: 0 and 1
+// among the digits, i, l and o among the letters. Letters are drawn in lower
+// case and cased afterwards, so leaving out i, l and o also leaves out I, L
+// and O.
+inline constexpr std::string_view kLookAlikes = "01ilo";
+
+// Whether c may stand in a set of special characters: printable ASCII that
+// is neither a letter, a digit nor a blank.
+bool IsAllowedSpecial(char c);
 
 struct PasswordOptions {
     std::int32_t quantity = 1;
@@ -42,6 +55,54 @@ struct PasswordOptions {
     bool useDictionary = false;
     WordPlacement placement = WordPlacement::Prefix;
     CaseMode caseMode = CaseMode::Random;
+
+    // The options below narrow or widen what a password is made of. At their
+    // defaults every password is drawn exactly as without them.
+
+    // Leave out kLookAlikes.
+    bool noLookAlikes = false;
+    // Characters that never appear among the generated characters; a letter
+    // in either case leaves out both cases. Bytes that are not ASCII are
+    // ignored (no generated character is one). Dictionary words are never
+    // changed.
+    std::string exclude;
+    // The set a special character is drawn from. Only characters for which
+    // IsAllowedSpecial holds count, each once, in the order of their first
+    // appearance; anything else is ignored.
+    std::string specials = std::string(kSpecials);
+    // With useDictionary: how many words each password carries, each its own
+    // draw, joined by separator; the phrase stands where the one word would.
+    // Values below 1 count as 1.
+    std::int32_t wordCount = 1;
+    std::string separator = "-";
+};
+
+// The characters each class is drawn from under given options: the default
+// sets in their default order, less what the options leave out. Letters are
+// the lower-case ones.
+struct CharacterSets {
+    std::string letters;
+    std::string digits;
+    std::string specials;
+
+    std::string_view Of(CharClass charClass) const;
+};
+CharacterSets CharacterSetsFor(const PasswordOptions& options);
+
+// The first class the content type draws from (in the order letters, digits,
+// specials) that the options leave empty, or absent when every class it draws
+// from has characters. The type alone decides what it needs, whatever the
+// length: Numeric needs digits even for a password made of a word alone.
+std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options);
+
+// The settings leave no characters for a class the content type needs.
+class EmptyClassError : public std::runtime_error {
+public:
+    explicit EmptyClassError(CharClass charClass);
+    CharClass Class() const noexcept { return class_; }
+
+private:
+    CharClass class_;
 };
 
 struct GeneratedPassword {
@@ -53,7 +114,10 @@ struct GeneratedPassword {
 using PasswordSink = std::function<void(GeneratedPassword&&)>;
 
 // Runs a whole generation. With useDictionary and no words, throws
-// ListIndexError(0) before the first password reaches the sink.
+// ListIndexError(0) before the first password reaches the sink; when
+// EmptyNeededClass finds a class empty, throws EmptyClassError before any draw.
+// The order of draws in a password: its words, one after another, then one
+// draw per generated character, left to right.
 void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
               RandomSource& source = ProcessRandomSource());
 
@@ -66,8 +130,9 @@ inline constexpr std::uint64_t kMaxRunListBytes = std::uint64_t{1} << 30;
 inline constexpr std::uint64_t kRunRowOverheadBytes = sizeof(std::string) + 64;
 
 // An upper bound of the memory a run's list of passwords takes, in bytes:
-// every row holding the longest word and a full-length body, plus the
-// per-row overhead. longestWordBytes counts only with useDictionary.
+// every row holding its words all of the longest word's size with their
+// separators, a full-length body, and the per-row overhead.
+// longestWordBytes counts only with useDictionary.
 std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longestWordBytes);
 
 // The length in bytes of the longest word; 0 without words.
@@ -83,6 +148,10 @@ inline char PickRandomChar(std::string_view set, RandomSource& source = ProcessR
 std::string_view PickDictionaryWord(const WordList& words,
                                     RandomSource& source = ProcessRandomSource());
 
+// The number of words a password of options carries: wordCount, at least 1,
+// with useDictionary; 0 without.
+std::int32_t WordsPerPassword(const PasswordOptions& options);
+
 // The class of every generated character, by its position in the password.
 // Alternating types start with the second class of their pair ("1a1A",
 // "!a!A") and All cycles digit, special, letter, so the order repeats every
@@ -96,7 +165,10 @@ public:
         std::string_view characters;
     };
 
+    // The default sets.
     explicit ClassPattern(ContentType contentType);
+    // The steps read their characters from sets, which must outlive the pattern.
+    ClassPattern(ContentType contentType, const CharacterSets& sets);
     const Step& operator[](std::size_t position) const { return steps_[position % kPeriod]; }
 
 private:

@@ -87,4 +87,44 @@ void SavePasswordListFile(const std::string& path, std::span<const std::string> 
     WriteFileAtomically(path, text);
 }
 
+void AppendCsvRow(std::string& out, std::uint64_t serial, std::string_view password) {
+    out.append(std::to_string(serial)).push_back(',');
+    if (password.find_first_of("\",\r\n") == std::string_view::npos) {
+        out.append(password);
+    } else {
+        out.push_back('"');
+        for (const char c : password) {
+            if (c == '"') {
+                out.push_back('"');
+            }
+            out.push_back(c);
+        }
+        out.push_back('"');
+    }
+    out.append(kLineEnd);
+}
+
+std::string BuildCsvFileText(std::span<const std::string> passwords) {
+    // A row is at most its number (20 digits), a comma, the password with
+    // every byte doubled inside two quotes, and CR LF: reserving that keeps
+    // the text from reallocating and leaving copies of the passwords behind.
+    std::size_t bound = kCsvHeadingLine.size();
+    for (const auto& password : passwords) {
+        bound += 20 + 1 + 2 * password.size() + 2 + kLineEnd.size();
+    }
+    std::string text;
+    text.reserve(bound);
+    text.append(kCsvHeadingLine);
+    for (std::size_t i = 0; i < passwords.size(); ++i) {
+        AppendCsvRow(text, i + 1, passwords[i]);
+    }
+    return text;
+}
+
+void SavePasswordCsvFile(const std::string& path, std::span<const std::string> passwords) {
+    std::string text = BuildCsvFileText(passwords);
+    const StringWiper wipeText(text);
+    WriteFileAtomically(path, text);
+}
+
 } // namespace zorvane

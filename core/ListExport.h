@@ -1,6 +1,7 @@
 #pragma once
 // The texts a generated list leaves the program as: the saved file and the clipboard.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -26,5 +27,21 @@ std::string BuildClipboardText(std::span<const std::string> selectedPasswords);
 
 // Writes BuildListFileText atomically, owner-only; FileCreateError on failure.
 void SavePasswordListFile(const std::string& path, std::span<const std::string> passwords);
+
+// The list as comma-separated values (RFC 4180): UTF-8 without a byte-order
+// mark, every line ending in CR LF, the heading first.
+inline constexpr std::string_view kCsvHeadingLine = "\"Sr No\",\"Password\"\r\n";
+
+// Appends the row numbered serial: the number, a comma, the password and CR
+// LF. A password holding a double quote, a comma, CR or LF is enclosed in
+// double quotes with each of its double quotes doubled; any other stands as
+// it is.
+void AppendCsvRow(std::string& out, std::uint64_t serial, std::string_view password);
+
+// The heading and one row per password, numbered from 1.
+std::string BuildCsvFileText(std::span<const std::string> passwords);
+
+// Writes BuildCsvFileText atomically, owner-only; FileCreateError on failure.
+void SavePasswordCsvFile(const std::string& path, std::span<const std::string> passwords);
 
 } // namespace zorvane

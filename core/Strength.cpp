@@ -16,9 +16,10 @@ namespace {
 
 // Bits from the generated characters alone: one period of the class pattern
 // summed and scaled, plus the partial tail.
-double GeneratedBits(ContentType contentType, std::int64_t count) {
+double GeneratedBits(const PasswordOptions& options, std::int64_t count) {
     constexpr auto kPeriod = static_cast<std::int64_t>(ClassPattern::kPeriod);
-    const ClassPattern pattern(contentType);
+    const CharacterSets sets = CharacterSetsFor(options);
+    const ClassPattern pattern(options.contentType, sets);
     double periodBits = 0.0;
     double tailBits = 0.0;
     for (std::int64_t i = 0; i < kPeriod; ++i) {
@@ -105,17 +106,25 @@ WordListFigures MeasureWords(const WordList& words) {
 
 std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,
                                                    const WordListFigures& words) {
+    if (EmptyNeededClass(options)) {
+        return std::nullopt;
+    }
     double bits = 0.0;
     std::int64_t generated = options.length;
-    if (options.useDictionary) {
+    if (const std::int32_t wordCount = WordsPerPassword(options); wordCount > 0) {
         if (words.count == 0) {
             return std::nullopt;
         }
-        bits += WordBits(words);
-        generated -= static_cast<std::int64_t>(words.longestCharacters);
+        // Each word is its own draw, so their bits add up; the phrase is
+        // taken as long as its longest words with every separator. Words
+        // come from a file of bounded size, so the product stays far inside
+        // 64 bits.
+        bits += wordCount * WordBits(words);
+        generated -= wordCount * static_cast<std::int64_t>(words.longestCharacters) +
+                     (wordCount - 1) * static_cast<std::int64_t>(CharacterCount(options.separator));
     }
     if (generated > 0) {
-        bits += GeneratedBits(options.contentType, generated);
+        bits += GeneratedBits(options, generated);
     }
     // A tiny allowance keeps exact sums such as 8 x log2(2^k) from flooring one bit low.
     return static_cast<int>(std::floor(bits + 1e-9));

@@ -28,10 +28,12 @@ struct WordListFigures {
 WordListFigures MeasureWords(const WordList& words);
 
 // Whole bits of min-entropy of one password of options, or absent when the
-// settings cannot make a password (a word is asked for and there is none).
-// With a word, the longest word is assumed (fewest generated characters) and
-// the word adds log2 of the word count divided by the most repeats of one word,
-// so the figure is never flattering.
+// settings cannot make a password (a word is asked for and there is none, or
+// EmptyNeededClass finds a class empty). Each generated character adds log2
+// of its class's size after the options' exclusions. With words, the longest
+// word is assumed for each (fewest generated characters) and each word adds
+// log2 of the word count divided by the most repeats of one word, so the
+// figure is never flattering.
 std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,
                                                    const WordListFigures& words);
 std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const WordList& words);

@@ -27,8 +27,9 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file groff-base lintian
   # a reference generator to benchmark against
   pwgen
-  # the screen-reader walk over the accessibility bus
-  python3-pyatspi at-spi2-core dbus
+  # the screen-reader walk over the accessibility bus, and the spoken checks: the
+  # Orca screen reader, speech-dispatcher writing its speech as text, a window manager
+  python3-pyatspi at-spi2-core dbus orca speech-dispatcher openbox
 )
 
 packages=("${run_packages[@]}")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Brings the translation sources (translations/*.ts) up to date with the texts
-# in the code and the window layouts, then fills new messages from the team's
-# glossary when one is given.
+# in the code and the window layouts. A new or changed text arrives as an
+# unfinished entry for a translator to fill in; on an unchanged checkout
+# nothing changes, as the files are kept in lupdate's own form.
 #
-#   scripts/update-translations.sh [--glossary GLOSSARY.tsv --filler FILL_TS.py]
+#   scripts/update-translations.sh
 #   scripts/update-translations.sh --check     # changes nothing
 #
 # --check runs the same update on copies and fails, listing them, when any
@@ -15,14 +16,10 @@ lupdate="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
 languages=(de fr)
 
 check=0
-glossary=""
-filler=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --check) check=1 ;;
-    --glossary) glossary="$2"; shift ;;
-    --filler) filler="$2"; shift ;;
-    *) echo "usage: $0 [--check] [--glossary FILE.tsv --filler FILL_TS.py]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--check]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -76,8 +73,4 @@ fi
 for language in "${languages[@]}"; do
   ts="$root/translations/zorvane_$language.ts"
   update "$language" "$ts"
-  if [ -n "$glossary" ]; then
-    # It lists what the glossary lacks: that is left for a translator.
-    python3 "$filler" "$glossary" "$ts" --language "$language" || true
-  fi
 done

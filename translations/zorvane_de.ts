@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DesktopPrompter</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -315,10 +322,93 @@
     </message>
 </context>
 <context>
+    <name>UserTexts</name>
+    <message>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Sehr schwach</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Die Zwischenablage kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Stärke: 1 Bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Stärke: %1 Bit (%2)</translation>
+    </message>
+    <message>
+        <source>1 row repeats an earlier one</source>
+        <translation>1 Zeile wiederholt eine frühere</translation>
+    </message>
+    <message>
+        <source>%1 rows repeat an earlier one</source>
+        <translation>%1 Zeilen wiederholen eine frühere</translation>
+    </message>
+    <message>
+        <source>Please enter a proper word !</source>
+        <translation>Bitte geben Sie ein gültiges Wort ein!</translation>
+    </message>
+    <message>
+        <source>This word is already present in the dictionary !</source>
+        <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
+    </message>
+    <message>
+        <source>The dictionary would be larger than %1 MiB, the most Zorvane can read back, so the file was not changed !</source>
+        <translation>Das Wörterbuch wäre größer als %1 MiB, mehr als Zorvane wieder lesen kann. Die Datei wurde daher nicht geändert!</translation>
+    </message>
+    <message>
+        <source>This word holds characters that cannot be seen, such as control characters or direction marks, please type it without them !</source>
+        <translation>Dieses Wort enthält unsichtbare Zeichen wie Steuerzeichen oder Richtungsmarken. Bitte geben Sie es ohne sie ein!</translation>
+    </message>
+    <message>
+        <source>The dictionary cannot grow beyond %1 MiB, please remove words before adding more !</source>
+        <translation>Das Wörterbuch kann nicht größer als %1 MiB werden. Bitte entfernen Sie Wörter, bevor Sie weitere hinzufügen!</translation>
+    </message>
+</context>
+<context>
     <name>zorvane::ui::DictionaryModel</name>
     <message>
         <source>Word</source>
         <translation>Wort</translation>
+    </message>
+    <message>
+        <source>This word holds characters that cannot be seen, so it is never put into a password</source>
+        <translation>Dieses Wort enthält unsichtbare Zeichen und wird deshalb nie in ein Passwort übernommen</translation>
     </message>
 </context>
 <context>
@@ -387,13 +477,6 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
     </message>
 </context>
 <context>
-    <name>zorvane::ui::Prompter</name>
-    <message>
-        <source>Zorvane</source>
-        <translation>Zorvane</translation>
-    </message>
-</context>
-<context>
     <name>zorvane::ui::TfrmAbout</name>
     <message>
         <source>Version %1.%2</source>
@@ -403,15 +486,7 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
 <context>
     <name>zorvane::ui::TfrmDict</name>
     <message>
-        <source>Please enter a proper word !</source>
-        <translation>Bitte geben Sie ein gültiges Wort ein!</translation>
-    </message>
-    <message>
-        <source>This word is already present in the dictionary !</source>
-        <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
-    </message>
-    <message>
-        <source>The dictionary file could not be read. It was moved to "%1" so that none of its words are lost !</source>
+        <source>The dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
         <translation>Die Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
     </message>
     <message>
@@ -421,6 +496,14 @@ Close the dictionary manager without saving the dictionary ?</source>
         <translation>%1
 
 Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translation>
+    </message>
+    <message>
+        <source>There is no home folder for this user, so the dictionary cannot be saved !</source>
+        <translation>Dieser Benutzer hat keinen persönlichen Ordner, daher kann das Wörterbuch nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Part of the dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
+        <translation>Ein Teil der Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
     </message>
 </context>
 <context>
@@ -433,6 +516,14 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
         <source>This list would take more than %1 GB of memory, please choose a smaller quantity, a shorter length or shorter dictionary words !</source>
         <translation>Diese Liste würde mehr als %1 GB Arbeitsspeicher belegen. Bitte wählen Sie eine kleinere Anzahl, eine geringere Länge oder kürzere Wörterbuchwörter!</translation>
     </message>
+    <message>
+        <source>There is no home folder for this user, so Zorvane has no place for a dictionary and works without one !</source>
+        <translation>Dieser Benutzer hat keinen persönlichen Ordner. Zorvane hat daher keinen Platz für ein Wörterbuch und arbeitet ohne eines!</translation>
+    </message>
+    <message>
+        <source>Every word of the dictionary holds characters that cannot be seen, please use dictionary manager to add words to dictionary !</source>
+        <translation>Jedes Wort des Wörterbuchs enthält unsichtbare Zeichen. Bitte fügen Sie mit der Wörterbuchverwaltung Wörter hinzu!</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::UpDown</name>
@@ -443,65 +534,6 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
     <message>
         <source>Decrease</source>
         <translation>Verringern</translation>
-    </message>
-</context>
-<context>
-    <name>zorvane::ui::UserTexts</name>
-    <message>
-        <source>Weak</source>
-        <translation>Schwach</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Gut</translation>
-    </message>
-    <message>
-        <source>Excellent</source>
-        <translation>Ausgezeichnet</translation>
-    </message>
-    <message>
-        <source>Poor</source>
-        <translation>Sehr schwach</translation>
-    </message>
-    <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
-    </message>
-    <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
-    </message>
-    <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige Ganzzahl</translation>
-    </message>
-    <message>
-        <source>Cannot open clipboard</source>
-        <translation>Die Zwischenablage kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Stärke: 1 Bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Stärke: %1 Bit (%2)</translation>
-    </message>
-    <message>
-        <source>1 row repeats an earlier one</source>
-        <translation>1 Zeile wiederholt eine frühere</translation>
-    </message>
-    <message>
-        <source>%1 rows repeat an earlier one</source>
-        <translation>%1 Zeilen wiederholen eine frühere</translation>
-    </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
 </context>
 </TS>

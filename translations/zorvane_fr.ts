@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DesktopPrompter</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -295,7 +302,7 @@
     </message>
     <message>
         <source>&amp;How to use</source>
-        <translation>&amp;Mode d'emploi</translation>
+        <translation>&amp;Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>F1</source>
@@ -303,15 +310,94 @@
     </message>
     <message>
         <source>Contact technical support</source>
-        <translation>Contacter l'assistance technique</translation>
+        <translation>Contacter l&apos;assistance technique</translation>
     </message>
     <message>
         <source>Get more useful tools</source>
-        <translation>Plus d'outils utiles</translation>
+        <translation>Plus d&apos;outils utiles</translation>
     </message>
     <message>
         <source>&amp;About Zorvane</source>
         <translation>À &amp;propos de Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>UserTexts</name>
+    <message>
+        <source>Weak</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Impossible d&apos;ouvrir le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Robustesse&#xa0;: 1 bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Robustesse&#xa0;: %1 bits (%2)</translation>
+    </message>
+    <message>
+        <source>1 row repeats an earlier one</source>
+        <translation>1 ligne répète une ligne précédente</translation>
+    </message>
+    <message>
+        <source>%1 rows repeat an earlier one</source>
+        <translation>%1 lignes répètent une ligne précédente</translation>
+    </message>
+    <message>
+        <source>Please enter a proper word !</source>
+        <translation>Veuillez saisir un mot valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This word is already present in the dictionary !</source>
+        <translation>Ce mot figure déjà dans le dictionnaire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The dictionary would be larger than %1 MiB, the most Zorvane can read back, so the file was not changed !</source>
+        <translation>Le dictionnaire dépasserait %1 Mio, le maximum que Zorvane peut relire. Le fichier n&apos;a donc pas été modifié&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This word holds characters that cannot be seen, such as control characters or direction marks, please type it without them !</source>
+        <translation>Ce mot contient des caractères invisibles, comme des caractères de contrôle ou des marques de direction. Veuillez le saisir sans eux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The dictionary cannot grow beyond %1 MiB, please remove words before adding more !</source>
+        <translation>Le dictionnaire ne peut pas dépasser %1 Mio. Veuillez retirer des mots avant d&apos;en ajouter d&apos;autres&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -320,24 +406,28 @@
         <source>Word</source>
         <translation>Mot</translation>
     </message>
+    <message>
+        <source>This word holds characters that cannot be seen, so it is never put into a password</source>
+        <translation>Ce mot contient des caractères invisibles, il n&apos;est donc jamais utilisé dans un mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::HelpWindow</name>
     <message>
         <source>Zorvane - How to use</source>
-        <translation>Zorvane - Mode d'emploi</translation>
+        <translation>Zorvane - Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation>Mode d'emploi</translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Find in the guide</source>
-        <translation>Rechercher dans le mode d'emploi</translation>
+        <translation>Rechercher dans le mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Previous match</source>
@@ -387,13 +477,6 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
     </message>
 </context>
 <context>
-    <name>zorvane::ui::Prompter</name>
-    <message>
-        <source>Zorvane</source>
-        <translation>Zorvane</translation>
-    </message>
-</context>
-<context>
     <name>zorvane::ui::TfrmAbout</name>
     <message>
         <source>Version %1.%2</source>
@@ -403,16 +486,8 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
 <context>
     <name>zorvane::ui::TfrmDict</name>
     <message>
-        <source>Please enter a proper word !</source>
-        <translation>Veuillez saisir un mot valide !</translation>
-    </message>
-    <message>
-        <source>This word is already present in the dictionary !</source>
-        <translation>Ce mot figure déjà dans le dictionnaire !</translation>
-    </message>
-    <message>
-        <source>The dictionary file could not be read. It was moved to "%1" so that none of its words are lost !</source>
-        <translation>Le fichier dictionnaire n'a pas pu être lu. Il a été déplacé vers « %1 » afin qu'aucun de ses mots ne soit perdu !</translation>
+        <source>The dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
+        <translation>Le fichier dictionnaire n&apos;a pas pu être lu. Il a été déplacé vers «&#xa0;%1&#xa0;» afin qu&apos;aucun de ses mots ne soit perdu&#xa0;!</translation>
     </message>
     <message>
         <source>%1
@@ -420,18 +495,34 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
 Close the dictionary manager without saving the dictionary ?</source>
         <translation>%1
 
-Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</translation>
+Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There is no home folder for this user, so the dictionary cannot be saved !</source>
+        <translation>Cet utilisateur n&apos;a pas de dossier personnel, le dictionnaire ne peut donc pas être enregistré&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Part of the dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
+        <translation>Une partie du fichier dictionnaire n&apos;a pas pu être lue. Il a été déplacé vers «&#xa0;%1&#xa0;» afin qu&apos;aucun de ses mots ne soit perdu&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
     <message>
         <source>Dictionary is empty, please use dictionary manager to add words to dictionary !</source>
-        <translation>Le dictionnaire est vide. Veuillez y ajouter des mots avec le gestionnaire de dictionnaire !</translation>
+        <translation>Le dictionnaire est vide. Veuillez y ajouter des mots avec le gestionnaire de dictionnaire&#xa0;!</translation>
     </message>
     <message>
         <source>This list would take more than %1 GB of memory, please choose a smaller quantity, a shorter length or shorter dictionary words !</source>
-        <translation>Cette liste occuperait plus de %1 Go de mémoire. Veuillez choisir une quantité plus petite, une longueur plus courte ou des mots de dictionnaire plus courts !</translation>
+        <translation>Cette liste occuperait plus de %1&#xa0;Go de mémoire. Veuillez choisir une quantité plus petite, une longueur plus courte ou des mots de dictionnaire plus courts&#xa0;!</translation>
+    </message>
+    <message>
+        <source>There is no home folder for this user, so Zorvane has no place for a dictionary and works without one !</source>
+        <translation>Cet utilisateur n&apos;a pas de dossier personnel. Zorvane n&apos;a donc aucun endroit où garder un dictionnaire et fonctionne sans&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Every word of the dictionary holds characters that cannot be seen, please use dictionary manager to add words to dictionary !</source>
+        <translation>Chaque mot du dictionnaire contient des caractères invisibles. Veuillez ajouter des mots avec le gestionnaire de dictionnaire&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -443,65 +534,6 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire ?</tran
     <message>
         <source>Decrease</source>
         <translation>Diminuer</translation>
-    </message>
-</context>
-<context>
-    <name>zorvane::ui::UserTexts</name>
-    <message>
-        <source>Weak</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bonne</translation>
-    </message>
-    <message>
-        <source>Excellent</source>
-        <translation>Excellente</translation>
-    </message>
-    <message>
-        <source>Poor</source>
-        <translation>Très faible</translation>
-    </message>
-    <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Indice de liste hors limites (%1)</translation>
-    </message>
-    <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>« %1 » n'est pas un nombre entier valide</translation>
-    </message>
-    <message>
-        <source>Cannot open clipboard</source>
-        <translation>Impossible d'ouvrir le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Robustesse : 1 bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Robustesse : %1 bits (%2)</translation>
-    </message>
-    <message>
-        <source>1 row repeats an earlier one</source>
-        <translation>1 ligne répète une ligne précédente</translation>
-    </message>
-    <message>
-        <source>%1 rows repeat an earlier one</source>
-        <translation>%1 lignes répètent une ligne précédente</translation>
-    </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,6 @@
 #include "ui/DictionaryModel.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QStyle>
 
 #include "ui/LocaleSort.h"
@@ -36,10 +35,8 @@ QVariant DictionaryModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole:
         if (HasHiddenCharacters(word)) {
-            return QCoreApplication::translate(
-                "zorvane::ui::DictionaryModel",
-                "This word holds characters that cannot be seen, so it is never put into a "
-                "password");
+            return tr("This word holds characters that cannot be seen, so it is never put into a "
+                      "password");
         }
         return {};
     default:
@@ -49,7 +46,7 @@ QVariant DictionaryModel::data(const QModelIndex& index, int role) const {
 
 QVariant DictionaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        return QCoreApplication::translate("zorvane::ui::DictionaryModel", "Word");
+        return tr("Word");
     }
     return {};
 }

@@ -5,14 +5,10 @@
 #include "ui/Launches.h"
 #include "ui_untAbout.h"
 
-#include <QCoreApplication>
-
 namespace zorvane::ui {
 
 QString VersionText() {
-    return QCoreApplication::translate("zorvane::ui::TfrmAbout", "Version %1.%2")
-        .arg(build::kVersionMajor)
-        .arg(build::kVersionMinor);
+    return TfrmAbout::tr("Version %1.%2").arg(build::kVersionMajor).arg(build::kVersionMinor);
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent)
@@ -22,6 +18,11 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     ui_->setupUi(this);
     ApplyDesign();
     ui_->Label2->setText(VersionText());
+    // Screen readers read a dialog's short labels as captions of its controls
+    // and skip them when the dialog opens; named with the product, the version
+    // line is long enough to be read with the rest of the box.
+    ui_->Label2->setAccessibleName(
+        QStringLiteral("%1 %2").arg(ui_->Label3->text(), ui_->Label2->text()));
     connect(ui_->btnOK, &QPushButton::clicked, this, &TfrmAbout::btnTryClick);
     connect(ui_->btnVisit, &QPushButton::clicked, this, &TfrmAbout::btnVisitClick);
 }

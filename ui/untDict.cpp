@@ -7,12 +7,12 @@
 #include "ui/DesignSizes.h"
 #include "ui/DictionaryModel.h"
 #include "ui/TextConversions.h"
+#include "ui/UserTexts.h"
 #include "ui/WordBoxes.h"
 #include "ui/WordListView.h"
 #include "ui_untDict.h"
 
 #include <QAbstractItemDelegate>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,30 +20,6 @@
 #include <algorithm>
 
 namespace zorvane::ui {
-
-QString AddWordWarning(AddWordResult result) {
-    switch (result) {
-    case AddWordResult::EmptyWord:
-        return QCoreApplication::translate("zorvane::ui::TfrmDict", "Please enter a proper word !");
-    case AddWordResult::Duplicate:
-        return QCoreApplication::translate("zorvane::ui::TfrmDict",
-                                           "This word is already present in the dictionary !");
-    case AddWordResult::HiddenCharacters:
-        return QCoreApplication::translate(
-            "zorvane::ui::TfrmDict",
-            "This word holds characters that cannot be seen, such as control characters or "
-            "direction marks, please type it without them !");
-    case AddWordResult::TooLarge:
-        return QCoreApplication::translate(
-                   "zorvane::ui::TfrmDict",
-                   "The dictionary cannot grow beyond %1 MiB, please remove words before adding "
-                   "more !")
-            .arg(kMaxDictionaryFileBytes / (1024 * 1024));
-    case AddWordResult::Added:
-        break;
-    }
-    return {};
-}
 
 TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -15,14 +15,21 @@ Needs Debian's python3-pyatspi, at-spi2-core, dbus, xvfb and xdotool.
 
 import os
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from private_desktop import (  # noqa: E402
+    BUS_LAUNCHER,
+    BusUnavailable,
+    first_missing,
+    start_accessibility_bus,
+    start_own_display,
+)
+
 SYSTEM_PYTHON = "/usr/bin/python3"
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 INSIDE = "ZORVANE_ATSPI_WALK_INSIDE"
 SKIP = 77
 
@@ -88,43 +95,12 @@ EXPECTED = {
 }
 
 
-def start_own_display():
-    """Starts Xvfb on a display number it picks itself (-displayfd), so that
-    runs side by side never race for the same one. Returns (process, name)."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as reader:
-        number = reader.readline().strip()
-    if not number or not accepts_clients(number):
-        server.kill()
-        server.wait()
-        return None, None
-    return server, f":{number}"
-
-
-def accepts_clients(number, timeout=15):
-    """Whether the server's socket takes a connection: on a loaded machine the
-    number can come before the server is ready for clients."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
-            try:
-                probe.connect(f"/tmp/.X11-unix/X{number}")
-                return True
-            except OSError:
-                time.sleep(0.1)
-    return False
-
-
 def run_inside_own_session(program):
     """Starts this script again on a private D-Bus session and X server."""
-    for tool in ("dbus-run-session", "dbus-send", "Xvfb", "xdotool", BUS_LAUNCHER):
-        if shutil.which(tool) is None and not os.path.exists(tool):
-            print(f"atspi_walk: {tool} is not installed; skipping", file=sys.stderr)
-            return SKIP
+    missing = first_missing(("dbus-run-session", "dbus-send", "Xvfb", "xdotool", BUS_LAUNCHER))
+    if missing:
+        print(f"atspi_walk: {missing} is not installed; skipping", file=sys.stderr)
+        return SKIP
     server, display = start_own_display()
     if server is None:
         print("atspi_walk: the X server did not start", file=sys.stderr)
@@ -241,25 +217,6 @@ def check_dialog(app, title, caption, opening_keys, problems):
         return
     check_window(title, dialog, problems)
     keys("Escape")
-
-
-class BusUnavailable(Exception):
-    """The accessibility bus did not start: nothing can be walked here."""
-
-
-def start_accessibility_bus():
-    subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
-           "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        answer = subprocess.run(ask, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                text=True, check=False)
-        if answer.returncode == 0 and "unix:" in answer.stdout:
-            return
-        time.sleep(0.3)
-    raise BusUnavailable()
 
 
 def walk_program(program):

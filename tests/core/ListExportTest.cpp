@@ -71,5 +71,40 @@ TEST(ListExportTest, UncreatableFileNamesPathAndReason) {
     }
 }
 
+TEST(CsvExportTest, QuotesOnlyWhatNeedsQuotingAndEndsLinesWithCrLf) {
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"abc", "1,abc\r\n"},
+        {"", "2,\r\n"},
+        {"a\"b", "3,\"a\"\"b\"\r\n"},
+        {"a,b", "4,\"a,b\"\r\n"},
+        {"\"\"", "5,\"\"\"\"\"\"\r\n"},
+        {"line\r\nend", "6,\"line\r\nend\"\r\n"},
+        // Blanks, semicolons, apostrophes and UTF-8 stand as they are.
+        {" x;'\xC3\xA4 ", "7, x;'\xC3\xA4 \r\n"},
+    };
+    std::vector<std::string> passwords;
+    std::string expected = "\"Sr No\",\"Password\"\r\n";
+    for (const auto& [password, row] : rows) {
+        passwords.push_back(password);
+        expected += row;
+    }
+    EXPECT_EQ(BuildCsvFileText(passwords), expected);
+    EXPECT_EQ(BuildCsvFileText({}), "\"Sr No\",\"Password\"\r\n");
+}
+
+TEST(CsvExportTest, SavedFileIsTheTextWithOwnerOnlyPermissions) {
+    test::TempFolder folder;
+    const std::string path = folder.File("list.csv");
+    test::WriteBytes(path, "previous");
+    ::chmod(path.c_str(), 0644);
+    const std::vector<std::string> passwords{"o,ne", "two"};
+    SavePasswordCsvFile(path, passwords);
+    EXPECT_EQ(test::ReadBytes(path), "\"Sr No\",\"Password\"\r\n1,\"o,ne\"\r\n2,two\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_THROW(SavePasswordCsvFile(folder.File("missing/list.csv"), passwords), FileCreateError);
+}
+
 } // namespace
 } // namespace zorvane

@@ -37,9 +37,7 @@ TEST_F(KeyboardTest, TabIntoAGroupOfOptionsLandsOnTheChosenOne) {
     ProgramWindows program(prompter_, path_);
     QWidget& main = program.Main();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    const auto find = [&main](const char* name) -> QWidget& {
-        return Find<QWidget>(main, name);
-    };
+    const auto find = [&main](const char* name) -> QWidget& { return Find<QWidget>(main, name); };
     struct Case {
         const char* choose;
         const char* placement;
@@ -69,8 +67,7 @@ TEST_F(KeyboardTest, TheManagerOpensWithTheFocusInTheWordBoxEveryTime) {
     ProgramWindows program(prompter_, path_);
     for (const char* lastFocus : {"btRemove", "lvwDict", "btAdd"}) {
         program.WithManagerOpen([&] {
-            EXPECT_EQ(program.Dict().focusWidget(),
-                      &Find<QWidget>(program.Dict(), "edWord"))
+            EXPECT_EQ(program.Dict().focusWidget(), &Find<QWidget>(program.Dict(), "edWord"))
                 << "after " << lastFocus;
             Find<QWidget>(program.Dict(), lastFocus).setFocus();
             program.Dict().close();

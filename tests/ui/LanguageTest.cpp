@@ -155,8 +155,7 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::About, "btnVisit", "Visit Website"},
         {Window::About, "btnOK", "OK"},
     });
-    const QAbstractItemModel& list =
-        *Find<QTableView>(windows_->Main(), "lvwPass").model();
+    const QAbstractItemModel& list = *Find<QTableView>(windows_->Main(), "lvwPass").model();
     EXPECT_EQ(list.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sr No"));
     EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Password"));
     EXPECT_EQ(EmptyDictionaryWarning(),

@@ -1,0 +1,74 @@
+"""A desktop of a test's own: an X server on a display nobody else uses and the
+accessibility bus on the test's own D-Bus session. Shared by the screen-reader
+walk and the spoken checks."""
+
+import os
+import shutil
+import socket
+import subprocess
+import time
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def first_missing(tools):
+    """The first of the programs (names on PATH or full paths) not installed."""
+    for tool in tools:
+        if shutil.which(tool) is None and not os.path.exists(tool):
+            return tool
+    return None
+
+
+class BusUnavailable(Exception):
+    """The accessibility bus did not start: nothing can be read here."""
+
+
+def start_own_display(size="1280x1024x24"):
+    """Starts Xvfb on a display number it picks itself (-displayfd), so that
+    runs side by side never race for the same one. Returns (process, name),
+    or (None, None) when the server did not come up."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        number = reader.readline().strip()
+    if not number or not accepts_clients(number):
+        server.kill()
+        server.wait()
+        return None, None
+    return server, f":{number}"
+
+
+def accepts_clients(number, timeout=15):
+    """Whether the server's socket takes a connection: on a loaded machine the
+    number can come before the server is ready for clients."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+            try:
+                probe.connect(f"/tmp/.X11-unix/X{number}")
+                return True
+            except OSError:
+                time.sleep(0.1)
+    return False
+
+
+def start_accessibility_bus(env=None):
+    """Starts the accessibility bus on the current session bus and waits until
+    it gives its address; raises BusUnavailable when it never does."""
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+           "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        answer = subprocess.run(ask, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                text=True, check=False, env=env)
+        if answer.returncode == 0 and "unix:" in answer.stdout:
+            return launcher
+        time.sleep(0.3)
+    launcher.kill()
+    launcher.wait()
+    raise BusUnavailable()
