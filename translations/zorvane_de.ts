@@ -445,6 +445,10 @@
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Treffer %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::ListSaver</name>

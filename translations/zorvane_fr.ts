@@ -445,6 +445,10 @@
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Résultat %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::ListSaver</name>
