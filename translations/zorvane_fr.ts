@@ -399,6 +399,14 @@
         <source>The dictionary cannot grow beyond %1 MiB, please remove words before adding more !</source>
         <translation>Le dictionnaire ne peut pas dépasser %1 Mio. Veuillez retirer des mots avant d&apos;en ajouter d&apos;autres&#xa0;!</translation>
     </message>
+    <message>
+        <source>Not following a link that another user placed in a shared folder</source>
+        <translation>Un lien placé par un autre utilisateur dans un dossier partagé n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
+        <translation>Permission refusée&#xa0;: le dossier doit être accessible en écriture, car l&apos;enregistrement remplace le fichier au lieu de le réécrire</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>
@@ -467,6 +475,12 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
     <message>
         <source>Text Document (*.txt)</source>
         <translation>Document texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>

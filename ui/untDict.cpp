@@ -152,6 +152,9 @@ void TfrmDict::MergeChangesOnDisk(const std::string& path) {
     try {
         onDisk = ReadDictionary(path);
     } catch (const FileOpenError& error) {
+        if (error.Refusal() != FileRefusal::None) {
+            throw FileCreateError(path, error.Refusal());
+        }
         throw FileCreateError(path, error.Reason());
     }
     if (!onDisk) {

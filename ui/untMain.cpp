@@ -48,7 +48,6 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     ui_->UpDown2->SetPosition(10);
     KeepControlSizes();
     TabToCheckedOptions(*this);
-    setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
     saver_ = new ListSaver(prompter_, *this);
     PrepareStatusLine();
