@@ -9,7 +9,8 @@
 
 namespace zorvane::app {
 
-ApplicationWindows::ApplicationWindows(ui::Prompter& prompter, const std::string& dictionaryPath)
+ApplicationWindows::ApplicationWindows(ui::Prompter& prompter,
+                                       const std::optional<std::string>& dictionaryPath)
     : frmMain_(prompter, dictionaryPath), frmDict_(prompter, dictionaryPath) {
     // Every window of the program, the user guide included, shows its icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));

@@ -8,13 +8,15 @@
 #include "ui/untDict.h"
 #include "ui/untMain.h"
 
+#include <optional>
 #include <string>
 
 namespace zorvane::app {
 
 class ApplicationWindows {
 public:
-    ApplicationWindows(ui::Prompter& prompter, const std::string& dictionaryPath);
+    // Without a dictionary path (no home folder) the windows work without a dictionary.
+    ApplicationWindows(ui::Prompter& prompter, const std::optional<std::string>& dictionaryPath);
     // The program ends with its windows: passwords it left on the clipboard go too.
     ~ApplicationWindows();
     ApplicationWindows(const ApplicationWindows&) = delete;

@@ -71,6 +71,17 @@ constexpr std::array<Texts, kMessageCount> kTexts{{
      "es gibt kein Wörterbuch unter „%1“", "il n'y a pas de dictionnaire à « %1 »"},
     {Message::EmptyDictionary, "the dictionary \"%1\" holds no words",
      "das Wörterbuch „%1“ enthält keine Wörter", "le dictionnaire « %1 » ne contient aucun mot"},
+    {Message::NoHomeFolder,
+     "there is no home folder for this user, so there is no dictionary; name one with "
+     "--dictionary",
+     "dieser Benutzer hat keinen persönlichen Ordner und daher kein Wörterbuch; geben Sie eines "
+     "mit --dictionary an",
+     "cet utilisateur n'a pas de dossier personnel, donc pas de dictionnaire ; indiquez-en un "
+     "avec --dictionary"},
+    {Message::OnlyHiddenWords,
+     "every word of the dictionary \"%1\" holds characters that cannot be seen",
+     "jedes Wort des Wörterbuchs „%1“ enthält unsichtbare Zeichen",
+     "chaque mot du dictionnaire « %1 » contient des caractères invisibles"},
     {Message::CannotWriteOutput, "cannot write to standard output: %1",
      "die Standardausgabe kann nicht beschrieben werden: %1",
      "impossible d'écrire sur la sortie standard : %1"},

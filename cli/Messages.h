@@ -45,6 +45,8 @@ enum class Message {
     CannotCreateFile,
     NoDictionary,
     EmptyDictionary,
+    NoHomeFolder,
+    OnlyHiddenWords,
     CannotWriteOutput,
     PasswordTooLong,
     OutOfMemory,

@@ -9,6 +9,7 @@
 #include "core/Generator.h"
 #include "core/Paths.h"
 #include "core/Strength.h"
+#include "core/WordEdits.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -133,14 +134,23 @@ void WriteToStandardOutput(std::string_view bytes) {
 // the window uses, read by the window's rules and never written.
 WordList LoadRunWords(const Request& request) {
     // The window lives beside this program, and its dictionary with it.
-    const std::string path = request.dictionaryPath.value_or(
-        DictionaryLocation(FolderOf(ProgramFilePath()) + "/zorvane"));
-    std::optional<WordList> words = LoadWords(path);
+    const std::optional<std::string> path =
+        request.dictionaryPath ? request.dictionaryPath
+                               : DictionaryLocation(FolderOf(ProgramFilePath()) + "/zorvane");
+    if (!path) {
+        throw Failure{Message::NoHomeFolder, {}};
+    }
+    std::optional<WordList> words = LoadWords(*path);
     if (!words) {
-        throw Failure{Message::NoDictionary, {path}};
+        throw Failure{Message::NoDictionary, {*path}};
     }
     if (words->empty()) {
-        throw Failure{Message::EmptyDictionary, {path}};
+        throw Failure{Message::EmptyDictionary, {*path}};
+    }
+    // As in the window: a word whose characters do not all show never goes
+    // into a password.
+    if (RemoveWordsWithHiddenCharacters(*words) > 0 && words->empty()) {
+        throw Failure{Message::OnlyHiddenWords, {*path}};
     }
     return std::move(*words);
 }

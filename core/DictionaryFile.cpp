@@ -7,6 +7,8 @@
 #include "core/TextEncoding.h"
 #include "core/untGenLib.h"
 
+#include <sys/stat.h>
+
 namespace zorvane {
 
 namespace {
@@ -52,12 +54,18 @@ LineCounts CountLines(std::string_view bytes) {
 
 } // namespace
 
-WordList ParseWords(std::string_view bytes) {
-    bytes = bytes.substr(0, bytes.find('\0'));
+namespace {
+
+// The words of text in UTF-8 or Windows-1252, up to its first NUL.
+ParsedWords ParseEightBitText(std::string_view bytes) {
+    ParsedWords parsed;
+    const std::size_t nul = bytes.find('\0');
+    parsed.whole = nul == std::string_view::npos;
+    bytes = bytes.substr(0, nul);
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    WordList words;
+    WordList& words = parsed.words;
     const LineCounts counts = CountLines(bytes);
     words.reserve(counts.lines + 1, bytes.size() - counts.breakBytes);
     std::size_t start = 0;
@@ -79,7 +87,26 @@ WordList ParseWords(std::string_view bytes) {
             ++start;
         }
     }
-    return words;
+    return parsed;
+}
+
+} // namespace
+
+ParsedWords ParseDictionaryText(std::string_view bytes) {
+    const std::optional<Utf16Order> order = Utf16MarkAt(bytes);
+    if (!order) {
+        return ParseEightBitText(bytes);
+    }
+    // The decoded text is words too: gone once the list holds them.
+    DecodedText text = DecodeUtf16(bytes.substr(2), *order);
+    const StringWiper wipeText(text.utf8);
+    ParsedWords parsed = ParseEightBitText(text.utf8);
+    parsed.whole = parsed.whole && text.whole;
+    return parsed;
+}
+
+WordList ParseWords(std::string_view bytes) {
+    return std::move(ParseDictionaryText(bytes).words);
 }
 
 std::string BuildWordsText(const WordList& words) {
@@ -97,17 +124,53 @@ std::string BuildWordsText(const WordList& words) {
     return text;
 }
 
-std::optional<WordList> LoadWords(const std::string& path) {
+std::uint64_t DictionaryFileBytes(const WordList& words) {
+    const bool markFirst = !words.empty() && words.front().starts_with(kUtf8ByteOrderMark);
+    return std::uint64_t{words.ByteCount()} + 2 * std::uint64_t{words.size()} +
+           (markFirst ? kUtf8ByteOrderMark.size() : 0);
+}
+
+std::uint64_t DictionaryFileBytesWith(const WordList& words, std::string_view word) {
+    // Sorted first, a word beginning with U+FEFF takes a mark of its own.
+    const std::size_t mark = word.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+    return DictionaryFileBytes(words) + word.size() + 2 + mark;
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FileStamp{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::uint64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+        static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
+std::optional<DictionaryRead> ReadDictionary(const std::string& path) {
+    std::optional<FileStamp> stamp = StampOf(path);
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         return std::nullopt;
     }
     // The file's bytes are words too: gone as soon as they are decoded.
     const StringWiper wipeBytes(*bytes);
-    return ParseWords(*bytes);
+    return DictionaryRead{ParseDictionaryText(*bytes), stamp};
+}
+
+std::optional<WordList> LoadWords(const std::string& path) {
+    std::optional<DictionaryRead> read = ReadDictionary(path);
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::move(read->parsed.words);
 }
 
 void SaveWords(const std::string& path, const WordList& words) {
+    // A file the program could not read back would be refused at every later start.
+    if (DictionaryFileBytes(words) > kMaxDictionaryFileBytes) {
+        throw DictionaryTooLargeError(kMaxDictionaryFileBytes);
+    }
     EnsureFolderExists(FolderOf(path), path);
     std::string text = BuildWordsText(words);
     const StringWiper wipeText(text);

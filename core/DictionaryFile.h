@@ -1,29 +1,73 @@
 #pragma once
 // The dictionary file: its format, and reading and writing it.
 
+#include "core/AtomicFile.h"
 #include "core/WordList.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zorvane {
 
+// The words of a dictionary file's bytes, and whether every byte was read.
+struct ParsedWords {
+    WordList words;
+    // False when something was left unread: what follows a NUL, or the rest
+    // of a UTF-16 file after what is not UTF-16. Such a file is kept aside
+    // before a save replaces it.
+    bool whole = true;
+};
+
 // Words of a dictionary file's bytes. Lines end at CR, LF or CR LF; a NUL ends
 // the text; the last line counts without an ending; nothing is trimmed. A line
-// that is not valid UTF-8 is read as Windows-1252.
+// that is not valid UTF-8 is read as Windows-1252; a file that begins with a
+// UTF-16 byte-order mark is read as UTF-16.
+ParsedWords ParseDictionaryText(std::string_view bytes);
 WordList ParseWords(std::string_view bytes);
 
 // The file's bytes: every word followed by CR LF. Only when the first word
 // begins with U+FEFF does a byte-order mark come first, since reading drops one.
 std::string BuildWordsText(const WordList& words);
 
+// The largest dictionary file written: the largest the program reads back.
+inline constexpr std::uint64_t kMaxDictionaryFileBytes = kMaxReadFileBytes;
+
+// The size of the file BuildWordsText makes of words, and at most the size
+// once word has joined them, wherever it goes.
+std::uint64_t DictionaryFileBytes(const WordList& words);
+std::uint64_t DictionaryFileBytesWith(const WordList& words, std::string_view word);
+
+// Which version of a file was read: a save by another copy of the program
+// or an editor replaces the file or changes its size or modification time.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path (through links), or absent when there is none.
+std::optional<FileStamp> StampOf(const std::string& path);
+
+// A dictionary file as read, with the stamp it had before it was read: a
+// change made while it was read shows as a later change, never as none.
+struct DictionaryRead {
+    ParsedWords parsed;
+    std::optional<FileStamp> stamp;
+};
+
 // The file's words, or absent when there is no file. FileOpenError when it
 // exists but cannot be read.
+std::optional<DictionaryRead> ReadDictionary(const std::string& path);
 std::optional<WordList> LoadWords(const std::string& path);
 
 // Writes the words atomically, owner-only, creating the folder when needed.
-// FileCreateError when it cannot; the previous file is then untouched.
+// FileCreateError when it cannot, DictionaryTooLargeError when the file would
+// be larger than the program reads back; the previous file is then untouched.
 void SaveWords(const std::string& path, const WordList& words);
 
 // Reloads a holder: a missing file leaves it unchanged; an unreadable one

@@ -36,6 +36,12 @@ FileOpenError::FileOpenError(const std::string& path, FileRefusal refusal)
     : std::runtime_error("Cannot open file \"" + path + "\". " + RefusalReason(refusal)),
       FileError(path, RefusalReason(refusal), refusal) {}
 
+DictionaryTooLargeError::DictionaryTooLargeError(unsigned long long limitBytes)
+    : std::length_error("The dictionary would be larger than " +
+                        std::to_string(limitBytes / (1024 * 1024)) +
+                        " MiB, the most Zorvane can read back, so the file was not changed !"),
+      limitBytes_(limitBytes) {}
+
 ConvertError::ConvertError(const std::string& text)
     : std::invalid_argument("'" + text + "' is not a valid integer value"), text_(text) {}
 

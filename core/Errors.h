@@ -65,6 +65,16 @@ public:
     FileOpenError(const std::string& path, FileRefusal refusal);
 };
 
+// A dictionary that would make a file larger than the program reads back.
+class DictionaryTooLargeError : public std::length_error {
+public:
+    explicit DictionaryTooLargeError(unsigned long long limitBytes);
+    unsigned long long LimitBytes() const noexcept { return limitBytes_; }
+
+private:
+    unsigned long long limitBytes_;
+};
+
 // A text that is not a valid 32-bit integer.
 class ConvertError : public std::invalid_argument {
 public:

@@ -1,6 +1,7 @@
 #include "core/Paths.h"
 
 #include <cstdlib>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,10 @@ namespace zorvane {
 
 namespace {
 
-std::string HomeFolder() {
+// HOME, else the user's entry in the system's user list. Without either there
+// is no folder of the user's own: a shared one (the temporary folder) is
+// never taken instead, since another user could make its folders first.
+std::optional<std::string> HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
         return home;
     }
@@ -18,10 +22,10 @@ std::string HomeFolder() {
     passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr) {
+        found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/') {
         return found->pw_dir;
     }
-    return "/tmp";
+    return std::nullopt;
 }
 
 bool PathExists(const std::string& path) {
@@ -58,20 +62,28 @@ std::string ProgramFilePath() {
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
-std::string UserDataFolder() {
+std::optional<std::string> UserDataFolder() {
     // The XDG rules ignore a relative value.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
         return std::string(data) + "/zorvane";
     }
-    return HomeFolder() + "/.local/share/zorvane";
+    const std::optional<std::string> home = HomeFolder();
+    if (!home) {
+        return std::nullopt;
+    }
+    return *home + "/.local/share/zorvane";
 }
 
-std::string DictionaryLocation(const std::string& programPath) {
+std::optional<std::string> DictionaryLocation(const std::string& programPath) {
     std::string beside = DictionaryFilePath(programPath);
     if (PathExists(beside)) {
         return beside;
     }
-    return UserDataFolder() + "/zorvane.dic";
+    const std::optional<std::string> data = UserDataFolder();
+    if (!data) {
+        return std::nullopt;
+    }
+    return *data + "/zorvane.dic";
 }
 
 } // namespace zorvane

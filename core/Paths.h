@@ -2,6 +2,7 @@
 // Where things live on disk: the program's file, the user's data folder and
 // the dictionary, and the folder part of a path.
 
+#include <optional>
 #include <string>
 
 namespace zorvane {
@@ -16,11 +17,12 @@ std::string DictionaryFilePath(const std::string& programPath);
 // The running program's file (from /proc/self/exe).
 std::string ProgramFilePath();
 
-// $XDG_DATA_HOME/zorvane, else ~/.local/share/zorvane.
-std::string UserDataFolder();
+// $XDG_DATA_HOME/zorvane, else ~/.local/share/zorvane; absent when the user
+// has no home folder (no HOME and no entry in the system's user list).
+std::optional<std::string> UserDataFolder();
 
 // Where the dictionary is: the file beside the program when one exists there,
-// else zorvane.dic in the per-user data folder.
-std::string DictionaryLocation(const std::string& programPath = ProgramFilePath());
+// else zorvane.dic in the per-user data folder; absent when there is neither.
+std::optional<std::string> DictionaryLocation(const std::string& programPath = ProgramFilePath());
 
 } // namespace zorvane

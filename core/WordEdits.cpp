@@ -1,8 +1,13 @@
 #include "core/WordEdits.h"
 
+#include "core/DictionaryFile.h"
+#include "core/SecretWipe.h"
 #include "core/untGenLib.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <unordered_map>
 
 namespace zorvane {
 
@@ -14,6 +19,12 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
                       [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
+bool HasDuplicate(const WordList& words, std::string_view candidate) {
+    return std::any_of(words.begin(), words.end(), [&](std::string_view word) {
+        return EqualIgnoringAsciiCase(word, candidate);
+    });
+}
+
 } // namespace
 
 AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed) {
@@ -21,10 +32,14 @@ AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed) {
     if (candidate.empty()) {
         return {AddWordResult::EmptyWord, {}};
     }
-    for (const std::string_view word : words) {
-        if (EqualIgnoringAsciiCase(word, candidate)) {
-            return {AddWordResult::Duplicate, {}};
-        }
+    if (HasHiddenCharacters(candidate)) {
+        return {AddWordResult::HiddenCharacters, {}};
+    }
+    if (HasDuplicate(words, candidate)) {
+        return {AddWordResult::Duplicate, {}};
+    }
+    if (DictionaryFileBytesWith(words, candidate) > kMaxDictionaryFileBytes) {
+        return {AddWordResult::TooLarge, {}};
     }
     return {AddWordResult::Added, std::string(candidate)};
 }
@@ -46,6 +61,178 @@ std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t
         return std::nullopt;
     }
     return words.size() - 1;
+}
+
+namespace {
+
+bool IsHiddenCodePoint(std::uint32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) // C0, DEL and C1 controls
+           || c == 0xAD                         // soft hyphen
+           || c == 0x34F                        // combining grapheme joiner
+           || c == 0x61C                        // Arabic letter mark
+           || c == 0x180E                       // Mongolian vowel separator
+           || (c >= 0x200B && c <= 0x200F)      // zero-width characters, LRM, RLM
+           || (c >= 0x2028 && c <= 0x202E)      // line breaks, embeddings, overrides
+           || (c >= 0x2060 && c <= 0x206F)      // word joiner, invisible operators, isolates
+           || c == 0xFEFF                       // zero-width no-break space
+           || (c >= 0xFFF9 && c <= 0xFFFB)      // interlinear annotation
+           || (c >= 0xE0000 && c <= 0xE007F);   // tags
+}
+
+// The code point starting at word[at] and its length in bytes. The words are
+// valid UTF-8 (the file is decoded when read); a stray byte would read as
+// U+FFFD, which shows as what it is.
+std::pair<std::uint32_t, std::size_t> CodePointAt(std::string_view word, std::size_t at) {
+    constexpr std::pair<std::uint32_t, std::size_t> kStrayByte{0xFFFD, 1};
+    const auto lead = static_cast<unsigned char>(word[at]);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    std::size_t length = 1;
+    std::uint32_t value = lead;
+    if (lead >= 0xF0) {
+        length = 4;
+        value = lead & 0x07U;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        value = lead & 0x0FU;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        value = lead & 0x1FU;
+    }
+    if (length == 1 || at + length > word.size()) {
+        return kStrayByte;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        value = value << 6 | (static_cast<unsigned char>(word[at + i]) & 0x3FU);
+    }
+    return {value, length};
+}
+
+} // namespace
+
+bool HasHiddenCharacters(std::string_view word) {
+    for (std::size_t at = 0; at < word.size();) {
+        const auto byte = static_cast<unsigned char>(word[at]);
+        if (byte >= 0x20 && byte < 0x7F) { // printable ASCII, the common case
+            ++at;
+            continue;
+        }
+        const auto [codePoint, length] = CodePointAt(word, at);
+        if (IsHiddenCodePoint(codePoint)) {
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
+std::string WithHiddenCharactersShown(std::string_view word) {
+    std::string shown;
+    for (std::size_t at = 0; at < word.size();) {
+        const auto [codePoint, length] = CodePointAt(word, at);
+        if (IsHiddenCodePoint(codePoint)) {
+            char name[16];
+            std::snprintf(name, sizeof name, "<U+%04X>", static_cast<unsigned>(codePoint));
+            shown.append(name);
+        } else {
+            shown.append(word.substr(at, length));
+        }
+        at += length;
+    }
+    return shown;
+}
+
+std::size_t RemoveWordsWithHiddenCharacters(WordList& words) {
+    const auto hidden = std::count_if(words.begin(), words.end(), HasHiddenCharacters);
+    if (hidden == 0) {
+        return 0; // the usual case: the list stays as it is, no copy
+    }
+    WordList kept;
+    kept.reserve(words.size() - static_cast<std::size_t>(hidden), words.ByteCount());
+    for (const std::string_view word : words) {
+        if (!HasHiddenCharacters(word)) {
+            kept.push_back(word);
+        }
+    }
+    words = std::move(kept);
+    return static_cast<std::size_t>(hidden);
+}
+
+void WordEditLog::Record(const WordList& words, std::string_view word, int change) {
+    auto entry = std::find_if(entries_.begin(), entries_.end(),
+                              [&](const Entry& known) { return known.word == word; });
+    if (entry == entries_.end()) {
+        const auto count = static_cast<std::size_t>(std::count(words.begin(), words.end(), word));
+        entries_.push_back({std::string(word), count, count});
+        entry = entries_.end() - 1;
+    }
+    if (change < 0) {
+        entry->now -= std::min(entry->now, static_cast<std::size_t>(-change));
+    } else {
+        entry->now += static_cast<std::size_t>(change);
+    }
+}
+
+bool WordEditLog::empty() const {
+    return std::all_of(entries_.begin(), entries_.end(),
+                       [](const Entry& entry) { return entry.asRead == entry.now; });
+}
+
+void WordEditLog::clear() {
+    for (Entry& entry : entries_) {
+        WipeString(entry.word);
+    }
+    entries_.clear();
+}
+
+WordList MergeWordEdits(const WordEditLog& edits, const WordList& onDisk) {
+    struct Tally {
+        const WordEditLog::Entry* edit;
+        std::size_t onDisk = 0;
+        std::size_t wanted = 0;
+        std::size_t placed = 0;
+    };
+    std::unordered_map<std::string_view, Tally> tallies;
+    for (const WordEditLog::Entry& entry : edits.Entries()) {
+        tallies.emplace(entry.word, Tally{&entry});
+    }
+    for (const std::string_view word : onDisk) {
+        if (const auto found = tallies.find(word); found != tallies.end()) {
+            ++found->second.onDisk;
+        }
+    }
+    for (auto& [word, tally] : tallies) {
+        const std::size_t asRead = tally.edit->asRead;
+        const std::size_t now = tally.edit->now;
+        if (now > asRead && tally.onDisk > asRead) {
+            tally.wanted = std::max(now, tally.onDisk); // both added it: once
+        } else {
+            // The manager's change applied to the disk's count; a removal of
+            // a word the other side removed too goes no lower than none.
+            const auto count = static_cast<std::int64_t>(tally.onDisk) +
+                               static_cast<std::int64_t>(now) - static_cast<std::int64_t>(asRead);
+            tally.wanted = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+        }
+    }
+    WordList merged;
+    merged.reserve(onDisk.size(), onDisk.ByteCount());
+    for (const std::string_view word : onDisk) {
+        const auto found = tallies.find(word);
+        if (found == tallies.end()) {
+            merged.push_back(word);
+        } else if (found->second.placed < found->second.wanted) {
+            ++found->second.placed;
+            merged.push_back(word);
+        }
+    }
+    for (const WordEditLog::Entry& entry : edits.Entries()) {
+        Tally& tally = tallies.at(entry.word);
+        for (; tally.placed < tally.wanted; ++tally.placed) {
+            merged.push_back(entry.word);
+        }
+    }
+    return merged;
 }
 
 } // namespace zorvane

@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvane {
 
-enum class AddWordResult { Added, EmptyWord, Duplicate };
+// TooLarge: the file would grow beyond what the program reads back.
+// HiddenCharacters: the word holds characters that do not show as they are.
+enum class AddWordResult { Added, EmptyWord, Duplicate, HiddenCharacters, TooLarge };
 
 struct AddWordOutcome {
     AddWordResult result;
@@ -19,8 +22,10 @@ struct AddWordOutcome {
 };
 
 // Whether typed may join words: trims bytes <= 32 from both ends, refuses an
-// empty word or one equal to a present word ignoring ASCII case. Changes
-// nothing, so a caller that keeps its words in order can put it in its place.
+// empty word, a word with hidden characters, one equal to a present word
+// ignoring ASCII case, and one that would make the dictionary file larger
+// than the program reads. Changes nothing, so a caller that keeps its words
+// in order can put it in its place.
 AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed);
 
 // CheckNewWord, then appends the word when it may be added.
@@ -29,5 +34,56 @@ AddWordOutcome AddWord(WordList& words, std::string_view typed);
 // Removes the selected word. Returns the selection afterwards: the last word
 // when any remain. Nothing happens without a selection or words.
 std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t> selected);
+
+// Whether the UTF-8 word holds a character that shows as something other
+// than it is, or as nothing: a control character (ESC, BEL), a bidirectional
+// embedding, override, isolate or mark (U+202E), or a zero-width or other
+// invisible formatting character. A password holding one differs from what
+// the user sees, and typed as seen it would not work.
+bool HasHiddenCharacters(std::string_view word);
+
+// The word with each hidden character written as <U+XXXX>, so that a list
+// shows what the word holds and in its true order.
+std::string WithHiddenCharactersShown(std::string_view word);
+
+// Removes the words with hidden characters, keeping the others in order.
+// Returns how many were removed.
+std::size_t RemoveWordsWithHiddenCharacters(WordList& words);
+
+// What the manager changed since its words were last read from or written
+// to the file: for each word it added, removed or renamed, how often the
+// word stood in the list as read and how often it stands there now.
+class WordEditLog {
+public:
+    WordEditLog() = default;
+    WordEditLog(const WordEditLog&) = delete;
+    WordEditLog& operator=(const WordEditLog&) = delete;
+    ~WordEditLog() { clear(); }
+
+    // Call before word's count in words changes by change (+1 added, -1
+    // removed); a rename is a removal and an addition.
+    void Record(const WordList& words, std::string_view word, int change);
+    bool empty() const;
+    // The file now holds the list: nothing is pending. Wipes the words.
+    void clear();
+
+    struct Entry {
+        std::string word;
+        std::size_t asRead = 0;
+        std::size_t now = 0;
+    };
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// The words the file should hold when, since the manager read it, the file
+// changed to onDisk (another copy of the program, an editor) and the manager
+// made edits: onDisk with the manager's edits applied. Nothing either side
+// added is lost, a word both added is there once, and a word either side
+// removed stays removed. The words on disk keep their order; words only the
+// manager holds follow.
+WordList MergeWordEdits(const WordEditLog& edits, const WordList& onDisk);
 
 } // namespace zorvane

@@ -47,10 +47,63 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+        out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+        out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+}
+
+// A text behind a UTF-16 byte-order mark, as UTF-8 up to the first NUL or the
+// first unit that is not UTF-16; whole when it reached the end.
+std::string Utf16AsUtf8(std::string_view bytes, bool& whole) {
+    const bool little = bytes[0] == '\xFF';
+    std::vector<char32_t> units;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(little ? (char32_t{b} << 8 | a) : (char32_t{a} << 8 | b));
+    }
+    std::string text;
+    whole = bytes.size() % 2 == 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        const bool high = unit >= 0xD800 && unit < 0xDC00;
+        const bool low = unit >= 0xDC00 && unit < 0xE000;
+        const bool paired =
+            high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000;
+        if (unit == 0 || low || (high && !paired)) {
+            whole = false;
+            break;
+        }
+        if (paired) {
+            AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
+        } else {
+            AppendUtf8(text, unit);
+        }
+    }
+    return text;
+}
+
 // What the reader must give: the lines of the text after a leading byte-order
 // mark, each taken as Windows-1252 when that line is not UTF-8. Both encodings
-// keep CR, LF and NUL as they are, so splitting first changes nothing.
-WordList ExpectedWords(std::string_view bytes) {
+// keep CR, LF and NUL as they are, so splitting first changes nothing. Text
+// behind a UTF-16 mark is decoded first. whole: no byte was left unread.
+WordList ExpectedWords(std::string_view bytes, bool& whole) {
+    std::string decoded;
+    bool decodedWhole = true;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        decoded = Utf16AsUtf8(bytes, decodedWhole);
+        bytes = decoded;
+    }
+    whole = decodedWhole && bytes.find('\0') == std::string_view::npos;
     std::string_view text = bytes.substr(0, bytes.find('\0'));
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
@@ -83,14 +136,17 @@ bool IsInWrittenForm(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const WordList words = zorvane::ParseWords(bytes);
+    const zorvane::ParsedWords parsed = zorvane::ParseDictionaryText(bytes);
+    const WordList& words = parsed.words;
 
     for (const auto& word : words) {
         Require(word.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
                 "a word read holds no CR, LF or NUL");
         Require(zorvane::IsValidUtf8(word), "a word read is UTF-8");
     }
-    Require(words == ExpectedWords(bytes), "the words follow the reading rules");
+    bool whole = true;
+    Require(words == ExpectedWords(bytes, whole), "the words follow the reading rules");
+    Require(parsed.whole == whole, "a file is whole exactly when no byte was left unread");
 
     // Reading drops nothing but the one ending at the very end of the text, and
     // saving ends every word, the last included, with CR LF. So a save and a

@@ -73,6 +73,8 @@ void CheckAdd(WordList& words, WordList& model, std::string_view typed) {
     AddWordResult expected = AddWordResult::Added;
     if (candidate.empty()) {
         expected = AddWordResult::EmptyWord;
+    } else if (zorvane::HasHiddenCharacters(candidate)) {
+        expected = AddWordResult::HiddenCharacters;
     } else if (std::any_of(model.begin(), model.end(), [&](std::string_view word) {
                    return Folded(word) == Folded(candidate);
                })) {
@@ -80,7 +82,7 @@ void CheckAdd(WordList& words, WordList& model, std::string_view typed) {
     }
 
     const zorvane::AddWordOutcome outcome = zorvane::AddWord(words, typed);
-    Require(outcome.result == expected, "a word is refused exactly when empty or present");
+    Require(outcome.result == expected, "a word is refused exactly when empty, hidden or present");
     if (expected == AddWordResult::Added) {
         model.push_back(candidate);
         Require(outcome.word == candidate, "the word added is the typed text trimmed");

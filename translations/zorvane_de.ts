@@ -416,6 +416,18 @@
         <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
     </message>
     <message>
+        <source>The dictionary would be larger than %1 MiB, the most Zorvane can read back, so the file was not changed !</source>
+        <translation>Das Wörterbuch wäre größer als %1 MiB, mehr als Zorvane wieder lesen kann. Die Datei wurde daher nicht geändert!</translation>
+    </message>
+    <message>
+        <source>This word holds characters that cannot be seen, such as control characters or direction marks, please type it without them !</source>
+        <translation>Dieses Wort enthält unsichtbare Zeichen wie Steuerzeichen oder Richtungsmarken. Bitte geben Sie es ohne sie ein!</translation>
+    </message>
+    <message>
+        <source>The dictionary cannot grow beyond %1 MiB, please remove words before adding more !</source>
+        <translation>Das Wörterbuch kann nicht größer als %1 MiB werden. Bitte entfernen Sie Wörter, bevor Sie weitere hinzufügen!</translation>
+    </message>
+    <message>
         <source>Not following a link that another user placed in a shared folder</source>
         <translation>Einer Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, wird nicht gefolgt</translation>
     </message>
@@ -437,6 +449,10 @@
     <message>
         <source>Word</source>
         <translation>Wort</translation>
+    </message>
+    <message>
+        <source>This word holds characters that cannot be seen, so it is never put into a password</source>
+        <translation>Dieses Wort enthält unsichtbare Zeichen und wird deshalb nie in ein Passwort übernommen</translation>
     </message>
 </context>
 <context>
@@ -535,6 +551,14 @@ Close the dictionary manager without saving the dictionary ?</source>
 
 Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translation>
     </message>
+    <message>
+        <source>There is no home folder for this user, so the dictionary cannot be saved !</source>
+        <translation>Dieser Benutzer hat keinen persönlichen Ordner, daher kann das Wörterbuch nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Part of the dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
+        <translation>Ein Teil der Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
@@ -545,6 +569,14 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
     <message>
         <source>This list would take more than %1 GB of memory, please choose a smaller quantity, a shorter length or shorter dictionary words !</source>
         <translation>Diese Liste würde mehr als %1 GB Arbeitsspeicher belegen. Bitte wählen Sie eine kleinere Anzahl, eine geringere Länge oder kürzere Wörterbuchwörter!</translation>
+    </message>
+    <message>
+        <source>There is no home folder for this user, so Zorvane has no place for a dictionary and works without one !</source>
+        <translation>Dieser Benutzer hat keinen persönlichen Ordner. Zorvane hat daher keinen Platz für ein Wörterbuch und arbeitet ohne eines!</translation>
+    </message>
+    <message>
+        <source>Every word of the dictionary holds characters that cannot be seen, please use dictionary manager to add words to dictionary !</source>
+        <translation>Jedes Wort des Wörterbuchs enthält unsichtbare Zeichen. Bitte fügen Sie mit der Wörterbuchverwaltung Wörter hinzu!</translation>
     </message>
 </context>
 <context>

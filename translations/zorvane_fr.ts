@@ -416,6 +416,18 @@
         <translation>Ce mot figure déjà dans le dictionnaire&#xa0;!</translation>
     </message>
     <message>
+        <source>The dictionary would be larger than %1 MiB, the most Zorvane can read back, so the file was not changed !</source>
+        <translation>Le dictionnaire dépasserait %1 Mio, le maximum que Zorvane peut relire. Le fichier n&apos;a donc pas été modifié&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This word holds characters that cannot be seen, such as control characters or direction marks, please type it without them !</source>
+        <translation>Ce mot contient des caractères invisibles, comme des caractères de contrôle ou des marques de direction. Veuillez le saisir sans eux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The dictionary cannot grow beyond %1 MiB, please remove words before adding more !</source>
+        <translation>Le dictionnaire ne peut pas dépasser %1 Mio. Veuillez retirer des mots avant d&apos;en ajouter d&apos;autres&#xa0;!</translation>
+    </message>
+    <message>
         <source>Not following a link that another user placed in a shared folder</source>
         <translation>Un lien placé par un autre utilisateur dans un dossier partagé n&apos;est pas suivi</translation>
     </message>
@@ -437,6 +449,10 @@
     <message>
         <source>Word</source>
         <translation>Mot</translation>
+    </message>
+    <message>
+        <source>This word holds characters that cannot be seen, so it is never put into a password</source>
+        <translation>Ce mot contient des caractères invisibles, il n&apos;est donc jamais utilisé dans un mot de passe</translation>
     </message>
 </context>
 <context>
@@ -535,6 +551,14 @@ Close the dictionary manager without saving the dictionary ?</source>
 
 Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire&#xa0;?</translation>
     </message>
+    <message>
+        <source>There is no home folder for this user, so the dictionary cannot be saved !</source>
+        <translation>Cet utilisateur n&apos;a pas de dossier personnel, le dictionnaire ne peut donc pas être enregistré&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Part of the dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
+        <translation>Une partie du fichier dictionnaire n&apos;a pas pu être lue. Il a été déplacé vers «&#xa0;%1&#xa0;» afin qu&apos;aucun de ses mots ne soit perdu&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
@@ -545,6 +569,14 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire&#xa0;?</
     <message>
         <source>This list would take more than %1 GB of memory, please choose a smaller quantity, a shorter length or shorter dictionary words !</source>
         <translation>Cette liste occuperait plus de %1&#xa0;Go de mémoire. Veuillez choisir une quantité plus petite, une longueur plus courte ou des mots de dictionnaire plus courts&#xa0;!</translation>
+    </message>
+    <message>
+        <source>There is no home folder for this user, so Zorvane has no place for a dictionary and works without one !</source>
+        <translation>Cet utilisateur n&apos;a pas de dossier personnel. Zorvane n&apos;a donc aucun endroit où garder un dictionnaire et fonctionne sans&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Every word of the dictionary holds characters that cannot be seen, please use dictionary manager to add words to dictionary !</source>
+        <translation>Chaque mot du dictionnaire contient des caractères invisibles. Veuillez ajouter des mots avec le gestionnaire de dictionnaire&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "ui/DictionaryModel.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include "ui/LocaleSort.h"
 #include "ui/TextConversions.h"
 
@@ -13,10 +16,32 @@ int DictionaryModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant DictionaryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+    if (!index.isValid()) {
         return {};
     }
-    return ToQString(words_[static_cast<std::size_t>(index.row())]);
+    const std::string_view word = words_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::EditRole:
+        return ToQString(word);
+    case Qt::DisplayRole:
+        // Shown by their codes, hidden characters can neither vanish nor turn
+        // the word around.
+        return HasHiddenCharacters(word) ? ToQString(WithHiddenCharactersShown(word))
+                                         : ToQString(word);
+    case Qt::DecorationRole:
+        if (HasHiddenCharacters(word)) {
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
+        return {};
+    case Qt::ToolTipRole:
+        if (HasHiddenCharacters(word)) {
+            return tr("This word holds characters that cannot be seen, so it is never put into a "
+                      "password");
+        }
+        return {};
+    default:
+        return {};
+    }
 }
 
 QVariant DictionaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -38,10 +63,15 @@ bool DictionaryModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
+void DictionaryModel::MergeInto(const WordList& onDisk) {
+    SetWords(MergeWordEdits(edits_, onDisk));
+}
+
 void DictionaryModel::SetWords(WordList words) {
+    // Sorted before the reset begins: a sort that fails leaves the rows as they were.
+    SortForDisplay(words, collator_);
     beginResetModel();
     words_ = std::move(words);
-    SortForDisplay(words_, collator_);
     endResetModel();
 }
 
@@ -51,6 +81,7 @@ AddWordOutcome DictionaryModel::Add(std::string_view typed) {
         return outcome;
     }
     edited_ = true;
+    edits_.Record(words_, outcome.word, +1);
     const int row = SortedRowFor(outcome.word, std::nullopt);
     beginInsertRows({}, row, row);
     words_.insert(static_cast<std::size_t>(row), outcome.word);
@@ -60,6 +91,7 @@ AddWordOutcome DictionaryModel::Add(std::string_view typed) {
 
 std::optional<int> DictionaryModel::Remove(int row) {
     edited_ = true;
+    edits_.Record(words_, words_[static_cast<std::size_t>(row)], -1);
     beginRemoveRows({}, row, row);
     const std::optional<std::size_t> next = RemoveWord(words_, static_cast<std::size_t>(row));
     endRemoveRows();
@@ -96,6 +128,8 @@ int DictionaryModel::SortedRowFor(std::string_view word, std::optional<int> skip
 
 void DictionaryModel::Rename(int row, std::string word) {
     edited_ = true;
+    edits_.Record(words_, words_[static_cast<std::size_t>(row)], -1);
+    edits_.Record(words_, word, +1);
     const int target = SortedRowFor(word, row);
     if (target != row) {
         // Qt counts the destination before the row has left its place.

@@ -2,6 +2,7 @@
 // The dictionary manager's words in display order, one row each, with the
 // edits the user may make: add, remove, rename in place. The words stay in the
 // core's compact list; a row becomes a QString only when the view asks for it.
+// A word with hidden characters shows them by their code and is marked.
 
 #include "core/WordEdits.h"
 #include "core/WordList.h"
@@ -33,8 +34,16 @@ public:
     // Whether the user has added, removed or renamed a word since the load.
     bool Edited() const { return edited_; }
 
+    // The edits since the words were last read from or written to the file.
+    const WordEditLog& Edits() const { return edits_; }
+    // The file now holds the words: no edit is pending.
+    void EditsSaved() { edits_.clear(); }
+
     // Replaces the words, sorted for display; not an edit.
     void SetWords(WordList words);
+    // The file has changed since it was read: the words become onDisk with
+    // the pending edits applied, which stay pending until saved.
+    void MergeInto(const WordList& onDisk);
 
     // Adds the typed word at its sorted row when the editing rules allow it.
     AddWordOutcome Add(std::string_view typed);
@@ -49,6 +58,7 @@ private:
 
     QCollator collator_;
     WordList words_;
+    WordEditLog edits_;
     bool edited_ = false;
 };
 

@@ -69,7 +69,7 @@ private:
 ListSaver::ListSaver(Prompter& prompter, QWidget& window)
     : QObject(&window), prompter_(prompter), window_(window) {
     PrepareDialog();
-    connect(&save_, &QFutureWatcher<QString>::finished, this, &ListSaver::End);
+    connect(&save_, &QFutureWatcher<std::exception_ptr>::finished, this, &ListSaver::End);
 }
 
 ListSaver::~ListSaver() {
@@ -112,24 +112,28 @@ void ListSaver::AskAndSave(const std::vector<std::string>& rows) {
 void ListSaver::Save(const QString& fileName, const std::vector<std::string>& rows) {
     saveCursor_ = std::make_unique<BusyCursor>();
     emit RunningChanged(true);
-    save_.setFuture(QtConcurrent::run(
-        [path = QFile::encodeName(fileName).toStdString(), snapshot = rows]() mutable -> QString {
-            const auto wipeSnapshot = qScopeGuard([&snapshot] { WipeStrings(snapshot); });
-            try {
-                SavePasswordListFile(path, snapshot);
-                return {};
-            } catch (const std::exception& error) {
-                return ErrorText(error);
-            }
-        }));
+    // Nothing may leave the worker: its failure comes back as a value and is
+    // thrown again on this thread, where the window's guard words it.
+    save_.setFuture(QtConcurrent::run([path = QFile::encodeName(fileName).toStdString(),
+                                       snapshot = rows]() mutable -> std::exception_ptr {
+        const auto wipeSnapshot = qScopeGuard([&snapshot] { WipeStrings(snapshot); });
+        try {
+            SavePasswordListFile(path, snapshot);
+            return nullptr;
+        } catch (...) {
+            return std::current_exception();
+        }
+    }));
 }
 
 void ListSaver::End() {
     saveCursor_.reset();
     emit RunningChanged(false);
-    if (const QString error = save_.result(); !error.isEmpty()) {
-        prompter_.Error(&window_, error);
-    }
+    RunGuarded(prompter_, &window_, [this] {
+        if (const std::exception_ptr failure = save_.result()) {
+            std::rethrow_exception(failure);
+        }
+    });
     emit Finished();
 }
 

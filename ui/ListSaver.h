@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,8 @@ private:
     Prompter& prompter_;
     QWidget& window_;
     QFileDialog* dlgSave_ = nullptr; // owned by the window
-    // The save being written: its error text, empty on success.
-    QFutureWatcher<QString> save_;
+    // The save being written: its failure, null on success.
+    QFutureWatcher<std::exception_ptr> save_;
     std::unique_ptr<BusyCursor> saveCursor_;
 };
 

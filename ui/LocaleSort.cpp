@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <iterator>
 #include <numeric>
 #include <string_view>
@@ -20,22 +21,52 @@ namespace {
 
 using Rows = std::vector<std::uint32_t>;
 
+// How many slices count entries are sorted in: one per core, none too small
+// to be worth a thread.
+std::size_t SliceCount(std::size_t count) {
+    constexpr std::size_t kLeastSlice = 50000;
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(count / kLeastSlice, 1, cores);
+}
+
+// Runs work(slice) for every slice, each on a thread of its own, and waits for
+// all of them. An exception must not end a thread, which would end the
+// program: a worker's failure (running out of memory) is kept, and thrown
+// again here on the calling thread once every worker has ended.
+template <typename Work> void OnThreads(std::size_t slices, Work work) {
+    std::vector<std::exception_ptr> failures(slices);
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(slices);
+        for (std::size_t slice = 0; slice < slices; ++slice) {
+            workers.emplace_back([&, slice] {
+                try {
+                    if (const auto& hook = SortSliceHookForTesting()) {
+                        hook();
+                    }
+                    work(slice);
+                } catch (...) {
+                    failures[slice] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+}
+
 // Splits [0, count) into slices, one per core, has sortSlice(first, last)
 // sort each on its own thread, and merges the sorted slices by less.
 template <typename Row, typename SortSlice, typename Less>
 std::vector<Row> SortedOnAllCores(std::size_t count, SortSlice sortSlice, Less less) {
-    constexpr std::size_t kLeastSlice = 50000;
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t slices = std::clamp<std::size_t>(count / kLeastSlice, 1, cores);
+    const std::size_t slices = SliceCount(count);
     std::vector<std::vector<Row>> sorted(slices);
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t slice = 0; slice < slices; ++slice) {
-            workers.emplace_back([&, slice] {
-                sorted[slice] = sortSlice(count * slice / slices, count * (slice + 1) / slices);
-            });
-        }
-    }
+    OnThreads(slices, [&](std::size_t slice) {
+        sorted[slice] = sortSlice(count * slice / slices, count * (slice + 1) / slices);
+    });
     std::vector<Row> merged = std::move(sorted.front());
     for (std::size_t slice = 1; slice < slices; ++slice) {
         std::vector<Row> next;
@@ -101,17 +132,11 @@ std::uint64_t ChunkEntry(const WordList& words, std::uint32_t row, std::size_t a
 
 // Slices sorted on all cores in place, then merged in place.
 void SortInPlaceOnAllCores(std::vector<std::uint64_t>& entries) {
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t slices = std::clamp<std::size_t>(entries.size() / 50000, 1, cores);
+    const std::size_t slices = SliceCount(entries.size());
     const auto bound = [&](std::size_t slice) {
         return entries.begin() + static_cast<std::ptrdiff_t>(entries.size() * slice / slices);
     };
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t slice = 0; slice < slices; ++slice) {
-            workers.emplace_back([&, slice] { std::sort(bound(slice), bound(slice + 1)); });
-        }
-    }
+    OnThreads(slices, [&](std::size_t slice) { std::sort(bound(slice), bound(slice + 1)); });
     for (std::size_t slice = 1; slice < slices; ++slice) {
         std::inplace_merge(entries.begin(), bound(slice), bound(slice + 1));
     }
@@ -184,6 +209,11 @@ Rows AllRows(const WordList& words) {
 }
 
 } // namespace
+
+std::function<void()>& SortSliceHookForTesting() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 QCollator DictionaryCollator() {
     QLocale locale = QLocale::system();

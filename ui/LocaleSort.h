@@ -5,6 +5,8 @@
 
 #include <QCollator>
 
+#include <functional>
+
 namespace zorvane::ui {
 
 // The comparison the word list is sorted by: the user's locale, or English
@@ -16,6 +18,11 @@ QCollator DictionaryCollator();
 // locale allows with words of lower-case a-z sorted by their bytes, and the
 // rest through collation keys, which are far cheaper to compare than the
 // words themselves.
+// A failure on any of the threads (running out of memory) is thrown here, on
+// the calling thread, and leaves words as they were.
 void SortForDisplay(WordList& words, const QCollator& collator);
+
+// A seam for tests: runs on each sorting thread before its slice is sorted.
+std::function<void()>& SortSliceHookForTesting();
 
 } // namespace zorvane::ui

@@ -29,9 +29,10 @@ namespace {
 constexpr int kSerialColumnWidth = 80;
 constexpr int kPasswordColumnWidth = 200;
 
-// Ctrl+C and Ctrl+Insert, and whatever else the desktop binds to Copy.
+// Ctrl+C and Ctrl+Insert, the keyboard's own Copy key, and whatever else the
+// desktop binds to Copy.
 bool IsCopyKey(const QKeyEvent& key) {
-    return key.matches(QKeySequence::Copy) ||
+    return key.matches(QKeySequence::Copy) || key.key() == Qt::Key_Copy ||
            (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ControlModifier);
 }
 

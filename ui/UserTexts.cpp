@@ -1,5 +1,6 @@
 #include "ui/UserTexts.h"
 
+#include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Strength.h"
 #include "ui/Clipboard.h"
@@ -69,6 +70,11 @@ QString ErrorText(const std::exception& error) {
     if (const auto* index = dynamic_cast<const ListIndexError*>(&error)) {
         return UserTexts::tr("List index out of bounds (%1)").arg(index->Index());
     }
+    if (const auto* tooLarge = dynamic_cast<const DictionaryTooLargeError*>(&error)) {
+        return UserTexts::tr("The dictionary would be larger than %1 MiB, the most Zorvane can "
+                             "read back, so the file was not changed !")
+            .arg(tooLarge->LimitBytes() / (1024 * 1024));
+    }
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
         return UserTexts::tr("'%1' is not a valid integer value").arg(ToQString(convert->Text()));
     }
@@ -104,6 +110,13 @@ QString AddWordWarning(AddWordResult result) {
         return UserTexts::tr("Please enter a proper word !");
     case AddWordResult::Duplicate:
         return UserTexts::tr("This word is already present in the dictionary !");
+    case AddWordResult::HiddenCharacters:
+        return UserTexts::tr("This word holds characters that cannot be seen, such as control "
+                             "characters or direction marks, please type it without them !");
+    case AddWordResult::TooLarge:
+        return UserTexts::tr("The dictionary cannot grow beyond %1 MiB, please remove words "
+                             "before adding more !")
+            .arg(kMaxDictionaryFileBytes / (1024 * 1024));
     case AddWordResult::Added:
         break;
     }

@@ -1,5 +1,7 @@
 #include "ui/WordBoxes.h"
 
+#include "ui/Prompter.h"
+
 #include <QLineEdit>
 
 namespace zorvane::ui {
@@ -13,6 +15,9 @@ QValidator::State SingleLineValidator::validate(QString& input, int&) const {
     return Acceptable;
 }
 
+WordDelegate::WordDelegate(Prompter& prompter, QWidget& window, QObject* parent)
+    : QStyledItemDelegate(parent), prompter_(prompter), window_(window) {}
+
 QWidget* WordDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -20,6 +25,12 @@ QWidget* WordDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         box->setValidator(new SingleLineValidator(box));
     }
     return editor;
+}
+
+void WordDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+    RunGuarded(prompter_, &window_,
+               [&] { QStyledItemDelegate::setModelData(editor, model, index); });
 }
 
 } // namespace zorvane::ui

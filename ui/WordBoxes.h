@@ -16,12 +16,21 @@ public:
     State validate(QString& input, int& position) const override;
 };
 
-// Renames in place through a box that follows the same rule as edWord.
+class Prompter;
+
+// Renames in place through a box that follows the same rule as edWord. The
+// renamed word reaches the list guarded, as any handler of window does.
 class WordDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    WordDelegate(Prompter& prompter, QWidget& window, QObject* parent);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+private:
+    Prompter& prompter_;
+    QWidget& window_;
 };
 
 } // namespace zorvane::ui

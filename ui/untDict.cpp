@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/DictionaryFile.h"
+#include "core/Errors.h"
 #include "ui/BusyCursor.h"
 #include "ui/DesignSizes.h"
 #include "ui/DictionaryModel.h"
@@ -20,7 +21,7 @@
 
 namespace zorvane::ui {
 
-TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* parent)
+TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       prompter_(prompter), dictionaryPath_(std::move(dictionaryPath)),
@@ -29,15 +30,14 @@ TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     const QSize designSize = size(); // as the .ui file gives it
     KeepControlSizes(designSize);
     ui_->lvwDict->setModel(model_);
-    ui_->lvwDict->setItemDelegate(new WordDelegate(ui_->lvwDict));
+    ui_->lvwDict->setItemDelegate(new WordDelegate(prompter_, *this, ui_->lvwDict));
     ui_->edWord->setValidator(new SingleLineValidator(ui_->edWord));
     ui_->lvwDict->header()->resizeSection(0, 200);
     ui_->edWord->installEventFilter(this);
-    connect(ui_->btAdd, &QPushButton::clicked, this, &TfrmDict::btAddClick);
-    connect(ui_->btRemove, &QPushButton::clicked, this, &TfrmDict::btRemoveClick);
-    // A renamed word may move far; keep it in sight.
-    connect(model_, &QAbstractItemModel::rowsMoved, this,
-            [this] { ui_->lvwDict->scrollTo(ui_->lvwDict->currentIndex()); });
+    ConnectGuarded(ui_->btAdd, &QPushButton::clicked, this, prompter_, &TfrmDict::btAddClick);
+    ConnectGuarded(ui_->btRemove, &QPushButton::clicked, this, prompter_, &TfrmDict::btRemoveClick);
+    ConnectGuarded(model_, &QAbstractItemModel::rowsMoved, this, prompter_,
+                   &TfrmDict::KeepCurrentRowInSight);
     // Where it will open, so that an error box while the words are read at
     // start-up appears over it rather than in the screen's corner.
     CentreOnScreen(*this);
@@ -61,28 +61,41 @@ void TfrmDict::KeepControlSizes(QSize designSize) {
 }
 
 void TfrmDict::FormCreate() {
+    if (!dictionaryPath_) {
+        return; // the main window says there is no place for a dictionary
+    }
     RunGuarded(prompter_, this, [this] {
         BusyCursor busy;
-        fileUnread_ = true; // until the read succeeds
-        if (std::optional<WordList> words = LoadWords(dictionaryPath_)) {
-            model_->SetWords(std::move(*words));
+        fileRead_ = FileRead::Not; // until the read succeeds
+        if (std::optional<DictionaryRead> read = ReadDictionary(*dictionaryPath_)) {
+            model_->SetWords(std::move(read->parsed.words));
+            fileStamp_ = read->stamp;
+            fileRead_ = read->parsed.whole ? FileRead::Whole : FileRead::Partly;
+            return;
         }
-        fileUnread_ = false;
+        fileRead_ = FileRead::Whole;
     });
     ShowWordCount();
 }
 
 bool TfrmDict::FormClose() {
     CommitPendingRename();
-    if (fileUnread_ && !model_->Edited()) {
-        // Writing the empty list would destroy the words that could not be read.
+    if (fileRead_ != FileRead::Whole && !model_->Edited()) {
+        // Writing the list would destroy the words that could not be read.
         return true;
     }
     QString failure;
-    try {
-        SaveDictionary();
-    } catch (const std::exception& error) {
-        failure = ErrorText(error);
+    if (!dictionaryPath_) {
+        if (model_->Edits().empty()) {
+            return true;
+        }
+        failure = tr("There is no home folder for this user, so the dictionary cannot be saved !");
+    } else {
+        try {
+            SaveDictionary(*dictionaryPath_);
+        } catch (const std::exception& error) {
+            failure = ErrorText(error);
+        }
     }
     if (failure.isEmpty()) {
         lastSaveFailed_ = false;
@@ -91,25 +104,67 @@ bool TfrmDict::FormClose() {
     return CloseAfterFailedSave(failure);
 }
 
-void TfrmDict::SaveDictionary() {
-    MoveUnreadFileAside();
+void TfrmDict::SaveDictionary(const std::string& path) {
+    MoveUnreadFileAside(path);
     const BusyCursor busy;
-    SaveWords(dictionaryPath_, model_->Words());
+    MergeChangesOnDisk(path);
+    SaveWords(path, model_->Words());
+    fileStamp_ = StampOf(path);
+    model_->EditsSaved();
+    ShowWordCount();
 }
 
-// The words of a file that could not be read are not in the list, so the file
-// is kept under a free name beside it before the list takes its place.
-void TfrmDict::MoveUnreadFileAside() {
-    if (!fileUnread_) {
+// The words of a file that could not be read, or not all of them, are not in
+// the list, so the file is kept under a free name beside it before the list
+// takes its place.
+void TfrmDict::MoveUnreadFileAside(const std::string& path) {
+    if (fileRead_ == FileRead::Whole) {
         return;
     }
-    const std::optional<std::string> keptAs = MoveAsideToFreeName(dictionaryPath_, ".unreadable");
-    fileUnread_ = false;
-    if (keptAs) {
-        prompter_.Information(this, tr("The dictionary file could not be read. It was moved to "
-                                       "\"%1\" so that none of its words are lost !")
-                                        .arg(QFile::decodeName(keptAs->c_str())));
+    const bool partly = fileRead_ == FileRead::Partly;
+    const std::optional<std::string> keptAs = MoveAsideToFreeName(path, ".unreadable");
+    fileRead_ = FileRead::Whole;
+    fileStamp_.reset();
+    if (!keptAs) {
+        return;
     }
+    const QString where = QFile::decodeName(keptAs->c_str());
+    prompter_.Information(
+        this, partly ? tr("Part of the dictionary file could not be read. It was moved to "
+                          "\"%1\" so that none of its words are lost !")
+                           .arg(where)
+                     : tr("The dictionary file could not be read. It was moved to "
+                          "\"%1\" so that none of its words are lost !")
+                           .arg(where));
+}
+
+// Another copy of the program, or an editor, has changed the file since the
+// list was read: the list becomes the file's words with this manager's edits
+// applied, so that no word either side added is lost. A file that has gone
+// leaves the list as it is; one that can no longer be read is not replaced,
+// and the save fails with the reason.
+void TfrmDict::MergeChangesOnDisk(const std::string& path) {
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp || stamp == fileStamp_) {
+        return;
+    }
+    std::optional<DictionaryRead> onDisk;
+    try {
+        onDisk = ReadDictionary(path);
+    } catch (const FileOpenError& error) {
+        if (error.Refusal() != FileRefusal::None) {
+            throw FileCreateError(path, error.Refusal());
+        }
+        throw FileCreateError(path, error.Reason());
+    }
+    if (!onDisk) {
+        return;
+    }
+    if (!onDisk->parsed.whole) {
+        fileRead_ = FileRead::Partly;
+        MoveUnreadFileAside(path);
+    }
+    model_->MergeInto(onDisk->parsed.words);
 }
 
 // The first failure is reported and the words stay on screen, so the user can
@@ -136,7 +191,9 @@ void TfrmDict::showEvent(QShowEvent* event) {
 }
 
 void TfrmDict::done(int result) {
-    if (FormClose()) {
+    bool closing = false;
+    RunGuarded(prompter_, this, [&] { closing = FormClose(); });
+    if (closing) {
         QDialog::done(result);
     }
 }
@@ -146,11 +203,16 @@ bool TfrmDict::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->edWord && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            btAddClick();
+            RunGuarded(prompter_, this, [this] { btAddClick(); });
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A renamed word may move far; keep it in sight.
+void TfrmDict::KeepCurrentRowInSight() {
+    ui_->lvwDict->scrollTo(ui_->lvwDict->currentIndex());
 }
 
 void TfrmDict::btAddClick() {

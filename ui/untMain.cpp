@@ -5,6 +5,7 @@
 #include "core/Generator.h"
 #include "core/SecretWipe.h"
 #include "core/Strength.h"
+#include "core/WordEdits.h"
 #include "core/untGenLib.h"
 #include "ui/AccessibleControls.h"
 #include "ui/BusyCursor.h"
@@ -38,7 +39,7 @@ const QString kStatusSeparator = QStringLiteral(" \u2014 ");
 
 } // namespace
 
-TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* parent)
+TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TfrmMain>()), prompter_(prompter),
       dictionaryPath_(std::move(dictionaryPath)) {
     InstallAccessibleControls();
@@ -210,6 +211,11 @@ void TfrmMain::ConnectStatusLine() {
 
 void TfrmMain::FormCreate() {
     ui_->cboType->setCurrentIndex(0);
+    if (!dictionaryPath_) {
+        prompter_.Warning(this, tr("There is no home folder for this user, so Zorvane has no "
+                                   "place for a dictionary and works without one !"));
+        return;
+    }
     RunGuarded(prompter_, this, [this] { LoadDictionaryWords(); });
 }
 
@@ -230,7 +236,12 @@ void TfrmMain::cbDictClick(bool checked) {
     if (!checked || !slDictWords_.empty()) {
         return;
     }
-    prompter_.Warning(this, tr("Dictionary is empty, please use dictionary manager to add "
+    // A dictionary of only such words has none to give, but it is not empty.
+    prompter_.Warning(this,
+                      hiddenWords_ > 0
+                          ? tr("Every word of the dictionary holds characters that cannot be "
+                               "seen, please use dictionary manager to add words to dictionary !")
+                          : tr("Dictionary is empty, please use dictionary manager to add "
                                "words to dictionary !"));
     ui_->cbDict->setChecked(false);
 }
@@ -318,7 +329,15 @@ void TfrmMain::LoadDictionaryWords() {
         dictFigures_.reset();
         ShowStatus();
     });
-    zorvane::LoadDictionaryWords(slDictWords_, dictionaryPath_);
+    if (!dictionaryPath_) {
+        return; // no file: the words stay as they are, as for a missing file
+    }
+    hiddenWords_ = 0;
+    zorvane::LoadDictionaryWords(slDictWords_, *dictionaryPath_);
+    // A word whose characters do not all show would make a password that
+    // differs from what the user sees: such words stay in the file, never in
+    // a password.
+    hiddenWords_ = RemoveWordsWithHiddenCharacters(slDictWords_);
 }
 
 void TfrmMain::ShowStatus() {

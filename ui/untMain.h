@@ -35,11 +35,14 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* parent = nullptr);
+    // Without a dictionary path (no home folder) it works without words.
+    TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath,
+             QWidget* parent = nullptr);
     // A save still writing is waited for, so no file is left half made.
     ~TfrmMain() override;
 
-    // The words generation draws from, as last loaded from the dictionary file.
+    // The words generation draws from, as last loaded from the dictionary
+    // file, without the words that hold hidden characters.
     const WordList& DictionaryWords() const;
     // The rows of the result list.
     const PasswordListModel& Passwords() const;
@@ -98,8 +101,10 @@ private:
 
     std::unique_ptr<Ui::TfrmMain> ui_;
     Prompter& prompter_;
-    std::string dictionaryPath_;
+    std::optional<std::string> dictionaryPath_;
     WordList slDictWords_;
+    // Words of the file left out of slDictWords_ for their hidden characters.
+    std::size_t hiddenWords_ = 0;
     std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window

@@ -212,6 +212,11 @@ run generate --dictionary "$work/one.dic" -w prefix --words 2 --separator ' ' -l
 run generate -n 30 --dictionary "$work/two.dic" -w suffix -l 6 -c upper
 every_line_matches '^([A-Z]Glück|[A-Z]{2}Maße)$' "words of non-ASCII letters"
 grep -q 'Glück' "$work/out" && grep -q 'Maße' "$work/out" || fail "only one of two words was ever drawn"
+# Words whose characters do not all show (BEL, a right-to-left override) are never drawn.
+printf 'bell\a\r\nZebra\r\nevil\342\200\256txt\r\n' >"$work/hidden.dic"
+run generate -n 30 --dictionary "$work/hidden.dic" -w prefix -l 3
+expect_ok "a dictionary with hidden characters"
+every_line_matches '^Zebra$' "words with hidden characters"
 # Without --dictionary the window's dictionary is used: beside the program
 # when one is there, else in the user's data folder.
 mkdir -p "$XDG_DATA_HOME/zorvane"
@@ -230,9 +235,10 @@ rm -f "$XDG_DATA_HOME/zorvane/zorvane.dic"
 
 # ---- formats: exact bytes ----
 # One word longer than the length makes every password that word, so the
-# bytes are known without the random source.
-printf 'a"b,c\\d\tT\xc3\xa4\r\n' >"$work/odd.dic"
-odd=$'a"b,c\\d\tT\xc3\xa4'
+# bytes are known without the random source. (A tab would make it a word of
+# hidden characters, never drawn.)
+printf 'a"b,c\\d T\xc3\xa4\r\n' >"$work/odd.dic"
+odd=$'a"b,c\\d T\xc3\xa4'
 check_bytes() {
     local format=$1 expected=$2
     run generate -n 2 -l 1 -w prefix --dictionary "$work/odd.dic" -f "$format"
@@ -241,12 +247,12 @@ check_bytes() {
 }
 printf '%s\n%s\n' "$odd" "$odd" >"$work/expected.plain"
 check_bytes plain "$work/expected.plain"
-printf '[\n  "a\\"b,c\\\\d\\tT\xc3\xa4",\n  "a\\"b,c\\\\d\\tT\xc3\xa4"\n]\n' >"$work/expected.json"
+printf '[\n  "a\\"b,c\\\\d T\xc3\xa4",\n  "a\\"b,c\\\\d T\xc3\xa4"\n]\n' >"$work/expected.json"
 check_bytes json "$work/expected.json"
 check_bytes JSON "$work/expected.json"
 printf '%s\n%s\n' "$odd" "$odd" | "$reference" list "$work/expected.list"
 check_bytes list "$work/expected.list"
-printf '"Sr No","Password"\r\n1,"a""b,c\\d\tT\xc3\xa4"\r\n2,"a""b,c\\d\tT\xc3\xa4"\r\n' >"$work/expected.csv"
+printf '"Sr No","Password"\r\n1,"a""b,c\\d T\xc3\xa4"\r\n2,"a""b,c\\d T\xc3\xa4"\r\n' >"$work/expected.csv"
 check_bytes csv "$work/expected.csv"
 printf '%s\n%s\n' "$odd" "$odd" | "$reference" csv "$work/window.csv"
 cmp -s "$work/window.csv" "$work/expected.csv" || fail "the window's CSV file is not the expected one"
@@ -336,6 +342,9 @@ expect_error 1 "there is no dictionary at \"$XDG_DATA_HOME/zorvane/zorvane.dic\"
 : >"$work/empty.dic"
 expect_error 1 "the dictionary \"$work/empty.dic\" holds no words" -- generate -w suffix --dictionary "$work/empty.dic"
 expect_error 1 "the dictionary \"$work/empty.dic\" holds no words" -- strength -w suffix --dictionary "$work/empty.dic"
+printf 'bell\a\r\n' >"$work/only-hidden.dic"
+expect_error 1 "every word of the dictionary \"$work/only-hidden.dic\" holds characters that cannot be seen" -- \
+    generate -w prefix --dictionary "$work/only-hidden.dic"
 mkfifo "$work/fifo.dic"
 expect_error 1 "Cannot open file \"$work/fifo.dic\". Is a named pipe, not a regular file" -- \
     generate -w prefix --dictionary "$work/fifo.dic"

@@ -8,9 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zorvane {
 namespace {
@@ -41,12 +44,19 @@ struct ParseCase {
     const char* name;
     std::string bytes;
     WordList words;
+    bool whole = true; // every byte was read
 };
 
 class ParseWordsTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseWordsTest, FollowsTheReadingRules) {
-    EXPECT_EQ(ParseWords(GetParam().bytes), GetParam().words);
+    const ParsedWords parsed = ParseDictionaryText(GetParam().bytes);
+    EXPECT_EQ(parsed.words, GetParam().words);
+    EXPECT_EQ(parsed.whole, GetParam().whole);
+}
+
+std::string Bytes(std::initializer_list<unsigned char> bytes) {
+    return std::string(bytes.begin(), bytes.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyLinesKept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         ParseCase{"BlanksBelongToTheWord", "  pad \r\n", {"  pad "}},
         ParseCase{"DuplicatesKept", "x\r\nx\r\nX\r\n", {"x", "x", "X"}},
-        ParseCase{"NulEndsTheText", std::string("keep\r\nlast\0gone\r\n", 17), {"keep", "last"}},
+        ParseCase{
+            "NulEndsTheText", std::string("keep\r\nlast\0gone\r\n", 17), {"keep", "last"}, false},
+        ParseCase{"NulAtTheEndIsStillUnread", std::string("a\r\n\0", 4), {"a"}, false},
         ParseCase{"Empty", "", {}}, ParseCase{"Utf8", "caf\xC3\xA9\r\n", {"caf\xC3\xA9"}},
         ParseCase{"ByteOrderMarkDropped", "\xEF\xBB\xBFword\r\n", {"word"}},
         // Not UTF-8: read as Windows-1252, so nothing is lost.
@@ -68,7 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Each line is decided on its own: UTF-8 lines stay as they are.
         ParseCase{"MixedPerLine",
                   "caf\xC3\xA9\r\ncaf\xE9\r\n\xE2\x82\xAC\r\n\x80\r\n",
-                  {"caf\xC3\xA9", "caf\xC3\xA9", "\xE2\x82\xAC", "\xE2\x82\xAC"}}),
+                  {"caf\xC3\xA9", "caf\xC3\xA9", "\xE2\x82\xAC", "\xE2\x82\xAC"}},
+        // A UTF-16 byte-order mark: the words are decoded, "é" and the
+        // surrogate pair of U+1F600 included.
+        ParseCase{"Utf16LittleEndian",
+                  Bytes({0xFF, 0xFE, 'a', 0, 0xE9, 0, '\r', 0, '\n', 0, 0x3D, 0xD8, 0x00, 0xDE}),
+                  {"a\xC3\xA9", "\xF0\x9F\x98\x80"}},
+        ParseCase{"Utf16BigEndian",
+                  Bytes({0xFE, 0xFF, 0, 'o', 0, 'k', 0, '\n', 0x20, 0xAC}),
+                  {"ok", "\xE2\x82\xAC"}},
+        // What cannot be decoded, and what follows it, is left unread.
+        ParseCase{"Utf16NulEndsTheText",
+                  Bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 0, 0, 'b', 0}),
+                  {"a"},
+                  false},
+        ParseCase{"Utf16LoneSurrogate",
+                  Bytes({0xFF, 0xFE, 'a', 0, '\n', 0, 'b', 0, 0x00, 0xDC, 'c', 0}),
+                  {"a", "b"},
+                  false},
+        ParseCase{"Utf16OddLastByte", Bytes({0xFE, 0xFF, 0, 'a', 0}), {"a"}, false},
+        ParseCase{"Utf16OnlyTheMark", Bytes({0xFF, 0xFE}), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DictionaryFileTest, SaveWritesCrLfAfterEveryWordAndReadsBack) {
@@ -81,6 +112,46 @@ TEST(DictionaryFileTest, SaveWritesCrLfAfterEveryWordAndReadsBack) {
     SaveWords(path, {});
     EXPECT_EQ(ReadBytes(path), "");
     EXPECT_EQ(LoadWords(path), WordList{});
+}
+
+// A UTF-16 file as many Windows editors save it keeps its words and is
+// written back as UTF-8.
+TEST(DictionaryFileTest, Utf16FileIsSavedBackAsUtf8) {
+    TempFolder folder;
+    const std::string path = folder.File("words.dic");
+    WriteBytes(path,
+               Bytes({0xFF, 0xFE, 'k', 0, 'i', 0, '\r', 0, '\n', 0, 0xE9, 0, '\r', 0, '\n', 0}));
+    const std::optional<WordList> words = LoadWords(path);
+    ASSERT_TRUE(words.has_value());
+    SaveWords(path, *words);
+    EXPECT_EQ(ReadBytes(path), "ki\r\n\xC3\xA9\r\n");
+}
+
+// No file larger than the program reads is written: CR LF and UTF-8 both
+// make a file grow, so the size counts the file as it would be written.
+TEST(DictionaryFileTest, NoFileLargerThanTheReadLimitIsWritten) {
+    TempFolder folder;
+    const std::string path = folder.File("words.dic");
+    WriteBytes(path, "old\r\n");
+    // Words of 1022 bytes, 1024 with their ending: exactly the limit, then one byte more.
+    const std::string word(1022, 'w');
+    WordList words;
+    while (DictionaryFileBytes(words) < kMaxDictionaryFileBytes) {
+        words.push_back(word);
+    }
+    ASSERT_EQ(DictionaryFileBytes(words), kMaxDictionaryFileBytes);
+    EXPECT_EQ(DictionaryFileBytesWith(words, "x"), kMaxDictionaryFileBytes + 3);
+    EXPECT_EQ(CheckNewWord(words, "x").result, AddWordResult::TooLarge);
+
+    words.erase(words.size() - 1);
+    words.push_back(std::string(1023, 'w'));
+    try {
+        SaveWords(path, words);
+        FAIL() << "expected the save to be refused";
+    } catch (const DictionaryTooLargeError& error) {
+        EXPECT_EQ(error.LimitBytes(), kMaxDictionaryFileBytes);
+    }
+    EXPECT_EQ(ReadBytes(path), "old\r\n") << "the old file is kept";
 }
 
 TEST(DictionaryFileTest, SaveIsOwnerOnlyAndCreatesTheDataFolder) {
@@ -141,7 +212,7 @@ TEST(DictionaryLocationTest, PrefersAFileBesideTheProgramElseTheDataFolder) {
 
     // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
     ::setenv("XDG_DATA_HOME", "relative", 1);
-    EXPECT_THAT(UserDataFolder(), StartsWith("/"));
+    EXPECT_THAT(UserDataFolder().value_or(""), StartsWith("/"));
 
     if (previous) {
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
@@ -160,7 +231,7 @@ struct AddCase {
 
 class AddWordTest : public ::testing::TestWithParam<AddCase> {};
 
-TEST_P(AddWordTest, TrimsAndRefusesEmptyOrDuplicateWords) {
+TEST_P(AddWordTest, TrimsAndRefusesEmptyDuplicateOrHiddenWords) {
     const AddCase& c = GetParam();
     // The check alone decides the same and changes nothing.
     const AddWordOutcome checked = CheckNewWord(c.before, c.typed);
@@ -199,7 +270,125 @@ INSTANTIATE_TEST_SUITE_P(
                 {"\xC3\xA9", "\xC3\x89"}},
         // Stored words are compared as stored, without trimming.
         AddCase{
-            "StoredBlanksNotTrimmed", {" word"}, "word", AddWordResult::Added, {" word", "word"}}),
+            "StoredBlanksNotTrimmed", {" word"}, "word", AddWordResult::Added, {" word", "word"}},
+        // Words that show something else than they hold are refused.
+        AddCase{"Escape", {}, "red\x1B[0m", AddWordResult::HiddenCharacters, {}},
+        AddCase{"Bell",
+                {"a"},
+                "ding\x07"
+                "dong",
+                AddWordResult::HiddenCharacters,
+                {"a"}},
+        AddCase{
+            "RightToLeftOverride", {}, "abc\xE2\x80\xAEtxt", AddWordResult::HiddenCharacters, {}},
+        AddCase{"Isolate", {}, "\xE2\x81\xA6x\xE2\x81\xA9y", AddWordResult::HiddenCharacters, {}},
+        AddCase{"ZeroWidthSpace",
+                {},
+                "pass\xE2\x80\x8B"
+                "word",
+                AddWordResult::HiddenCharacters,
+                {}},
+        AddCase{
+            "ZeroWidthNoBreakSpace", {}, "\xEF\xBB\xBFword", AddWordResult::HiddenCharacters, {}},
+        AddCase{"C1Control",
+                {},
+                "a\xC2\x85"
+                "b",
+                AddWordResult::HiddenCharacters,
+                {}},
+        // Visible letters of any script, and plain blanks, are fine.
+        AddCase{"VisibleScripts",
+                {},
+                "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE6\x97\xA5",
+                AddWordResult::Added,
+                {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE6\x97\xA5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HiddenCharactersTest, ShownByTheirCodesAndKeptOutOfTheWordsToDrawFrom) {
+    EXPECT_EQ(WithHiddenCharactersShown("abc\xE2\x80\xAEtxt\x1B"), "abc<U+202E>txt<U+001B>");
+    EXPECT_EQ(WithHiddenCharactersShown("plain \xC3\xA9"), "plain \xC3\xA9");
+
+    WordList words{"kiwi", "a\x07", "lime", "\xE2\x80\x8B"};
+    EXPECT_EQ(RemoveWordsWithHiddenCharacters(words), 2U);
+    EXPECT_EQ(words, (WordList{"kiwi", "lime"}));
+    EXPECT_EQ(RemoveWordsWithHiddenCharacters(words), 0U);
+}
+
+// One edit of the manager: a word added (+), removed (-) or renamed (old>new).
+using Edit = std::string;
+
+// The manager's list as read, then its edits recorded as the manager records them.
+void ApplyEdits(WordList& words, WordEditLog& log, const std::vector<Edit>& edits) {
+    const auto remove = [&](std::string_view word) {
+        log.Record(words, word, -1);
+        const auto at = std::find(words.begin(), words.end(), word);
+        ASSERT_NE(at, words.end()) << "fixture removes a word it does not hold";
+        words.erase(at.Index());
+    };
+    for (const Edit& edit : edits) {
+        if (const std::size_t arrow = edit.find('>'); arrow != std::string::npos) {
+            const std::string from = edit.substr(0, arrow);
+            const std::string to = edit.substr(arrow + 1);
+            log.Record(words, from, -1);
+            log.Record(words, to, +1);
+            words.erase(std::find(words.begin(), words.end(), from).Index());
+            words.push_back(to);
+        } else if (edit[0] == '+') {
+            log.Record(words, edit.substr(1), +1);
+            words.push_back(edit.substr(1));
+        } else {
+            remove(edit.substr(1));
+        }
+    }
+}
+
+struct MergeCase {
+    const char* name;
+    WordList asRead;         // the file when the manager read it
+    std::vector<Edit> edits; // the manager's edits since
+    WordList onDisk;         // the file now
+    WordList merged;         // what the file should hold
+};
+
+class MergeWordEditsTest : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeWordEditsTest, KeepsEveryAddedWordAndEveryRemoval) {
+    const MergeCase& c = GetParam();
+    WordList words = c.asRead;
+    WordEditLog log;
+    ApplyEdits(words, log, c.edits);
+    EXPECT_EQ(MergeWordEdits(log, c.onDisk), c.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeWordEditsTest,
+    ::testing::Values(
+        // Two copies of the program, each adding a word.
+        MergeCase{"BothAdded", {"fig"}, {"+alpha"}, {"fig", "beta"}, {"fig", "beta", "alpha"}},
+        MergeCase{"NoEditsTakeTheFile", {"fig"}, {}, {"fig", "beta"}, {"fig", "beta"}},
+        MergeCase{"BothAddedTheSameWordOnce", {}, {"+alpha"}, {"alpha"}, {"alpha"}},
+        MergeCase{"RemovedHereStaysRemoved",
+                  {"fig", "kiwi"},
+                  {"-kiwi"},
+                  {"fig", "kiwi", "beta"},
+                  {"fig", "beta"}},
+        MergeCase{"RemovedThereStaysRemoved", {"fig", "kiwi"}, {"+lime"}, {"fig"}, {"fig", "lime"}},
+        MergeCase{"RemovedOnBothSides", {"fig", "kiwi"}, {"-kiwi"}, {"fig"}, {"fig"}},
+        MergeCase{"AddedHereRemovedThere", {"fig"}, {"+kiwi"}, {}, {"kiwi"}},
+        MergeCase{"AddedThenRemovedIsNoEdit",
+                  {"fig"},
+                  {"+kiwi", "-kiwi"},
+                  {"fig", "kiwi"},
+                  {"fig", "kiwi"}},
+        // A rename is a removal and an addition.
+        MergeCase{"RenamedHere",
+                  {"fig", "kiwi"},
+                  {"kiwi>lime"},
+                  {"kiwi", "fig", "pear"},
+                  {"fig", "pear", "lime"}},
+        // Hand-edited duplicates: only the copy removed goes.
+        MergeCase{"OneOfTwinsRemoved", {"x", "x"}, {"-x"}, {"x", "x", "y"}, {"x", "y"}},
+        MergeCase{"RenamedOntoAPresentWordKeepsBoth", {"a", "b"}, {"a>b"}, {"a", "b"}, {"b", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveWordTest, RemovesTheSelectionAndSelectsTheLastWord) {

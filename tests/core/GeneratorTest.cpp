@@ -185,9 +185,12 @@ TEST(GeneratorTest, EmptyDictionaryStopsBeforeTheFirstRow) {
 
 TEST(GeneratorTest, WordsAreIgnoredWithoutUseDictionary) {
     ScriptedSource source;
-    const auto rows = RunAll(Options(ContentType::Numeric, CaseMode::Random, 2), {}, source);
-    ASSERT_EQ(rows.size(), 1u);
+    const auto rows =
+        RunAll(Options(ContentType::Numeric, CaseMode::Random, 2, 2), {"kiwi", "lime"}, source);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].text, "11");
+    EXPECT_EQ(rows[1].text, "11");
+    EXPECT_THAT(source.bounds, ElementsAre(10u, 10u, 10u, 10u)) << "no word is drawn";
 }
 
 TEST(GeneratorTest, PickDictionaryWordUsesTheDrawnPosition) {

@@ -8,11 +8,19 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <new>
+
 namespace zorvane::test {
 
 class FakePrompter final : public ui::Prompter {
 public:
-    void Warning(QWidget*, const QString& text) override { warnings.append(text); }
+    void Warning(QWidget*, const QString& text) override {
+        if (warningsToFail > 0) {
+            --warningsToFail;
+            throw std::bad_alloc(); // as a box that cannot be made
+        }
+        warnings.append(text);
+    }
     void Error(QWidget*, const QString& text) override { errors.append(text); }
     void Information(QWidget*, const QString& text) override { informations.append(text); }
     bool Question(QWidget*, const QString& text) override {
@@ -34,6 +42,7 @@ public:
     QStringList informations;
     QStringList questions;
     bool answerYes = false; // the answer to every question
+    int warningsToFail = 0; // the next warnings fail instead of showing
     // Runs the real dialog and chooses fileToChoose in it, as a user would.
     bool runDialogs = false;
     int fileDialogsShown = 0;

@@ -24,14 +24,15 @@ inline constexpr uid_t kNobody = 65534;
 
 class OrdinaryUser {
 public:
-    OrdinaryUser() : wasRoot_(::geteuid() == 0) {
+    // user: nobody, or an ID of no user the system knows.
+    explicit OrdinaryUser(uid_t user = kNobody) : wasRoot_(::geteuid() == 0) {
         if (!wasRoot_) {
             return;
         }
         groups_.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
         Require(::getgroups(static_cast<int>(groups_.size()), groups_.data()) >= 0);
-        Require(::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, 0) == 0 &&
-                ::setresuid(kNobody, kNobody, 0) == 0);
+        Require(::setgroups(0, nullptr) == 0 && ::setresgid(user, user, 0) == 0 &&
+                ::setresuid(user, user, 0) == 0);
     }
     ~OrdinaryUser() {
         if (wasRoot_) {

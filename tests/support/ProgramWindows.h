@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace zorvane::test {
 
 class ProgramWindows {
 public:
-    ProgramWindows(FakePrompter& prompter, const std::string& dictionaryPath)
+    ProgramWindows(FakePrompter& prompter, const std::optional<std::string>& dictionaryPath)
         : windows_(prompter, dictionaryPath), main_(windows_.Main()), dict_(windows_.Dict()) {
         main_.show();
     }

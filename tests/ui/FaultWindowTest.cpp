@@ -186,26 +186,29 @@ struct ReadFault {
     std::string_view bytes;         // otherwise the file's bytes
     fs::perms permissions;          // the file's or folder's
     int openError;                  // errno of the error each window shows; 0: none
-    std::vector<std::string> words; // what the windows hold, in file order
+    std::vector<std::string> words; // what the main window draws from, in file order
+    std::vector<std::string> shown; // the manager's rows, in any order
 };
 
 constexpr fs::perms kOwnerOnly = fs::perms::owner_all;
 
 // An image renamed to the dictionary: not UTF-8, so read as Windows-1252, a
 // lone CR and LF ending words, an empty line, and nothing read past the NUL.
+// Words with control characters are shown by their codes, never drawn.
 constexpr char kImage[] = "\x89PNG\r\n\x1A\n\r\n\xFF\xD8\xFF\xE0\r\x81\x9D x"
                           "\0IHDR\0\0\x01\0\r\nlost\r\n";
 
 const std::array<ReadFault, 3> kReadFaults = {{
     // Writable but not readable: the case where a careless close would overwrite it.
-    {"unreadable file", false, "secret\r\n", fs::perms::owner_write, EACCES, {}},
-    {"folder in its place", true, {}, kOwnerOnly, EISDIR, {}},
+    {"unreadable file", false, "secret\r\n", fs::perms::owner_write, EACCES, {}, {}},
+    {"folder in its place", true, {}, kOwnerOnly, EISDIR, {}, {}},
     {"binary garbage",
      false,
      std::string_view(kImage, sizeof kImage - 1),
      kOwnerOnly,
      0,
-     {"\xE2\x80\xB0PNG", "\x1A", "", "\xC3\xBF\xC3\x98\xC3\xBF\xC3\xA0", "\xC2\x81\xC2\x9D x"}},
+     {"\xE2\x80\xB0PNG", "", "\xC3\xBF\xC3\x98\xC3\xBF\xC3\xA0"},
+     {"\xE2\x80\xB0PNG", "<U+001A>", "", "\xC3\xBF\xC3\x98\xC3\xBF\xC3\xA0", "<U+0081><U+009D> x"}},
 }};
 
 TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadingRulesGive) {
@@ -232,11 +235,11 @@ TEST_F(FaultWindowTest, HostileDictionaryAtStartShowsTheOpenErrorOrWhatTheReadin
         EXPECT_EQ(prompter.errors, expectedErrors);
         EXPECT_EQ(program.Main().DictionaryWords(), ToWords(fault.words));
         std::vector<std::string> shown = ToStd(program.DictionaryRows());
-        std::vector<std::string> expected = fault.words;
+        std::vector<std::string> expected = fault.shown;
         std::sort(shown.begin(), shown.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected);
-        EXPECT_EQ(program.WordCount(), QString::number(fault.words.size()));
+        EXPECT_EQ(program.WordCount(), QString::number(fault.shown.size()));
         program.Generate(QStringLiteral("3"));
         EXPECT_EQ(program.Passwords().size(), 3U) << "the main window works";
         if (fault.name == std::string_view("unreadable file")) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -138,6 +139,22 @@ TEST(LocaleSortTest, LongListsSortedInSlicesEndInOrderWithEveryWord) {
         std::sort(sortedWords.begin(), sortedWords.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(sortedWords, expected) << name;
+    }
+}
+
+// Running out of memory on a sorting thread must not end the program: the
+// failure reaches the caller as it would on one thread, in both the byte and
+// the key sort, and the list stays as it was.
+TEST(LocaleSortTest, FailureOnASortingThreadReachesTheCallerAndKeepsTheList) {
+    const QCollator english{QLocale(QStringLiteral("en_US"))};
+    const QCollator danish{QLocale(QStringLiteral("da_DK"))};
+    for (const QCollator* collator : {&english, &danish}) {
+        const WordList before = ListOf(RandomLowerCaseWords(120000));
+        WordList list = before;
+        ui::SortSliceHookForTesting() = [] { throw std::bad_alloc(); };
+        EXPECT_THROW(ui::SortForDisplay(list, *collator), std::bad_alloc);
+        ui::SortSliceHookForTesting() = nullptr;
+        EXPECT_TRUE(list == before);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMimeData>
 #include <QProcess>
@@ -338,6 +339,12 @@ TEST_F(ResultListTest, EveryWayOfCopyingPlacesTheSelectedRowsMarkedSecret) {
     std::vector<std::pair<std::string, std::function<void()>>> ways = {
         {"Ctrl+C", [&] { QTest::keyClick(&list_, Qt::Key_C, Qt::ControlModifier); }},
         {"Ctrl+Insert", [&] { QTest::keyClick(&list_, Qt::Key_Insert, Qt::ControlModifier); }},
+        // The keyboard's own Copy key (XF86Copy), which QTest cannot type.
+        {"Copy key",
+         [&] {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Copy, Qt::NoModifier);
+             QApplication::sendEvent(&list_, &press);
+         }},
         {"button", [&] { Click(program_.Main(), "btnCopyClip"); }},
         {"menu item", [&] { menuItem.trigger(); }},
     };
