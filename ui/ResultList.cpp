@@ -4,6 +4,7 @@
 #include "core/SecretWipe.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clipboard.h"
+#include "ui/PasswordCells.h"
 #include "ui/PasswordListModel.h"
 #include "ui/TextConversions.h"
 
@@ -73,7 +74,8 @@ int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics
 } // namespace
 
 ResultList::ResultList(QTableView& view, QAction& copyAction)
-    : QObject(&view), view_(view), passwords_(new PasswordListModel(this)) {
+    : QObject(&view), view_(view), passwords_(new PasswordListModel(this)),
+      cells_(new PasswordCellDelegate(this)) {
     PrepareView(copyAction);
 }
 
@@ -91,13 +93,16 @@ void ResultList::PrepareView(QAction& copyAction) {
     QHeaderView* rows = view_.verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(view_.fontMetrics().height() + 4);
+    rows->setDefaultSectionSize(
+        std::max(view_.fontMetrics().height(), QFontMetrics(PasswordFont(view_.font())).height()) +
+        4);
     QHeaderView* columns = view_.horizontalHeader();
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     columns->setSectionsClickable(false);
     columns->setHighlightSections(false);
     view_.setColumnWidth(PasswordListModel::SerialColumn, kSerialColumnWidth);
     view_.setColumnWidth(PasswordListModel::PasswordColumn, kPasswordColumnWidth);
+    view_.setItemDelegateForColumn(PasswordListModel::PasswordColumn, cells_);
     // Its copy keys and its context menu both copy the selected rows as a secret.
     view_.installEventFilter(this);
     view_.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -114,6 +119,15 @@ void ResultList::Clear() {
     passwords_->Clear();
 }
 
+void ResultList::SetColoursClasses(bool colours) {
+    cells_->SetColoursClasses(colours);
+    view_.viewport()->update();
+}
+
+bool ResultList::ColoursClasses() const {
+    return cells_->ColoursClasses();
+}
+
 // The widest password shows whole; the user may still drag the column.
 void ResultList::FitPasswordColumn() {
     const QStyle* style = view_.style();
@@ -121,7 +135,8 @@ void ResultList::FitPasswordColumn() {
     const int margins =
         2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view_) + 1) +
         view_.fontMetrics().averageCharWidth();
-    const int needed = WidestText(passwords_->Passwords(), view_.fontMetrics()) + margins;
+    const int needed =
+        WidestText(passwords_->Passwords(), QFontMetrics(PasswordFont(view_.font()))) + margins;
     view_.setColumnWidth(PasswordListModel::PasswordColumn, std::max(kPasswordColumnWidth, needed));
 }
 

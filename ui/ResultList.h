@@ -14,6 +14,7 @@ class QTableView;
 
 namespace zorvane::ui {
 
+class PasswordCellDelegate;
 class PasswordListModel;
 
 class ResultList final : public QObject {
@@ -27,6 +28,9 @@ public:
     // Adds a run's rows and widens the password column so the widest shows whole.
     void Append(std::vector<std::string> rows);
     void Clear();
+    // Whether digits and special characters show in colours of their own.
+    void SetColoursClasses(bool colours);
+    bool ColoursClasses() const;
     // The selected rows, in list order, through the one marked copy; nothing
     // when the list is empty.
     void CopySelectedToClipboard() const;
@@ -45,6 +49,7 @@ private:
 
     QTableView& view_;
     PasswordListModel* passwords_; // owned by this list
+    PasswordCellDelegate* cells_;  // owned by this list
 };
 
 } // namespace zorvane::ui

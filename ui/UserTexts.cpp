@@ -1,6 +1,7 @@
 #include "ui/UserTexts.h"
 
 #include "core/Errors.h"
+#include "core/Generator.h"
 #include "core/Strength.h"
 #include "ui/Clipboard.h"
 #include "ui/TextConversions.h"
@@ -59,6 +60,9 @@ QString ErrorText(const std::exception& error) {
                                            "'%1' is not a valid integer value")
             .arg(ToQString(convert->Text()));
     }
+    if (const auto* empty = dynamic_cast<const EmptyClassError*>(&error)) {
+        return EmptyClassText(empty->Class());
+    }
     if (dynamic_cast<const ClipboardError*>(&error) != nullptr) {
         return QCoreApplication::translate("zorvane::ui::UserTexts", "Cannot open clipboard");
     }
@@ -68,6 +72,21 @@ QString ErrorText(const std::exception& error) {
     }
     // A failure of the system itself (no randomness, no memory): its own words.
     return QString::fromUtf8(error.what());
+}
+
+QString EmptyClassText(CharClass charClass) {
+    switch (charClass) {
+    case CharClass::Letters:
+        break;
+    case CharClass::Digits:
+        return QCoreApplication::translate("zorvane::ui::UserTexts",
+                                           "No characters are left for digits !");
+    case CharClass::Specials:
+        return QCoreApplication::translate("zorvane::ui::UserTexts",
+                                           "No characters are left for special characters !");
+    }
+    return QCoreApplication::translate("zorvane::ui::UserTexts",
+                                       "No characters are left for letters !");
 }
 
 QString StrengthText(int bits) {

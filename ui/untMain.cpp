@@ -9,6 +9,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/DesignSizes.h"
 #include "ui/ListSaver.h"
+#include "ui/OptionsPage.h"
 #include "ui/PasswordListModel.h"
 #include "ui/RadioFocus.h"
 #include "ui/ResultList.h"
@@ -49,6 +50,10 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     TabToCheckedOptions(*this);
     setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
+    options_ = new OptionsPage({*ui_->cbNoLookAlikes, *ui_->edExclude, *ui_->edSpecials,
+                                *ui_->lblSpecialsHint, *ui_->edWords, *ui_->UpDown3,
+                                *ui_->edSeparator, *ui_->cbColour, *ui_->btnReset},
+                               this);
     saver_ = new ListSaver(prompter_, *this);
     PrepareStatusLine();
     NameMenuSeparators();
@@ -91,6 +96,7 @@ void TfrmMain::KeepControlSizes() {
                             {"btnCopyClip", 137, 25},
                             {"btnSaveToFile", 137, 25},
                             {"btnDict", 137, 25},
+                            {"btnReset", 137, 25},
                             {"GroupBox1", 256, 45},
                             {"GroupBox2", 295, 85},
                             {"GroupBox3", 257, 37}});
@@ -138,6 +144,7 @@ void TfrmMain::ConnectHandlers() {
     connect(saver_, &ListSaver::RunningChanged, this,
             [this](bool running) { EnableListCommands(!running); });
     connect(saver_, &ListSaver::Finished, this, &TfrmMain::SaveFinished);
+    connect(options_, &OptionsPage::ColoursChanged, list_, &ResultList::SetColoursClasses);
 }
 
 void TfrmMain::ConnectStatusLine() {
@@ -150,6 +157,7 @@ void TfrmMain::ConnectStatusLine() {
          {ui_->rbPrefix, ui_->rbSuffix, ui_->rbUpper, ui_->rbLower, ui_->rbRandom}) {
         connect(option, &QRadioButton::toggled, this, show);
     }
+    connect(options_, &OptionsPage::Changed, this, show);
 }
 
 void TfrmMain::FormCreate() {
@@ -184,6 +192,10 @@ void TfrmMain::GeneratePasswords() {
     // The options, numbers included, are read before the list is touched, so a
     // typing mistake keeps the old list.
     const PasswordOptions options = CollectOptions();
+    if (const std::optional<CharClass> empty = EmptyNeededClass(options)) {
+        prompter_.Warning(this, EmptyClassText(*empty));
+        return;
+    }
     if (!RunFitsInMemory(options)) {
         return;
     }
@@ -228,6 +240,7 @@ PasswordOptions TfrmMain::CollectOptions() const {
     } else {
         options.caseMode = CaseMode::Random;
     }
+    options_->ApplyTo(options);
     return options;
 }
 
@@ -264,7 +277,9 @@ void TfrmMain::LoadDictionaryWords() {
 
 void TfrmMain::ShowStatus() {
     QStringList parts;
-    if (const std::optional<int> bits = StrengthOfOptions()) {
+    if (const std::optional<CharClass> empty = EmptyClassOfOptions()) {
+        parts.append(EmptyClassText(*empty));
+    } else if (const std::optional<int> bits = StrengthOfOptions()) {
         parts.append(StrengthText(*bits));
     }
     if (repeatedRows_ > 0) {
@@ -278,6 +293,14 @@ const WordListFigures& TfrmMain::DictionaryFigures() {
         dictFigures_ = std::make_unique<WordListFigures>(MeasureWords(slDictWords_));
     }
     return *dictFigures_;
+}
+
+std::optional<CharClass> TfrmMain::EmptyClassOfOptions() const {
+    try {
+        return EmptyNeededClass(CollectOptions());
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<int> TfrmMain::StrengthOfOptions() {

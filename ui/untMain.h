@@ -21,6 +21,7 @@ class TfrmMain;
 }
 
 namespace zorvane {
+enum class CharClass;
 struct PasswordOptions;
 struct WordListFigures;
 } // namespace zorvane
@@ -28,6 +29,7 @@ struct WordListFigures;
 namespace zorvane::ui {
 
 class ListSaver;
+class OptionsPage;
 class PasswordListModel;
 class ResultList;
 
@@ -86,6 +88,8 @@ private:
     // many rows of the list shown repeat an earlier one.
     void ShowStatus();
     std::optional<int> StrengthOfOptions();
+    // The class the options leave empty, if any; none while a number is half typed.
+    std::optional<CharClass> EmptyClassOfOptions() const;
     // What the strength needs from the words, worked out when a figure first
     // needs a word after each load, then kept.
     const WordListFigures& DictionaryFigures();
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window
+    OptionsPage* options_ = nullptr;               // owned by the window
     QLabel* lblStatus_ = nullptr;                  // owned by the status bar
     std::size_t repeatedRows_ = 0;                 // of the list shown
 };
