@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zorvane::ui {
 
@@ -34,9 +35,9 @@ bool IsCopyKey(const QKeyEvent& key) {
 }
 
 // The width of text other than plain ASCII, code point by code point.
-int MixedTextWidth(const std::string& row, const QFontMetrics& metrics) {
+qreal MixedTextWidth(const std::string& row, const QFontMetricsF& metrics) {
     const QString text = ToQString(row);
-    int width = 0;
+    qreal width = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
         width += metrics.horizontalAdvance(text.mid(at, units));
@@ -49,15 +50,16 @@ int MixedTextWidth(const std::string& row, const QFontMetrics& metrics) {
 // measured. Passwords are ASCII but for dictionary words, so each ASCII
 // character's advance is measured once and rows are summed from their bytes,
 // which keeps a run of 100 000 rows cheap and makes no copy of them. Kerning
-// can only make a row narrower than the sum.
-int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics) {
-    std::array<int, 128> advances{};
+// can only make a row narrower than the sum. Advances are summed unrounded:
+// a fixed-width font's are often fractions of a pixel.
+int WidestText(const std::vector<std::string>& rows, const QFontMetricsF& metrics) {
+    std::array<qreal, 128> advances{};
     for (std::size_t c = 0; c < advances.size(); ++c) {
         advances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
-    int widest = 0;
+    qreal widest = 0;
     for (const std::string& row : rows) {
-        int width = 0;
+        qreal width = 0;
         for (const char c : row) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte >= advances.size()) {
@@ -68,7 +70,7 @@ int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics
         }
         widest = std::max(widest, width);
     }
-    return widest;
+    return static_cast<int>(std::ceil(widest));
 }
 
 } // namespace
@@ -136,7 +138,7 @@ void ResultList::FitPasswordColumn() {
         2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view_) + 1) +
         view_.fontMetrics().averageCharWidth();
     const int needed =
-        WidestText(passwords_->Passwords(), QFontMetrics(PasswordFont(view_.font()))) + margins;
+        WidestText(passwords_->Passwords(), QFontMetricsF(PasswordFont(view_.font()))) + margins;
     view_.setColumnWidth(PasswordListModel::PasswordColumn, std::max(kPasswordColumnWidth, needed));
 }
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     saver_ = new ListSaver(prompter_, *this);
     PrepareStatusLine();
     NameMenuSeparators();
+    AddPageKeys();
     ConnectHandlers();
     ConnectStatusLine();
     resize(designSize);
@@ -120,6 +122,24 @@ void TfrmMain::NameMenuSeparators() {
     };
     nameSeparator(ui_->File1, QStringLiteral("N01"));
     nameSeparator(ui_->Help1, QStringLiteral("N1"));
+}
+
+void TfrmMain::AddPageKeys() {
+    // The tab widget turns pages with Ctrl+Tab itself; Ctrl+PgDown and
+    // Ctrl+PgUp do the same, as in other desktop programs.
+    QTabWidget* pages = ui_->pcMain;
+    const auto turn = [pages](int by) {
+        return [pages, by] {
+            pages->setCurrentIndex((pages->currentIndex() + by + pages->count()) % pages->count());
+        };
+    };
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), pages);
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), pages);
+    for (QShortcut* key : {next, previous}) {
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    connect(next, &QShortcut::activated, this, turn(1));
+    connect(previous, &QShortcut::activated, this, turn(-1));
 }
 
 void TfrmMain::ConnectHandlers() {

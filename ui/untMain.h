@@ -67,6 +67,7 @@ private:
     void KeepControlSizes();
     void PrepareStatusLine();
     void NameMenuSeparators();
+    void AddPageKeys();
     void ConnectStatusLine();
 
     // Event handlers with more to do than one call; each runs guarded.
