@@ -59,6 +59,21 @@ void BM_Generate_99999x30_All_Random(benchmark::State& state) {
 }
 BENCHMARK(BM_Generate_99999x30_All_Random)->Unit(benchmark::kMillisecond);
 
+// What zorvane-cli's run of a million 16-character passwords costs inside the
+// core: the same generation, each password only looked at, none kept. The
+// whole command is measured against it by bench/cli-bench.sh.
+void BM_Generate_1000000x16_All_Streamed(benchmark::State& state) {
+    PasswordOptions options;
+    options.quantity = 1000000;
+    options.length = 16;
+    options.contentType = ContentType::All;
+    for (auto _ : state) {
+        Generate(options, {}, [](GeneratedPassword&& row) { benchmark::DoNotOptimize(row.text); });
+    }
+    state.SetItemsProcessed(state.iterations() * options.quantity);
+}
+BENCHMARK(BM_Generate_1000000x16_All_Streamed)->Unit(benchmark::kMillisecond);
+
 // The same list from pwgen in secure mode, as a whole process, for comparison.
 void BM_Pwgen_Secure_10000x99_Process(benchmark::State& state) {
     char* const argv[] = {const_cast<char*>("pwgen"), const_cast<char*>("-s"),

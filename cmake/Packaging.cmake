@@ -13,6 +13,7 @@ set(zorvane_packaging_dir "${PROJECT_BINARY_DIR}/packaging")
 set(zorvane_metainfo "${zorvane_packaging_dir}/${ZORVANE_APP_ID}.metainfo.xml")
 configure_file("${zorvane_res_dir}/${ZORVANE_APP_ID}.metainfo.xml.in" "${zorvane_metainfo}" @ONLY)
 configure_file("${zorvane_res_dir}/zorvane.1.in" "${zorvane_packaging_dir}/zorvane.1" @ONLY)
+configure_file("${zorvane_res_dir}/zorvane-cli.1.in" "${zorvane_packaging_dir}/zorvane-cli.1" @ONLY)
 
 # The package's copyright file and changelog carry the project's version and
 # contact, so they are generated the same way.
@@ -33,12 +34,15 @@ function(zorvane_compressed_file name)
         VERBATIM)
 endfunction()
 zorvane_compressed_file(zorvane.1)
+zorvane_compressed_file(zorvane-cli.1)
 zorvane_compressed_file(changelog)
 set(zorvane_manpage "${zorvane_packaging_dir}/zorvane.1.gz")
+set(zorvane_cli_manpage "${zorvane_packaging_dir}/zorvane-cli.1.gz")
 set(zorvane_changelog "${zorvane_packaging_dir}/changelog.gz")
-add_custom_target(zorvane_compressed_docs ALL DEPENDS "${zorvane_manpage}" "${zorvane_changelog}")
+add_custom_target(zorvane_compressed_docs ALL
+                  DEPENDS "${zorvane_manpage}" "${zorvane_cli_manpage}" "${zorvane_changelog}")
 
-install(TARGETS zorvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS zorvane zorvane-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${zorvane_res_dir}/zorvane.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 # GNOME, KDE and the other freedesktop menus all draw the scalable hicolor
@@ -46,7 +50,11 @@ install(FILES "${zorvane_res_dir}/zorvane.desktop"
 install(FILES "${zorvane_res_dir}/zorvane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${zorvane_metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(FILES "${zorvane_manpage}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${zorvane_manpage}" "${zorvane_cli_manpage}"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# bash-completion loads a command's file by the command's name when it is first completed.
+install(FILES "${zorvane_res_dir}/zorvane-cli.bash-completion"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME zorvane-cli)
 # A package built by its upstream is native to Debian, so its changelog is
 # changelog.gz, not changelog.Debian.gz.
 install(FILES "${zorvane_packaging_dir}/copyright" "${zorvane_changelog}"
@@ -66,7 +74,10 @@ long, which characters and how letters are cased are chosen in its window, and
 each password can start or end with a word from a personal dictionary. The
 selected passwords can be copied to the clipboard or the whole list saved to a
 text file. Randomness comes from the kernel's cryptographic random number
-generator.]])
+generator.
+.
+zorvane-cli makes the same passwords for scripts, without a display: it
+streams millions of them as plain lines, the window's list file or JSON.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Packaging installs one named component so that its list of installed files
@@ -104,6 +115,13 @@ if(ZORVANE_BUILD_TESTS)
     add_test(NAME install.manpage
              COMMAND bash "${zorvane_install_tests}/validate.sh" manpage
                      "${zorvane_packaging_dir}/zorvane.1")
+    add_test(NAME install.cli_manpage
+             COMMAND bash "${zorvane_install_tests}/validate.sh" manpage
+                     "${zorvane_packaging_dir}/zorvane-cli.1")
+    add_test(NAME install.cli_documents
+             COMMAND bash "${zorvane_install_tests}/cli-documents.sh" $<TARGET_FILE:zorvane-cli>
+                     "${zorvane_packaging_dir}/zorvane-cli.1"
+                     "${zorvane_res_dir}/zorvane-cli.bash-completion")
     add_test(NAME install.prefix_and_start
              COMMAND bash "${zorvane_install_tests}/install-and-start.sh" "${CMAKE_COMMAND}"
                      "${PROJECT_BINARY_DIR}" "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}"
@@ -117,5 +135,5 @@ if(ZORVANE_BUILD_TESTS)
                          "${PROJECT_BINARY_DIR}" "${zorvane_res_dir}/untAbout.ui")
     endif()
     set_tests_properties(install.desktop_entry install.metainfo install.manpage
-                         PROPERTIES SKIP_RETURN_CODE 77)
+                         install.cli_manpage PROPERTIES SKIP_RETURN_CODE 77)
 endif()

@@ -44,20 +44,6 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 [[noreturn]] void FailCreate(const std::string& path, int errorNumber) {
     throw FileCreateError(path, SystemReason(errorNumber));
 }
@@ -142,14 +128,21 @@ bool UnnamedFilesUnsupported(int errorNumber) {
     return errorNumber == EOPNOTSUPP || errorNumber == EISDIR || errorNumber == EINVAL;
 }
 
-// Writes, flushes and closes fd; on failure returns false with errno set.
-bool WriteAndFlush(FileDescriptor& file, std::string_view bytes) {
+// Writes what produce hands over and flushes it; FileCreateError naming path
+// on failure.
+void WriteAndFlush(FileDescriptor& file, const std::string& path, const FileContent& produce) {
     // The umask may have narrowed 0600, and mkostemp's mode is not promised.
-    if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0 || !WriteAll(file.get(), bytes) ||
-        ::fsync(file.get()) != 0) {
-        return false;
+    if (::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0) {
+        FailCreate(path, errno);
     }
-    return true;
+    produce([&file, &path](std::string_view bytes) {
+        if (!WriteAll(file.get(), bytes)) {
+            FailCreate(path, errno);
+        }
+    });
+    if (::fsync(file.get()) != 0) {
+        FailCreate(path, errno);
+    }
 }
 
 // Moves the complete file called temporary over target; removes it on failure.
@@ -166,21 +159,39 @@ void RenameIntoPlace(const std::string& path, const std::string& temporary,
 // For file systems without unnamed files: a named temporary file, removed on
 // every failure.
 void WriteThroughNamedTemporary(const std::string& path, const std::string& target,
-                                std::string_view bytes) {
+                                const FileContent& produce) {
     std::string temporary = FolderOf(target) + "/.zorvane-XXXXXX";
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
         FailCreate(path, errno);
     }
-    if (!WriteAndFlush(file, bytes) || file.Close() != 0) {
-        const int errorNumber = errno;
+    try {
+        WriteAndFlush(file, path, produce);
+        if (file.Close() != 0) {
+            FailCreate(path, errno);
+        }
+    } catch (...) {
         ::unlink(temporary.c_str());
-        FailCreate(path, errorNumber);
+        throw;
     }
     RenameIntoPlace(path, temporary, target);
 }
 
 } // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
 
 AtomicWriteHooks& AtomicWriteHooksForTesting() {
     static AtomicWriteHooks hooks;
@@ -213,6 +224,10 @@ std::string FinalLinkTarget(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    WriteFileAtomically(path, [bytes](const FileChunkWriter& write) { write(bytes); });
+}
+
+void WriteFileAtomically(const std::string& path, const FileContent& produce) {
     const std::string target = FinalLinkTarget(path);
     CheckReplaceable(path, target);
     const std::string folder = FolderOf(target);
@@ -220,15 +235,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     FileDescriptor file(OpenUnnamed(folder));
     if (file.get() < 0) {
         if (UnnamedFilesUnsupported(errno)) {
-            WriteThroughNamedTemporary(path, target, bytes);
+            WriteThroughNamedTemporary(path, target, produce);
             return;
         }
         FailCreate(path, errno);
     }
     // Until it is named, a failure or a killed process leaves nothing behind.
-    if (!WriteAndFlush(file, bytes)) {
-        FailCreate(path, errno);
-    }
+    WriteAndFlush(file, path, produce);
     if (const auto& hook = AtomicWriteHooksForTesting().beforeNaming) {
         hook();
     }

@@ -23,6 +23,17 @@ inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{128} * 1024 * 1
 // as a failure, as it would for a write in place.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Hands one piece of a file's content to the file, in order; throws
+// FileCreateError when it cannot be written.
+using FileChunkWriter = std::function<void(std::string_view bytes)>;
+// Produces a file's content through the writer it is given.
+using FileContent = std::function<void(const FileChunkWriter& write)>;
+
+// The same for content too large to hold at once: produce hands the bytes over
+// in pieces. Whatever produce throws leaves the previous file untouched, no
+// temporary file behind, and is passed on.
+void WriteFileAtomically(const std::string& path, const FileContent& produce);
+
 // The bytes of path; absent when there is no file there. Only a regular file
 // of at most kMaxReadFileBytes is read; opening never blocks. Anything else (no
 // permission, a folder, a pipe or device in its place, a file too large)
@@ -43,6 +54,10 @@ std::optional<std::string> MoveAsideToFreeName(const std::string& path, std::str
 // Creates folder and its missing parents with mode 0700. Throws
 // FileCreateError naming fileForError when a folder cannot be made.
 void EnsureFolderExists(const std::string& folder, const std::string& fileForError);
+
+// Writes all of bytes to fd, again after interruptions and short writes;
+// false with errno set when the system refuses.
+bool WriteAll(int fd, std::string_view bytes);
 
 // Seams for tests of interrupted and degraded saves.
 struct AtomicWriteHooks {

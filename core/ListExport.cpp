@@ -4,6 +4,9 @@
 #include "core/SecretWipe.h"
 #include "core/untGenLib.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace zorvane {
 
 namespace {
@@ -65,10 +68,26 @@ std::string BuildListFileText(std::span<const std::string> passwords) {
     std::string text;
     text.reserve(PaddedSizeBound(passwords, kPasswordWidth, kRowExtra) + kListFileTitle.size() +
                  kPasswordWidth + 2 * kRowExtra);
-    // Every entry is followed by one more line ending, so each line shows a blank line after it.
-    ListFileLines(passwords,
-                  [&text](std::string_view line) { text.append(line).append(kLineEnd); });
+    AppendListFileHead(text);
+    for (std::size_t i = 0; i < passwords.size(); ++i) {
+        AppendListFileRow(text, i + 1, passwords[i]);
+    }
     return text;
+}
+
+// Every entry is followed by one more line ending, so each line shows a blank line after it.
+void AppendListFileHead(std::string& out) {
+    out.append(kListFileTitle).append(kLineEnd).append(kLineEnd);
+    AppendColumnLine(out, "Sr No", "Password");
+    out.append(kLineEnd);
+}
+
+void AppendListFileRow(std::string& out, std::uint64_t number, std::string_view password) {
+    char digits[20];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+    AppendColumnLine(out, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)),
+                     password);
+    out.append(kLineEnd);
 }
 
 std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {

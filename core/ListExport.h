@@ -22,6 +22,12 @@ void ListFileLines(std::span<const std::string> passwords,
 // The whole file: each entry of ListFileLines followed by another CR LF.
 std::string BuildListFileText(std::span<const std::string> passwords);
 
+// The file a piece at a time, for lists too long to hold: the title and the
+// heading, then each row numbered from 1, each entry followed by another CR LF
+// as in BuildListFileText.
+void AppendListFileHead(std::string& out);
+void AppendListFileRow(std::string& out, std::uint64_t number, std::string_view password);
+
 // Each selected password padded to 50 characters and ended by CR LF.
 std::string BuildClipboardText(std::span<const std::string> selectedPasswords);
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DesktopPrompter</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -411,6 +418,85 @@
     </message>
 </context>
 <context>
+    <name>UserTexts</name>
+    <message>
+        <source>Weak</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Sehr schwach</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Die Zwischenablage kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Stärke: 1 Bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Stärke: %1 Bit (%2)</translation>
+    </message>
+    <message>
+        <source>1 row repeats an earlier one</source>
+        <translation>1 Zeile wiederholt eine frühere</translation>
+    </message>
+    <message>
+        <source>%1 rows repeat an earlier one</source>
+        <translation>%1 Zeilen wiederholen eine frühere</translation>
+    </message>
+    <message>
+        <source>Please enter a proper word !</source>
+        <translation>Bitte geben Sie ein gültiges Wort ein!</translation>
+    </message>
+    <message>
+        <source>This word is already present in the dictionary !</source>
+        <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
+    </message>
+    <message>
+        <source>No characters are left for digits !</source>
+        <translation>Für Ziffern bleiben keine Zeichen übrig !</translation>
+    </message>
+    <message>
+        <source>No characters are left for special characters !</source>
+        <translation>Für Sonderzeichen bleiben keine Zeichen übrig !</translation>
+    </message>
+    <message>
+        <source>No characters are left for letters !</source>
+        <translation>Für Buchstaben bleiben keine Zeichen übrig !</translation>
+    </message>
+</context>
+<context>
     <name>zorvane::ui::DictionaryModel</name>
     <message>
         <source>Word</source>
@@ -451,6 +537,10 @@
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Treffer %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::ListSaver</name>
@@ -490,13 +580,6 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
     </message>
 </context>
 <context>
-    <name>zorvane::ui::Prompter</name>
-    <message>
-        <source>Zorvane</source>
-        <translation>Zorvane</translation>
-    </message>
-</context>
-<context>
     <name>zorvane::ui::TfrmAbout</name>
     <message>
         <source>Version %1.%2</source>
@@ -505,14 +588,6 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
 </context>
 <context>
     <name>zorvane::ui::TfrmDict</name>
-    <message>
-        <source>Please enter a proper word !</source>
-        <translation>Bitte geben Sie ein gültiges Wort ein!</translation>
-    </message>
-    <message>
-        <source>This word is already present in the dictionary !</source>
-        <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
-    </message>
     <message>
         <source>The dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
         <translation>Die Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
@@ -546,77 +621,6 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
     <message>
         <source>Decrease</source>
         <translation>Verringern</translation>
-    </message>
-</context>
-<context>
-    <name>zorvane::ui::UserTexts</name>
-    <message>
-        <source>Weak</source>
-        <translation>Schwach</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Gut</translation>
-    </message>
-    <message>
-        <source>Excellent</source>
-        <translation>Ausgezeichnet</translation>
-    </message>
-    <message>
-        <source>Poor</source>
-        <translation>Sehr schwach</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige Ganzzahl</translation>
-    </message>
-    <message>
-        <source>Cannot open clipboard</source>
-        <translation>Die Zwischenablage kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Stärke: 1 Bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Stärke: %1 Bit (%2)</translation>
-    </message>
-    <message>
-        <source>1 row repeats an earlier one</source>
-        <translation>1 Zeile wiederholt eine frühere</translation>
-    </message>
-    <message>
-        <source>%1 rows repeat an earlier one</source>
-        <translation>%1 Zeilen wiederholen eine frühere</translation>
-    </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Nicht genügend Arbeitsspeicher</translation>
-    </message>
-    <message>
-        <source>No characters are left for digits !</source>
-        <translation>Für Ziffern bleiben keine Zeichen übrig !</translation>
-    </message>
-    <message>
-        <source>No characters are left for special characters !</source>
-        <translation>Für Sonderzeichen bleiben keine Zeichen übrig !</translation>
-    </message>
-    <message>
-        <source>No characters are left for letters !</source>
-        <translation>Für Buchstaben bleiben keine Zeichen übrig !</translation>
     </message>
 </context>
 </TS>

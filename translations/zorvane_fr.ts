@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DesktopPrompter</name>
+    <message>
+        <source>Zorvane</source>
+        <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -411,6 +418,85 @@
     </message>
 </context>
 <context>
+    <name>UserTexts</name>
+    <message>
+        <source>Weak</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Impossible d&apos;ouvrir le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Robustesse&#xa0;: 1 bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Robustesse&#xa0;: %1 bits (%2)</translation>
+    </message>
+    <message>
+        <source>1 row repeats an earlier one</source>
+        <translation>1 ligne répète une ligne précédente</translation>
+    </message>
+    <message>
+        <source>%1 rows repeat an earlier one</source>
+        <translation>%1 lignes répètent une ligne précédente</translation>
+    </message>
+    <message>
+        <source>Please enter a proper word !</source>
+        <translation>Veuillez saisir un mot valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This word is already present in the dictionary !</source>
+        <translation>Ce mot figure déjà dans le dictionnaire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No characters are left for digits !</source>
+        <translation>Il ne reste aucun caractère pour les chiffres !</translation>
+    </message>
+    <message>
+        <source>No characters are left for special characters !</source>
+        <translation>Il ne reste aucun caractère pour les caractères spéciaux !</translation>
+    </message>
+    <message>
+        <source>No characters are left for letters !</source>
+        <translation>Il ne reste aucun caractère pour les lettres !</translation>
+    </message>
+</context>
+<context>
     <name>zorvane::ui::DictionaryModel</name>
     <message>
         <source>Word</source>
@@ -451,6 +537,10 @@
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Résultat %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::ListSaver</name>
@@ -490,13 +580,6 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
     </message>
 </context>
 <context>
-    <name>zorvane::ui::Prompter</name>
-    <message>
-        <source>Zorvane</source>
-        <translation>Zorvane</translation>
-    </message>
-</context>
-<context>
     <name>zorvane::ui::TfrmAbout</name>
     <message>
         <source>Version %1.%2</source>
@@ -505,14 +588,6 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
 </context>
 <context>
     <name>zorvane::ui::TfrmDict</name>
-    <message>
-        <source>Please enter a proper word !</source>
-        <translation>Veuillez saisir un mot valide&#xa0;!</translation>
-    </message>
-    <message>
-        <source>This word is already present in the dictionary !</source>
-        <translation>Ce mot figure déjà dans le dictionnaire&#xa0;!</translation>
-    </message>
     <message>
         <source>The dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
         <translation>Le fichier dictionnaire n&apos;a pas pu être lu. Il a été déplacé vers «&#xa0;%1&#xa0;» afin qu&apos;aucun de ses mots ne soit perdu&#xa0;!</translation>
@@ -546,77 +621,6 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire&#xa0;?</
     <message>
         <source>Decrease</source>
         <translation>Diminuer</translation>
-    </message>
-</context>
-<context>
-    <name>zorvane::ui::UserTexts</name>
-    <message>
-        <source>Weak</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <source>Good</source>
-        <translation>Bonne</translation>
-    </message>
-    <message>
-        <source>Excellent</source>
-        <translation>Excellente</translation>
-    </message>
-    <message>
-        <source>Poor</source>
-        <translation>Très faible</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Indice de liste hors limites (%1)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
-    </message>
-    <message>
-        <source>Cannot open clipboard</source>
-        <translation>Impossible d&apos;ouvrir le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Robustesse&#xa0;: 1 bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Robustesse&#xa0;: %1 bits (%2)</translation>
-    </message>
-    <message>
-        <source>1 row repeats an earlier one</source>
-        <translation>1 ligne répète une ligne précédente</translation>
-    </message>
-    <message>
-        <source>%1 rows repeat an earlier one</source>
-        <translation>%1 lignes répètent une ligne précédente</translation>
-    </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>No characters are left for digits !</source>
-        <translation>Il ne reste aucun caractère pour les chiffres !</translation>
-    </message>
-    <message>
-        <source>No characters are left for special characters !</source>
-        <translation>Il ne reste aucun caractère pour les caractères spéciaux !</translation>
-    </message>
-    <message>
-        <source>No characters are left for letters !</source>
-        <translation>Il ne reste aucun caractère pour les lettres !</translation>
     </message>
 </context>
 </TS>

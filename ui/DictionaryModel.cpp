@@ -1,7 +1,5 @@
 #include "ui/DictionaryModel.h"
 
-#include <QCoreApplication>
-
 #include "ui/LocaleSort.h"
 #include "ui/TextConversions.h"
 
@@ -23,7 +21,7 @@ QVariant DictionaryModel::data(const QModelIndex& index, int role) const {
 
 QVariant DictionaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        return QCoreApplication::translate("zorvane::ui::DictionaryModel", "Word");
+        return tr("Word");
     }
     return {};
 }

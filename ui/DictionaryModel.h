@@ -16,6 +16,8 @@
 namespace zorvane::ui {
 
 class DictionaryModel final : public QAbstractListModel {
+    Q_OBJECT
+
 public:
     explicit DictionaryModel(QObject* parent);
 

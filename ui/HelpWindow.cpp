@@ -1,8 +1,13 @@
 #include "ui/HelpWindow.h"
 
+#include "ui/Contrast.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +19,7 @@
 #include <QTextFrame>
 #include <QTextFrameFormat>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -58,9 +64,17 @@ QUrl UserGuideFor(const QStringList& uiLanguages, const QStringList& written) {
 }
 
 QString GuideStyleSheet(const QPalette& palette) {
-    const QString text = CssColor(palette.color(QPalette::Text));
-    const QString heading = CssColor(palette.color(QPalette::Link));
-    const QString boxes = CssColor(palette.color(QPalette::AlternateBase));
+    // Themes do not always pair their colours so that they read on each other
+    // (a dark theme's link blue can be the default one); where they do not,
+    // the guide uses the nearest colours that do, on the page and in its boxes.
+    const QColor page = palette.color(QPalette::Base);
+    const QColor box = palette.color(QPalette::AlternateBase);
+    const QColor textColour =
+        ReadableOn(palette.color(QPalette::Text), {page, box}, palette.color(QPalette::Text));
+    const QString text = CssColor(textColour);
+    const QString heading =
+        CssColor(ReadableOn(palette.color(QPalette::Link), {page, box}, textColour));
+    const QString boxes = CssColor(box);
     const QString lines = CssColor(palette.color(QPalette::Mid));
     // Sizes are relative to the window's font, so the guide grows with the
     // size the user chose for the desktop.
@@ -78,26 +92,77 @@ QString GuideStyleSheet(const QPalette& palette) {
         .arg(text, heading, boxes, lines);
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
-    setWindowFlag(Qt::Window);
+namespace {
+
+// Marks a label whose appearance a screen reader announces by itself, as a
+// notification: the find bar's verdict comes while the focus stays in the
+// find field, where nothing else would be read.
+const char* const kAnnouncedWhenShown = "zorvaneAnnouncedWhenShown";
+
+class AnnouncedLabel : public QAccessibleWidget {
+public:
+    explicit AnnouncedLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AnnouncedLabels(const QString& /*className*/, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label != nullptr && label->property(kAnnouncedWhenShown).toBool()) {
+        return new AnnouncedLabel(label);
+    }
+    return nullptr;
+}
+
+void MarkAnnouncedWhenShown(QLabel* label) {
+    static const bool installed = [] {
+        QAccessible::installFactory(AnnouncedLabels);
+        return true;
+    }();
+    (void)installed;
+    label->setProperty(kAnnouncedWhenShown, true);
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Zorvane - How to use"));
     setObjectName(QStringLiteral("HelpWindow"));
-    setAccessibleName(tr("User guide"));
-    QFont text = font();
-    // Never smaller than the desktop's own text, for users who chose large text.
-    text.setPointSizeF(std::max(text.pointSizeF(), kTextPointSize));
-    setFont(text);
+    MakePage();
     MakeFindBar();
     MakeShortcuts();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(page_, 1);
+    layout->addWidget(findBar_);
+    setFocusPolicy(Qt::NoFocus);
     resize(900, 700);
     LoadGuide(UserGuideFor(QLocale().uiLanguages(), WrittenGuideLanguages()));
+}
+
+void HelpWindow::MakePage() {
+    page_ = new QTextBrowser(this);
+    page_->setObjectName(QStringLiteral("guidePage"));
+    page_->setAccessibleName(tr("User guide"));
+    // A caret the arrows move, as in a browser's caret browsing: without it
+    // the arrows only scroll, and a screen reader has no line to read.
+    page_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    QFont text = page_->font();
+    // Never smaller than the desktop's own text, for users who chose large text.
+    text.setPointSizeF(std::max(text.pointSizeF(), kTextPointSize));
+    page_->setFont(text);
+    page_->installEventFilter(this);
 }
 
 void HelpWindow::MakeFindBar() {
     findBar_ = new QWidget(this);
     findBar_->setObjectName(QStringLiteral("findBar"));
-    findBar_->setAutoFillBackground(true);
-    findBar_->setBackgroundRole(QPalette::Window);
     auto* layout = new QHBoxLayout(findBar_);
     layout->setContentsMargins(6, 4, 6, 4);
 
@@ -106,7 +171,7 @@ void HelpWindow::MakeFindBar() {
     findText_->setObjectName(QStringLiteral("findText"));
     findText_->setAccessibleName(tr("Find in the guide"));
     caption->setBuddy(findText_);
-    connect(findText_, &QLineEdit::returnPressed, this, &HelpWindow::FindNext);
+    findText_->installEventFilter(this);
 
     auto makeButton = [this](const QString& name, const QString& caption, Qt::ArrowType arrow) {
         auto* button = new QToolButton(findBar_);
@@ -128,7 +193,9 @@ void HelpWindow::MakeFindBar() {
 
     findStatus_ = new QLabel(findBar_);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
-    connect(findText_, &QLineEdit::textEdited, findStatus_, &QLabel::clear);
+    MarkAnnouncedWhenShown(findStatus_);
+    findStatus_->hide();
+    connect(findText_, &QLineEdit::textEdited, this, [this] { ShowFindVerdict({}); });
 
     layout->addWidget(caption);
     layout->addWidget(findText_, 1);
@@ -136,6 +203,11 @@ void HelpWindow::MakeFindBar() {
     layout->addWidget(next);
     layout->addWidget(findStatus_, 1);
     layout->addWidget(close);
+    // Tab goes through the bar's own controls before it returns to the page.
+    setTabOrder(findText_, previous);
+    setTabOrder(previous, next);
+    setTabOrder(next, close);
+    setTabOrder(close, page_);
     findBar_->hide();
 }
 
@@ -153,7 +225,6 @@ void HelpWindow::MakeShortcuts() {
 
 void HelpWindow::OpenFindBar() {
     findBar_->show();
-    PlaceFindBar();
     findText_->setFocus(Qt::ShortcutFocusReason);
     findText_->selectAll();
 }
@@ -165,9 +236,8 @@ void HelpWindow::CloseFindBarOrWindow() {
         return;
     }
     findBar_->hide();
-    findStatus_->clear();
-    PlaceFindBar();
-    setFocus(Qt::OtherFocusReason);
+    ShowFindVerdict({});
+    page_->setFocus(Qt::OtherFocusReason);
 }
 
 bool HelpWindow::FindNext() {
@@ -181,71 +251,103 @@ bool HelpWindow::FindPrevious() {
 bool HelpWindow::Find(QTextDocument::FindFlags flags) {
     const QString wanted = findText_->text();
     if (wanted.isEmpty()) {
-        findStatus_->clear();
+        ShowFindVerdict({});
         return false;
     }
-    const QTextCursor from = textCursor();
-    bool found = find(wanted, flags);
+    const QTextCursor from = page_->textCursor();
+    bool found = page_->find(wanted, flags);
     if (!found) {
         // Go round: start again from the far end of the guide.
-        QTextCursor wrapped(document());
+        QTextCursor wrapped(page_->document());
         wrapped.movePosition(flags.testFlag(QTextDocument::FindBackward) ? QTextCursor::End
                                                                          : QTextCursor::Start);
-        setTextCursor(wrapped);
-        found = find(wanted, flags);
+        page_->setTextCursor(wrapped);
+        found = page_->find(wanted, flags);
         if (!found) {
-            setTextCursor(from);
+            page_->setTextCursor(from);
         }
     }
-    findStatus_->setText(found ? QString() : tr("Not found"));
-    return found;
+    if (!found) {
+        ShowFindVerdict(tr("Not found"));
+        return false;
+    }
+    const auto [number, count] = MatchPlace(wanted);
+    ShowFindVerdict(tr("Match %1 of %2").arg(number).arg(count));
+    return true;
 }
 
-// The bar sits below the page, in a strip the page gives up for it.
-void HelpWindow::PlaceFindBar() {
-    const int height = findBar_->isVisible() ? findBar_->sizeHint().height() : 0;
-    setViewportMargins(0, 0, 0, height);
-    const QRect area = contentsRect();
-    findBar_->setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+// Which of the matches of wanted the selection is, counted from 1, and how
+// many there are.
+std::pair<int, int> HelpWindow::MatchPlace(const QString& wanted) const {
+    const int at = page_->textCursor().selectionStart();
+    int number = 0;
+    int count = 0;
+    for (QTextCursor match = page_->document()->find(wanted); !match.isNull();
+         match = page_->document()->find(wanted, match)) {
+        ++count;
+        if (match.selectionStart() <= at) {
+            number = count;
+        }
+    }
+    return {number, count};
 }
 
-void HelpWindow::resizeEvent(QResizeEvent* event) {
-    QTextBrowser::resizeEvent(event);
-    PlaceFindBar();
-    KeepReadableWidth();
+// The verdict appears afresh each time, so that a screen reader says it
+// again when the user asks again; an empty verdict hides the label.
+void HelpWindow::ShowFindVerdict(const QString& verdict) {
+    findStatus_->hide();
+    findStatus_->setText(verdict);
+    findStatus_->setVisible(!verdict.isEmpty());
 }
 
-void HelpWindow::changeEvent(QEvent* event) {
-    QTextBrowser::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+// Enter and Shift+Enter in the find field go to the next and previous match,
+// as F3 and Shift+F3 do; the key goes no further, so it never follows a link
+// the match sits in.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == findText_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers().testFlag(Qt::ShiftModifier)) {
+                FindPrevious();
+            } else {
+                FindNext();
+            }
+            return true;
+        }
+    }
+    if (watched == page_ && event->type() == QEvent::Resize) {
+        KeepReadableWidth();
+    }
+    if (watched == page_ && event->type() == QEvent::PaletteChange) {
         FollowPalette();
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::LoadGuide(const QUrl& guide) {
-    document()->setDefaultStyleSheet(GuideStyleSheet(palette()));
-    setSource(guide);
+    page_->document()->setDefaultStyleSheet(GuideStyleSheet(page_->palette()));
+    page_->setSource(guide);
     KeepReadableWidth();
 }
 
 // The style sheet applies as the page is read, so a new palette means
 // reading the page again.
 void HelpWindow::FollowPalette() {
-    const QString styleSheet = GuideStyleSheet(palette());
-    if (document()->defaultStyleSheet() == styleSheet) {
+    const QString styleSheet = GuideStyleSheet(page_->palette());
+    if (page_->document()->defaultStyleSheet() == styleSheet) {
         return;
     }
-    const int scrolled = verticalScrollBar()->value();
-    document()->setDefaultStyleSheet(styleSheet);
-    reload();
+    const int scrolled = page_->verticalScrollBar()->value();
+    page_->document()->setDefaultStyleSheet(styleSheet);
+    page_->reload();
     KeepReadableWidth();
-    verticalScrollBar()->setValue(scrolled);
+    page_->verticalScrollBar()->setValue(scrolled);
 }
 
 void HelpWindow::KeepReadableWidth() {
-    const int readable = fontMetrics().averageCharWidth() * kReadableColumns;
-    const int side = std::max(kMinimumSideMargin, (viewport()->width() - readable) / 2);
-    QTextFrame* root = document()->rootFrame();
+    const int readable = page_->fontMetrics().averageCharWidth() * kReadableColumns;
+    const int side = std::max(kMinimumSideMargin, (page_->viewport()->width() - readable) / 2);
+    QTextFrame* root = page_->document()->rootFrame();
     QTextFrameFormat format = root->frameFormat();
     if (format.leftMargin() == side && format.rightMargin() == side) {
         return;

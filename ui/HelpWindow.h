@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <utility>
+
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -24,12 +26,15 @@ QStringList WrittenGuideLanguages();
 // palette, so the guide reads as well under a dark theme as under a light one.
 QString GuideStyleSheet(const QPalette& palette);
 
-class HelpWindow : public QTextBrowser {
+// The guide's window: the page, in which the arrows move a caret so that a
+// screen reader can read it line by line, and below it the find bar.
+class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
+    QTextBrowser* Page() const { return page_; }
     QWidget* FindBar() const { return findBar_; }
     // Moves the selection to the next (or previous) place the find bar's
     // text occurs, going round the guide's end; false when it occurs nowhere.
@@ -37,20 +42,22 @@ public:
     bool FindPrevious();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakePage();
     void KeepReadableWidth();
     void MakeFindBar();
     void MakeShortcuts();
-    void PlaceFindBar();
     void OpenFindBar();
     void CloseFindBarOrWindow();
     bool Find(QTextDocument::FindFlags flags);
+    void ShowFindVerdict(const QString& verdict);
+    std::pair<int, int> MatchPlace(const QString& wanted) const;
     void LoadGuide(const QUrl& guide);
     void FollowPalette();
 
+    QTextBrowser* page_ = nullptr;
     QWidget* findBar_ = nullptr;
     QLineEdit* findText_ = nullptr;
     QLabel* findStatus_ = nullptr;

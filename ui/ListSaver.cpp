@@ -7,7 +7,6 @@
 #include "ui/ToolkitSettings.h"
 #include "ui/UserTexts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,11 +29,9 @@ public:
         if (!files.isEmpty()) {
             const QString folder = QFileInfo(files.constFirst()).absolutePath();
             if (!QFileInfo(folder).isDir()) {
-                prompter_.Warning(
-                    this, QCoreApplication::translate("zorvane::ui::ListSaver",
-                                                      "%1\nDirectory not found.\nPlease verify the "
+                prompter_.Warning(this, ListSaver::tr("%1\nDirectory not found.\nPlease verify the "
                                                       "correct directory name was given.")
-                              .arg(QDir::toNativeSeparators(folder)));
+                                            .arg(QDir::toNativeSeparators(folder)));
                 return;
             }
         }

@@ -1,6 +1,5 @@
 #include "ui/Prompter.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -9,7 +8,7 @@ namespace zorvane::ui {
 namespace {
 
 QString Caption() {
-    return QCoreApplication::translate("zorvane::ui::Prompter", "Zorvane");
+    return DesktopPrompter::tr("Zorvane");
 }
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {

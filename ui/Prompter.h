@@ -5,6 +5,7 @@
 
 #include "ui/UserTexts.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -33,6 +34,8 @@ public:
 
 // The real boxes and dialogs.
 class DesktopPrompter final : public Prompter {
+    Q_DECLARE_TR_FUNCTIONS(DesktopPrompter)
+
 public:
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;

@@ -15,14 +15,18 @@ namespace zorvane::ui {
 
 namespace {
 
+// Gives the texts below their context in the translation files.
+class UserTexts {
+    Q_DECLARE_TR_FUNCTIONS(UserTexts)
+};
+
 // A path's bytes are shown as the file system's encoding reads them.
 QString PathText(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-QString FileErrorText(const char* message, const FileError& error) {
-    return QCoreApplication::translate("zorvane::ui::UserTexts", message)
-        .arg(PathText(error.Path()), ToQString(error.Reason()));
+QString FileErrorText(const QString& message, const FileError& error) {
+    return message.arg(PathText(error.Path()), ToQString(error.Reason()));
 }
 
 QString LevelName(StrengthLevel level) {
@@ -30,45 +34,39 @@ QString LevelName(StrengthLevel level) {
     case StrengthLevel::Poor:
         break;
     case StrengthLevel::Weak:
-        return QCoreApplication::translate("zorvane::ui::UserTexts", "Weak");
+        return UserTexts::tr("Weak");
     case StrengthLevel::Good:
-        return QCoreApplication::translate("zorvane::ui::UserTexts", "Good");
+        return UserTexts::tr("Good");
     case StrengthLevel::Excellent:
-        return QCoreApplication::translate("zorvane::ui::UserTexts", "Excellent");
+        return UserTexts::tr("Excellent");
     }
-    return QCoreApplication::translate("zorvane::ui::UserTexts", "Poor");
+    return UserTexts::tr("Poor");
 }
 
 } // namespace
 
 QString ErrorText(const std::exception& error) {
     if (const auto* created = dynamic_cast<const FileCreateError*>(&error)) {
-        return FileErrorText(
-            QT_TRANSLATE_NOOP("zorvane::ui::UserTexts", "Cannot create file \"%1\". %2"), *created);
+        return FileErrorText(UserTexts::tr("Cannot create file \"%1\". %2"), *created);
     }
     if (const auto* opened = dynamic_cast<const FileOpenError*>(&error)) {
-        return FileErrorText(
-            QT_TRANSLATE_NOOP("zorvane::ui::UserTexts", "Cannot open file \"%1\". %2"), *opened);
+        return FileErrorText(UserTexts::tr("Cannot open file \"%1\". %2"), *opened);
     }
     if (const auto* index = dynamic_cast<const ListIndexError*>(&error)) {
-        return QCoreApplication::translate("zorvane::ui::UserTexts",
-                                           "List index out of bounds (%1)")
-            .arg(index->Index());
+        return UserTexts::tr("List index out of bounds (%1)").arg(index->Index());
     }
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
-        return QCoreApplication::translate("zorvane::ui::UserTexts",
-                                           "'%1' is not a valid integer value")
-            .arg(ToQString(convert->Text()));
+        return UserTexts::tr("'%1' is not a valid integer value").arg(ToQString(convert->Text()));
     }
     if (const auto* empty = dynamic_cast<const EmptyClassError*>(&error)) {
         return EmptyClassText(empty->Class());
     }
     if (dynamic_cast<const ClipboardError*>(&error) != nullptr) {
-        return QCoreApplication::translate("zorvane::ui::UserTexts", "Cannot open clipboard");
+        return UserTexts::tr("Cannot open clipboard");
     }
     // Running out of memory reads as such, not as the library's type name.
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-        return QCoreApplication::translate("zorvane::ui::UserTexts", "Out of memory");
+        return UserTexts::tr("Out of memory");
     }
     // A failure of the system itself (no randomness, no memory): its own words.
     return QString::fromUtf8(error.what());
@@ -79,34 +77,38 @@ QString EmptyClassText(CharClass charClass) {
     case CharClass::Letters:
         break;
     case CharClass::Digits:
-        return QCoreApplication::translate("zorvane::ui::UserTexts",
-                                           "No characters are left for digits !");
+        return UserTexts::tr("No characters are left for digits !");
     case CharClass::Specials:
-        return QCoreApplication::translate("zorvane::ui::UserTexts",
-                                           "No characters are left for special characters !");
+        return UserTexts::tr("No characters are left for special characters !");
     }
-    return QCoreApplication::translate("zorvane::ui::UserTexts",
-                                       "No characters are left for letters !");
+    return UserTexts::tr("No characters are left for letters !");
 }
 
 QString StrengthText(int bits) {
     const QString level = LevelName(LevelForBits(bits));
     if (bits == 1) {
-        return QCoreApplication::translate("zorvane::ui::UserTexts", "Strength: 1 bit (%1)")
-            .arg(level);
+        return UserTexts::tr("Strength: 1 bit (%1)").arg(level);
     }
-    return QCoreApplication::translate("zorvane::ui::UserTexts", "Strength: %1 bits (%2)")
-        .arg(bits)
-        .arg(level);
+    return UserTexts::tr("Strength: %1 bits (%2)").arg(bits).arg(level);
 }
 
 QString RepeatsText(std::size_t repeatedRows) {
     if (repeatedRows == 1) {
-        return QCoreApplication::translate("zorvane::ui::UserTexts",
-                                           "1 row repeats an earlier one");
+        return UserTexts::tr("1 row repeats an earlier one");
     }
-    return QCoreApplication::translate("zorvane::ui::UserTexts", "%1 rows repeat an earlier one")
-        .arg(repeatedRows);
+    return UserTexts::tr("%1 rows repeat an earlier one").arg(repeatedRows);
+}
+
+QString AddWordWarning(AddWordResult result) {
+    switch (result) {
+    case AddWordResult::EmptyWord:
+        return UserTexts::tr("Please enter a proper word !");
+    case AddWordResult::Duplicate:
+        return UserTexts::tr("This word is already present in the dictionary !");
+    case AddWordResult::Added:
+        break;
+    }
+    return {};
 }
 
 } // namespace zorvane::ui

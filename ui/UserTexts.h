@@ -2,6 +2,8 @@
 // The texts the windows build from what the core reports, in the user's
 // language.
 
+#include "core/WordEdits.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -26,5 +28,8 @@ QString StrengthText(int bits);
 
 // "1 row repeats an earlier one" / "N rows repeat an earlier one".
 QString RepeatsText(std::size_t repeatedRows);
+
+// The warning shown for a word the editing rules refuse; empty for Added.
+QString AddWordWarning(AddWordResult result);
 
 } // namespace zorvane::ui

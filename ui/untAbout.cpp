@@ -5,14 +5,10 @@
 #include "ui/Launches.h"
 #include "ui_untAbout.h"
 
-#include <QCoreApplication>
-
 namespace zorvane::ui {
 
 QString VersionText() {
-    return QCoreApplication::translate("zorvane::ui::TfrmAbout", "Version %1.%2")
-        .arg(build::kVersionMajor)
-        .arg(build::kVersionMinor);
+    return TfrmAbout::tr("Version %1.%2").arg(build::kVersionMajor).arg(build::kVersionMinor);
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent)

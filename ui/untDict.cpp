@@ -6,12 +6,12 @@
 #include "ui/DesignSizes.h"
 #include "ui/DictionaryModel.h"
 #include "ui/TextConversions.h"
+#include "ui/UserTexts.h"
 #include "ui/WordBoxes.h"
 #include "ui/WordListView.h"
 #include "ui_untDict.h"
 
 #include <QAbstractItemDelegate>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,19 +19,6 @@
 #include <algorithm>
 
 namespace zorvane::ui {
-
-QString AddWordWarning(AddWordResult result) {
-    switch (result) {
-    case AddWordResult::EmptyWord:
-        return QCoreApplication::translate("zorvane::ui::TfrmDict", "Please enter a proper word !");
-    case AddWordResult::Duplicate:
-        return QCoreApplication::translate("zorvane::ui::TfrmDict",
-                                           "This word is already present in the dictionary !");
-    case AddWordResult::Added:
-        break;
-    }
-    return {};
-}
 
 TfrmDict::TfrmDict(Prompter& prompter, std::string dictionaryPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

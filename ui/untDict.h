@@ -21,9 +21,6 @@ namespace zorvane::ui {
 
 class DictionaryModel;
 
-// The warning shown for a word the editing rules refuse; empty for Added.
-QString AddWordWarning(AddWordResult result);
-
 class TfrmDict : public QDialog {
     Q_OBJECT
 

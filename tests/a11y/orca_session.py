@@ -29,6 +29,7 @@ window, and runs. What the session offers:
 
     orca.press("Tab", "ctrl+f", "shift+Return")  keys one after another, slowly
     orca.type("kiwi")                            letters typed into the focus
+    orca.settle()                                waits until Orca has been quiet a moment
     orca.expect("a", "b", timeout=15)            waits until Orca has said "a" and
                                                  later "b" since the last press; returns
                                                  the utterances. Each expectation is a
@@ -170,7 +171,7 @@ class OrcaSession:
                 print("orca_session: the program ended at start; starting it once more",
                       file=sys.stderr)
         # Let the first announcement finish before the first key.
-        time.sleep(KEY_PAUSE)
+        self.settle()
         self.mark()
 
     def stop_program(self):
@@ -262,6 +263,20 @@ class OrcaSession:
                     f"expected {[_shown(e) for e in expected]} in order; Orca said:\n"
                     + _quoted(utterances))
             time.sleep(0.2)
+
+    def settle(self, quiet=1.5, timeout=10):
+        """Waits until Orca has said nothing new for quiet seconds: a window
+        that opens can be announced in several goes as its focus settles."""
+        deadline = time.monotonic() + timeout
+        heard = len(self._read_all())
+        calm_since = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            now = len(self._read_all())
+            if now != heard:
+                heard, calm_since = now, time.monotonic()
+            elif time.monotonic() - calm_since >= quiet:
+                return
 
     def expect_silence_of(self, text, seconds=3):
         time.sleep(seconds)

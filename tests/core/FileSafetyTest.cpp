@@ -50,6 +50,14 @@ std::string ReadError(const std::string& path) {
     return "";
 }
 
+// Saves then go through a named temporary file, as on file systems without unnamed files.
+void RefuseUnnamedFiles() {
+    AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
+        errno = EOPNOTSUPP;
+        return -1;
+    };
+}
+
 // Restores the seams whatever a test did with them.
 class HooksReset {
 public:
@@ -275,10 +283,7 @@ TEST(KilledSaveTest, TheFolderIsFlushedAfterTheRename) {
     for (const bool unnamed : {true, false}) {
         const HooksReset reset;
         if (!unnamed) {
-            AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
-                errno = EOPNOTSUPP;
-                return -1;
-            };
+            RefuseUnnamedFiles();
         }
         std::vector<std::pair<std::string, int>> flushed;
         AtomicWriteHooksForTesting().folderFlushed = [&](const std::string& folder, int result) {
@@ -311,6 +316,41 @@ TEST(KilledSaveTest, OtherFailuresToOpenTheUnnamedFileAreReported) {
     }
     EXPECT_EQ(ReadBytes(target), "previous");
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
+// Content handed over in pieces lands whole and in order; a producer that
+// fails part way leaves the previous file and nothing beside it, on both ways
+// of writing.
+TEST(StreamedSaveTest, PiecesLandInOrderAndAFailedProducerChangesNothing) {
+    for (const bool unnamed : {true, false}) {
+        const HooksReset reset;
+        if (!unnamed) {
+            RefuseUnnamedFiles();
+        }
+        SCOPED_TRACE(unnamed ? "unnamed temporary file" : "named temporary file");
+        TempFolder temp;
+        const std::string target = temp.File("list.txt");
+        WriteFileAtomically(target, [](const FileChunkWriter& write) {
+            for (int piece = 0; piece < 1000; ++piece) {
+                write(std::to_string(piece) + "\n");
+            }
+        });
+        std::string expected;
+        for (int piece = 0; piece < 1000; ++piece) {
+            expected += std::to_string(piece) + "\n";
+        }
+        EXPECT_EQ(ReadBytes(target), expected);
+
+        WriteBytes(target, "previous");
+        EXPECT_THROW(WriteFileAtomically(target,
+                                         [](const FileChunkWriter& write) {
+                                             write("half a list");
+                                             throw std::runtime_error("the producer failed");
+                                         }),
+                     std::runtime_error);
+        EXPECT_EQ(ReadBytes(target), "previous");
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+    }
 }
 
 } // namespace

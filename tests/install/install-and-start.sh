@@ -49,12 +49,15 @@ fingerprint() {
 
 LC_ALL=C sort >"$work/expected" <<LIST
 755 $bindir/zorvane
+755 $bindir/zorvane-cli
+644 $datadir/bash-completion/completions/zorvane-cli
 644 $datadir/applications/zorvane.desktop
 644 $datadir/doc/zorvane/changelog.gz
 644 $datadir/doc/zorvane/copyright
 644 $datadir/icons/hicolor/scalable/apps/zorvane.svg
 644 $datadir/metainfo/$app_id.metainfo.xml
 644 $mandir/man1/zorvane.1.gz
+644 $mandir/man1/zorvane-cli.1.gz
 LIST
 file_list "$prefix" >"$work/installed"
 if ! diff -u "$work/expected" "$work/installed"; then
@@ -67,6 +70,14 @@ fi
 if command -v appstreamcli >/dev/null 2>&1; then
     appstreamcli validate-tree --no-net --strict "$prefix"
 fi
+
+# The installed command-line program runs without a display, and bash
+# completes its commands from the installed completion.
+lines=$(env -i HOME="$work/home" "$prefix/$bindir/zorvane-cli" generate -n 3 -l 12 | wc -l)
+[ "$lines" -eq 3 ] || { echo "install-and-start: the installed zorvane-cli printed $lines lines" >&2; exit 1; }
+completed=$(bash -c 'source "$1"; COMP_WORDS=(zorvane-cli gen); COMP_CWORD=1; _zorvane_cli; echo "${COMPREPLY[*]}"' \
+    _ "$prefix/$datadir/bash-completion/completions/zorvane-cli")
+[ "$completed" = generate ] || { echo "install-and-start: the completion offers '$completed'" >&2; exit 1; }
 
 fingerprint "$prefix" >"$work/before"
 

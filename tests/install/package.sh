@@ -3,7 +3,7 @@
 # and checks it the way Debian would take it:
 #   package.sh CPACK BUILD_DIR ABOUT_UI
 # - lintian at its default level reports no error and no warning;
-# - the program in it is stripped and hardened (full RELRO with BIND_NOW,
+# - both programs in it are stripped and hardened (full RELRO with BIND_NOW,
 #   PIE, the stack protector, fortified libc calls);
 # - it recommends Qt's Wayland plug-in;
 # - its copyright file carries the notice that the About box shows.
@@ -50,18 +50,24 @@ if grep -Eq '^[EW]: ' "$work/lintian.log"; then
 fi
 
 dpkg-deb -x "$deb" "$work/root"
-program=$work/root/usr/bin/zorvane
-if [ ! -x "$program" ]; then
-    fail "the package holds no usr/bin/zorvane"
-else
-    readelf -SW "$program" | grep -q ' \.symtab ' && fail "the program is not stripped"
-    readelf -dW "$program" | grep -Eq '\(FLAGS\).*BIND_NOW' || fail "the program lacks BIND_NOW"
-    readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "the program lacks a RELRO segment"
-    readelf -hW "$program" | grep -q 'Type: *DYN' || fail "the program is not position-independent"
+for name in zorvane zorvane-cli; do
+    program=$work/root/usr/bin/$name
+    if [ ! -x "$program" ]; then
+        fail "the package holds no usr/bin/$name"
+        continue
+    fi
+    readelf -SW "$program" | grep -q ' \.symtab ' && fail "$name is not stripped"
+    readelf -dW "$program" | grep -Eq '\(FLAGS\).*BIND_NOW' || fail "$name lacks BIND_NOW"
+    readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "$name lacks a RELRO segment"
+    readelf -hW "$program" | grep -q 'Type: *DYN' || fail "$name is not position-independent"
     symbols=$(readelf --dyn-syms -W "$program")
-    grep -q '__stack_chk_fail' <<<"$symbols" || fail "the program lacks the stack protector"
-    grep -Eq '__[a-z_]+_chk@' <<<"$symbols" || fail "the program calls no fortified libc function"
-fi
+    grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name lacks the stack protector"
+    grep -Eq '__[a-z_]+_chk@' <<<"$symbols" || fail "$name calls no fortified libc function"
+done
+# The command-line program needs no toolkit.
+readelf -dW "$work/root/usr/bin/zorvane-cli" | grep -q 'NEEDED.*libQt' && fail "zorvane-cli links Qt"
+[ -f "$work/root/usr/share/bash-completion/completions/zorvane-cli" ] ||
+    fail "the package holds no bash completion for zorvane-cli"
 
 recommends=$(dpkg-deb -f "$deb" Recommends)
 depends=$(dpkg-deb -f "$deb" Depends)

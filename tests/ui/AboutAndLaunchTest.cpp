@@ -162,7 +162,7 @@ TEST(UserGuideTest, OpensMaximisedWithTheGuideAndIsReused) {
     EXPECT_TRUE(guide->isVisible());
     EXPECT_TRUE(guide->isMaximized());
     EXPECT_TRUE(guide->isWindow());
-    const QString text = guide->document()->toPlainText();
+    const QString text = guide->Page()->document()->toPlainText();
     for (const char* expected : {"How to use Zorvane", "Character patterns", "AlphaSpecial",
                                  "~/.local/share/zorvane/zorvane.dic", "Keyboard shortcuts"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;

@@ -4,6 +4,7 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WindowControls.h"
+#include "ui/UserTexts.h"
 #include "ui/WordListView.h"
 #include "ui/untAbout.h"
 #include "ui/untDict.h"

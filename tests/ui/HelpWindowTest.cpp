@@ -3,6 +3,8 @@
 
 #include "ui/HelpWindow.h"
 
+#include "ui/Contrast.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +12,16 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -57,7 +62,7 @@ protected:
 
     // The colour the document gives the text at the first place it says what.
     QColor TextColourAt(const QString& what) {
-        const QTextCursor at = window_->document()->find(what);
+        const QTextCursor at = window_->Page()->document()->find(what);
         EXPECT_FALSE(at.isNull()) << what.toStdString();
         return at.charFormat().foreground().color();
     }
@@ -91,7 +96,7 @@ TEST_F(HelpWindowTest, EscAndCtrlWCloseTheWindowButEscClosesAnOpenFindBarFirst) 
         EXPECT_EQ(window_ == nullptr, run.closedAfterFirstKey) << run.name;
         if (window_ != nullptr) {
             EXPECT_FALSE(window_->FindBar()->isVisible()) << run.name;
-            EXPECT_TRUE(window_->hasFocus()) << run.name << ": focus back on the page";
+            EXPECT_TRUE(window_->Page()->hasFocus()) << run.name << ": focus back on the page";
             Press(window_, run.keys.back());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(window_, nullptr) << run.name;
@@ -105,43 +110,82 @@ TEST_F(HelpWindowTest, CtrlFOpensTheFindBarWithTheFocusInItsBox) {
     EXPECT_TRUE(window_->FindBar()->isVisible());
     EXPECT_TRUE(FindText()->hasFocus());
     // The bar takes its own strip: it covers none of the page.
-    EXPECT_LE(window_->viewport()->geometry().bottom(), window_->FindBar()->geometry().top());
+    EXPECT_LE(window_->Page()->viewport()->geometry().bottom(),
+              window_->FindBar()->geometry().top());
 }
 
 TEST_F(HelpWindowTest, EnterFindsEachMatchInTurnAndGoesRoundTheEnd) {
     const QString wanted = QStringLiteral("AlphaSpecial");
     std::vector<int> matches;
-    for (QTextCursor at = window_->document()->find(wanted); !at.isNull();
-         at = window_->document()->find(wanted, at)) {
+    for (QTextCursor at = window_->Page()->document()->find(wanted); !at.isNull();
+         at = window_->Page()->document()->find(wanted, at)) {
         matches.push_back(at.selectionStart());
     }
     ASSERT_GE(matches.size(), 2u);
 
     Search(wanted);
-    EXPECT_EQ(window_->textCursor().selectionStart(), matches[0]);
-    EXPECT_EQ(window_->textCursor().selectedText(), wanted);
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches[0]);
+    EXPECT_EQ(window_->Page()->textCursor().selectedText(), wanted);
     for (std::size_t next = 1; next < matches.size(); ++next) {
         Press(FindText(), QKeyCombination(Qt::Key_Return));
-        EXPECT_EQ(window_->textCursor().selectionStart(), matches[next]);
+        EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches[next]);
     }
     Press(FindText(), QKeyCombination(Qt::Key_Return));
-    EXPECT_EQ(window_->textCursor().selectionStart(), matches.front()) << "round the end";
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches.front()) << "round the end";
     QTest::mouseClick(window_->findChild<QToolButton*>(QStringLiteral("findPrevious")),
                       Qt::LeftButton);
-    EXPECT_EQ(window_->textCursor().selectionStart(), matches.back()) << "round the start";
-    EXPECT_TRUE(FindStatus()->text().isEmpty());
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), matches.back()) << "round the start";
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match %1 of %1").arg(matches.size()));
+}
+
+// Matches in the contents box and in the options table are inside links:
+// Enter and Shift+Enter still only move between matches, and the focus stays
+// in the find field.
+TEST_F(HelpWindowTest, EnterAndShiftEnterMoveBetweenMatchesInsideLinksWithoutFollowingThem) {
+    const QString wanted = QStringLiteral("Character patterns");
+    const QTextCursor first = window_->Page()->document()->find(wanted);
+    ASSERT_TRUE(first.charFormat().isAnchor()) << "the first match is a link";
+    const QTextCursor second = window_->Page()->document()->find(wanted, first);
+    ASSERT_TRUE(second.charFormat().isAnchor()) << "the second match is a link";
+    const QUrl source = window_->Page()->source();
+
+    Search(wanted);
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), first.selectionStart());
+    Press(FindText(), QKeyCombination(Qt::Key_Return));
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), second.selectionStart());
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match 2 of 3"));
+    Press(FindText(), QKeyCombination(Qt::Key_Enter)); // the keypad's Enter
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match 3 of 3"));
+    Press(FindText(), Qt::SHIFT | Qt::Key_Return);
+    Press(FindText(), Qt::SHIFT | Qt::Key_Return);
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), first.selectionStart());
+    EXPECT_EQ(FindStatus()->text(), QStringLiteral("Match 1 of 3"));
+    EXPECT_EQ(window_->Page()->source(), source) << "no link was followed";
+    EXPECT_TRUE(FindText()->hasFocus());
+}
+
+TEST_F(HelpWindowTest, TabFromTheFindFieldGoesThroughTheFindBarThenBackToThePage) {
+    Search(QStringLiteral("dictionary"));
+    std::vector<QString> visited;
+    for (int step = 0; step < 4; ++step) {
+        Press(QApplication::focusWidget(), QKeyCombination(Qt::Key_Tab));
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited,
+              (std::vector<QString>{QStringLiteral("findPrevious"), QStringLiteral("findNext"),
+                                    QStringLiteral("findClose"), QStringLiteral("guidePage")}));
 }
 
 TEST_F(HelpWindowTest, TextThatOccursNowhereIsSaidAndKeepsTheSelection) {
     Search(QStringLiteral("Kiwi"));
-    const QTextCursor before = window_->textCursor();
+    const QTextCursor before = window_->Page()->textCursor();
     Press(FindText(), QKeyCombination(Qt::Key_Backspace));
     QTest::keyClicks(FindText(), QStringLiteral("zzqq"));
     EXPECT_TRUE(FindStatus()->text().isEmpty()) << "typing clears the old verdict";
     Press(FindText(), QKeyCombination(Qt::Key_Return));
     EXPECT_EQ(FindStatus()->text(), QStringLiteral("Not found"));
-    EXPECT_EQ(window_->textCursor().selectionStart(), before.selectionStart());
-    EXPECT_EQ(window_->textCursor().selectionEnd(), before.selectionEnd());
+    EXPECT_EQ(window_->Page()->textCursor().selectionStart(), before.selectionStart());
+    EXPECT_EQ(window_->Page()->textCursor().selectionEnd(), before.selectionEnd());
 }
 
 TEST_F(HelpWindowTest, TheGuideTakesItsColoursFromThePaletteAndFollowsItsChanges) {
@@ -159,11 +203,124 @@ TEST_F(HelpWindowTest, TheGuideTakesItsColoursFromThePaletteAndFollowsItsChanges
     window_->setPalette(dark);
     EXPECT_EQ(TextColourAt(body), dark.color(QPalette::Text));
     EXPECT_EQ(TextColourAt(QStringLiteral("How to use Zorvane")), dark.color(QPalette::Link));
-    const QTextCursor sample = window_->document()->find(code);
+    const QTextCursor sample = window_->Page()->document()->find(code);
     ASSERT_FALSE(sample.isNull());
     EXPECT_EQ(sample.charFormat().background().color(), dark.color(QPalette::AlternateBase));
     EXPECT_EQ(sample.charFormat().foreground().color(), dark.color(QPalette::Text));
 }
+
+TEST(ContrastTest, RatiosFollowTheAccessibilityGuidelinesFormula) {
+    struct Case {
+        QColor a, b;
+        double ratio;
+    };
+    for (const Case& run : {Case{Qt::black, Qt::white, 21.0}, Case{Qt::white, Qt::black, 21.0},
+                            Case{QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+                            Case{Qt::blue, Qt::black, 2.44}, Case{Qt::red, Qt::red, 1.0}}) {
+        EXPECT_NEAR(ui::ContrastRatio(run.a, run.b), run.ratio, 0.01)
+            << run.a.name().toStdString() << " on " << run.b.name().toStdString();
+    }
+}
+
+// A light theme, one whose links are too pale for its page, and two dark
+// ones that keep the default link blue, like the "darker" schemes of theme
+// tools: one with its boxes lighter than the page.
+QPalette GuidePalette(const char* name) {
+    QPalette palette = QApplication::style()->standardPalette();
+    const auto dark = [&palette](QColor page, QColor box) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+            palette.setColor(group, QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+            palette.setColor(group, QPalette::Base, page);
+            palette.setColor(group, QPalette::AlternateBase, box);
+            palette.setColor(group, QPalette::Text, QColor(0xd8, 0xd8, 0xd8));
+            palette.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+            palette.setColor(group, QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+            palette.setColor(group, QPalette::Link, QColor(0x00, 0x00, 0xff));
+        }
+    };
+    if (qstrcmp(name, "pale links") == 0) {
+        palette.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    } else if (qstrcmp(name, "darker") == 0) {
+        dark(QColor(0x24, 0x24, 0x24), QColor(0x2e, 0x2e, 0x2e));
+    } else if (qstrcmp(name, "dark, light boxes") == 0) {
+        dark(QColor(0x1e, 0x1e, 0x1e), QColor(0x5a, 0x5a, 0x5a));
+    }
+    return palette;
+}
+
+// The colour behind a place in the guide: its own, its table cell's, its
+// table's, or the page's.
+QColor BackgroundAt(const QTextCursor& at, const QColor& page) {
+    if (at.charFormat().background().style() != Qt::NoBrush) {
+        return at.charFormat().background().color();
+    }
+    if (QTextTable* table = at.currentTable()) {
+        const QTextCharFormat cell = table->cellAt(at).format();
+        if (cell.background().style() != Qt::NoBrush) {
+            return cell.background().color();
+        }
+        if (table->format().background().style() != Qt::NoBrush) {
+            return table->format().background().color();
+        }
+    }
+    return page;
+}
+
+class GuideContrastTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GuideContrastTest, EveryTextOfTheGuideAndItsFindBarReadsAtLeastFourAndAHalfToOne) {
+    const QPalette palette = GuidePalette(GetParam());
+    for (const char* language : {"en", "de", "fr"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        HelpWindow window;
+        window.setPalette(palette);
+        const QColor page = palette.color(QPalette::Base);
+        const QTextDocument* guide = window.Page()->document();
+        for (QTextBlock block = guide->begin(); block != guide->end(); block = block.next()) {
+            for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+                const QTextFragment fragment = piece.fragment();
+                if (fragment.text().trimmed().isEmpty()) {
+                    continue;
+                }
+                QTextCursor at(const_cast<QTextDocument*>(guide));
+                at.setPosition(fragment.position() + 1);
+                const QBrush ink = fragment.charFormat().foreground();
+                const QColor text =
+                    ink.style() == Qt::NoBrush ? palette.color(QPalette::Text) : ink.color();
+                EXPECT_GE(ui::ContrastRatio(text, BackgroundAt(at, page)), ui::kReadableContrast)
+                    << language << ": \"" << fragment.text().toStdString() << "\" "
+                    << text.name().toStdString() << " on "
+                    << BackgroundAt(at, page).name().toStdString();
+            }
+        }
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.Page(), Qt::Key_F, Qt::ControlModifier);
+        auto* findText = window.findChild<QLineEdit*>(QStringLiteral("findText"));
+        QTest::keyClicks(findText, QStringLiteral("zzqq"));
+        QTest::keyClick(findText, Qt::Key_Return);
+        for (QLabel* label : window.FindBar()->findChildren<QLabel*>()) {
+            const QPalette& own = label->palette();
+            EXPECT_GE(ui::ContrastRatio(own.color(label->foregroundRole()),
+                                        own.color(label->backgroundRole())),
+                      ui::kReadableContrast)
+                << language << ": " << label->text().toStdString();
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, GuideContrastTest,
+    ::testing::Values("light", "pale links", "darker", "dark, light boxes"), [](const auto& info) {
+        std::string name = info.param;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 QString ReadGuide(const QString& path) {
     QFile file(path);
@@ -227,8 +384,9 @@ TEST(UserGuideLanguageTest, AGermanOrFrenchLocaleOpensTheGuideInItsLanguage) {
         QLocale::setDefault(run.locale);
         HelpWindow window;
         const QString name = run.locale.name();
-        EXPECT_EQ(window.documentTitle(), QString::fromUtf8(run.title)) << name.toStdString();
-        EXPECT_FALSE(window.document()->find(QString::fromUtf8(run.firstSection)).isNull())
+        EXPECT_EQ(window.Page()->documentTitle(), QString::fromUtf8(run.title))
+            << name.toStdString();
+        EXPECT_FALSE(window.Page()->document()->find(QString::fromUtf8(run.firstSection)).isNull())
             << name.toStdString();
     }
     QLocale::setDefault(before);

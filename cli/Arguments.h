@@ -1,0 +1,41 @@
+#pragma once
+// zorvane-cli's command line: the command and its options.
+
+#include "cli/Messages.h"
+#include "core/Generator.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zorvane::cli {
+
+enum class Command { Generate, Strength, Help, Version };
+
+enum class OutputFormat { Plain, List, Csv, Json };
+
+struct Request {
+    Command command = Command::Help;
+    // quantity stays 1 here: the run's own count is wider than a window's.
+    PasswordOptions options;
+    std::uint64_t quantity = 1;
+    OutputFormat format = OutputFormat::Plain;
+    std::optional<std::string> outputPath;
+    std::optional<std::string> dictionaryPath;
+    bool printStrength = false;
+};
+
+// A command line that cannot be run: the message and its arguments.
+struct UsageError {
+    Message message;
+    std::vector<std::string> arguments;
+};
+
+// The request the arguments (without the program name) make. The first
+// --help or --version answers at once; anything wrong before it throws
+// UsageError.
+Request ParseArguments(std::span<const char* const> arguments);
+
+} // namespace zorvane::cli

@@ -1,0 +1,68 @@
+#pragma once
+// What zorvane-cli says to its user, in English, German or French. The
+// passwords and files it writes never depend on the language.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zorvane::cli {
+
+enum class Language { English, German, French };
+
+// Reads one environment variable; nullptr when it is not set.
+using EnvironmentReader = const char* (*)(const char* name);
+
+// The language of the messages, chosen as the window chooses its own: the
+// entries of LANGUAGE in order, or else the first of LC_ALL, LC_MESSAGES and
+// LANG that is set; the first entry that is English, C or POSIX, German or
+// French decides, and English is the default.
+Language ChosenLanguage(EnvironmentReader readEnvironment);
+
+enum class Message {
+    // usage errors
+    UnknownOption,
+    MissingValue,
+    UnexpectedValue,
+    UnexpectedArgument,
+    NoCommand,
+    UnknownCommand,
+    NotANumber,
+    NumberTooLarge,
+    UnknownValue,
+    NotForStrength,
+    NumberOutOfRange,
+    TooManyCharacters,
+    NotText,
+    SpecialNotAllowed,
+    NoLettersLeft,
+    NoDigitsLeft,
+    NoSpecialsLeft,
+    UsageHint,
+    // failures
+    CannotOpenFile,
+    CannotCreateFile,
+    NoDictionary,
+    EmptyDictionary,
+    CannotWriteOutput,
+    PasswordTooLong,
+    OutOfMemory,
+    // the strength line
+    StrengthBits,
+    StrengthOneBit,
+    Poor,
+    Weak,
+    Good,
+    Excellent,
+};
+
+inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::Excellent) + 1;
+
+// The message's pattern in language; %1, %2 ... stand for its arguments.
+std::string_view MessageText(Message message, Language language);
+
+// pattern with each %N replaced by the N-th argument (from 1).
+std::string FillIn(std::string_view pattern, std::span<const std::string> arguments);
+
+} // namespace zorvane::cli

@@ -1,0 +1,244 @@
+#include "cli/Program.h"
+
+#include "cli/Arguments.h"
+#include "cli/Messages.h"
+#include "cli/PasswordOutput.h"
+#include "core/AtomicFile.h"
+#include "core/DictionaryFile.h"
+#include "core/Errors.h"
+#include "core/Generator.h"
+#include "core/Paths.h"
+#include "core/Strength.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <unistd.h>
+
+#ifndef ZORVANE_VERSION
+#error "ZORVANE_VERSION must name the project's version"
+#endif
+
+namespace zorvane::cli {
+
+namespace {
+
+constexpr std::string_view kProgramName = "zorvane-cli";
+
+constexpr std::string_view kUsage =
+    R"(Usage: zorvane-cli generate [OPTION]...   print passwords
+  or:  zorvane-cli strength [OPTION]...   print the strength line for these options
+  or:  zorvane-cli --help | --version
+Make random passwords as the Zorvane window makes them, for scripts.
+
+Options:
+  -n, --quantity N       how many passwords to print (default 1)
+  -l, --length N         characters in each password, words included (default 10)
+  -t, --type T           alphabets, numeric, alphanumeric, special, alphaspecial
+                         or all (default alphabets)
+  -c, --case C           upper, lower or random (default random)
+  -w, --word P           prefix or suffix: dictionary words at the start or the end
+      --words N          how many words each password carries, 1 to 10 (default 1)
+      --separator S      what joins the words, up to 3 characters (default -)
+      --dictionary FILE  take the words from FILE instead of the dictionary
+      --no-look-alikes   leave out 0, 1, i, l and o in both cases
+      --exclude CHARS    leave out these characters (a letter in both cases)
+      --specials CHARS   the special characters to draw from (default !@#$&*%)
+  -f, --format F         plain (one per line), list (a saved list file), csv (as
+                         the window saves it) or json (default plain)
+  -o, --output FILE      write FILE as the window saves a list (atomically,
+                         readable by you alone) instead of standard output
+      --strength         also print the strength line to standard error
+  -h, --help             show this help and exit
+      --version          show the version and exit
+
+Values such as the type are read without regard to case. strength takes the
+options that shape a password, not -n, -f, -o or --strength.
+
+The dictionary is the window's: zorvane.dic beside the program when one is
+there, else $XDG_DATA_HOME/zorvane/zorvane.dic (~/.local/share/zorvane/).
+
+Exit status: 0 on success, also when the reader of the output stops early;
+1 when a file cannot be read or written; 2 when an argument is wrong or
+leaves no characters for a class the type needs.
+)";
+
+// Standard output went away (its reader closed the pipe): the rest is not wanted.
+struct OutputClosed {};
+
+// A failure worded for the user.
+struct Failure {
+    Message message;
+    std::vector<std::string> arguments;
+};
+
+class Messages {
+public:
+    explicit Messages(Language language) : language_(language) {}
+
+    std::string Text(Message message, const std::vector<std::string>& arguments) const {
+        const std::string_view pattern = MessageText(message, language_);
+        return FillIn(pattern, std::span<const std::string>(arguments));
+    }
+
+    std::string StrengthLine(int bits) const {
+        const std::string level(MessageText(LevelMessage(LevelForBits(bits)), language_));
+        if (bits == 1) {
+            return Text(Message::StrengthOneBit, {level}) + "\n";
+        }
+        return Text(Message::StrengthBits, {std::to_string(bits), level}) + "\n";
+    }
+
+    // One line on standard error; usage errors point to --help.
+    void Report(Message message, const std::vector<std::string>& arguments, bool usage) const {
+        std::string line = std::string(kProgramName) + ": " + Text(message, arguments);
+        if (usage) {
+            line.append(" ").append(MessageText(Message::UsageHint, language_));
+        }
+        line.push_back('\n');
+        // Nothing more can be done when standard error itself fails.
+        (void)WriteAll(STDERR_FILENO, line);
+    }
+
+private:
+    static Message LevelMessage(StrengthLevel level) {
+        switch (level) {
+        case StrengthLevel::Poor:
+            break;
+        case StrengthLevel::Weak:
+            return Message::Weak;
+        case StrengthLevel::Good:
+            return Message::Good;
+        case StrengthLevel::Excellent:
+            return Message::Excellent;
+        }
+        return Message::Poor;
+    }
+
+    Language language_;
+};
+
+void WriteToStandardOutput(std::string_view bytes) {
+    if (!WriteAll(STDOUT_FILENO, bytes)) {
+        if (errno == EPIPE) {
+            throw OutputClosed{};
+        }
+        throw Failure{Message::CannotWriteOutput, {SystemReason(errno)}};
+    }
+}
+
+// The words for a run that asks for them: the chosen file, or the dictionary
+// the window uses, read by the window's rules and never written.
+WordList LoadRunWords(const Request& request) {
+    // The window lives beside this program, and its dictionary with it.
+    const std::string path = request.dictionaryPath.value_or(
+        DictionaryLocation(FolderOf(ProgramFilePath()) + "/zorvane"));
+    std::optional<WordList> words = LoadWords(path);
+    if (!words) {
+        throw Failure{Message::NoDictionary, {path}};
+    }
+    if (words->empty()) {
+        throw Failure{Message::EmptyDictionary, {path}};
+    }
+    return std::move(*words);
+}
+
+// A run holds one password at a time; one that could not fit in memory is
+// refused as the window refuses its list.
+void CheckPasswordFitsInMemory(const Request& request, const WordList& words) {
+    PasswordOptions one = request.options;
+    one.quantity = 1;
+    const std::size_t longestWord = one.useDictionary ? LongestWordBytes(words) : 0;
+    if (RunListSizeBound(one, longestWord) > kMaxRunListBytes) {
+        throw Failure{Message::PasswordTooLong, {std::to_string(kMaxRunListBytes >> 30)}};
+    }
+}
+
+std::string StrengthLine(const Request& request, const WordList& words, const Messages& messages) {
+    const std::optional<int> bits = PasswordStrengthBits(request.options, words);
+    // Words are checked on loading, so a figure always exists here.
+    return bits ? messages.StrengthLine(*bits) : std::string();
+}
+
+// Generates the whole list into write, a window's run at a time: the
+// generator counts in 32 bits, a run here may be longer.
+void GenerateInto(const Request& request, const WordList& words, const FileChunkWriter& write) {
+    PasswordOutput output(request.format, write);
+    PasswordOptions options = request.options;
+    constexpr auto kMostPerCall =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    for (std::uint64_t left = request.quantity; left > 0;) {
+        const std::uint64_t count = std::min(left, kMostPerCall);
+        options.quantity = static_cast<std::int32_t>(count);
+        Generate(options, words,
+                 [&output](GeneratedPassword&& password) { output.Add(password.text); });
+        left -= count;
+    }
+    output.Finish();
+}
+
+int GenerateCommand(const Request& request, const Messages& messages) {
+    const WordList words = request.options.useDictionary ? LoadRunWords(request) : WordList();
+    CheckPasswordFitsInMemory(request, words);
+    if (request.printStrength) {
+        const std::string line = StrengthLine(request, words, messages);
+        (void)WriteAll(STDERR_FILENO, line);
+    }
+    if (request.outputPath) {
+        WriteFileAtomically(*request.outputPath, [&](const FileChunkWriter& write) {
+            GenerateInto(request, words, write);
+        });
+    } else {
+        GenerateInto(request, words, WriteToStandardOutput);
+    }
+    return kExitSuccess;
+}
+
+int Answer(const Request& request, const Messages& messages) {
+    switch (request.command) {
+    case Command::Help:
+        WriteToStandardOutput(kUsage);
+        return kExitSuccess;
+    case Command::Version:
+        WriteToStandardOutput(std::string(kProgramName) + " " ZORVANE_VERSION "\n");
+        return kExitSuccess;
+    case Command::Strength: {
+        const WordList words = request.options.useDictionary ? LoadRunWords(request) : WordList();
+        WriteToStandardOutput(StrengthLine(request, words, messages));
+        return kExitSuccess;
+    }
+    case Command::Generate:
+        break;
+    }
+    return GenerateCommand(request, messages);
+}
+
+} // namespace
+
+int RunProgram(int argc, const char* const* argv) {
+    const Messages messages(
+        ChosenLanguage([](const char* name) -> const char* { return std::getenv(name); }));
+    try {
+        const Request request =
+            ParseArguments({argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0))});
+        return Answer(request, messages);
+    } catch (const UsageError& error) {
+        messages.Report(error.message, error.arguments, true);
+        return kExitUsage;
+    } catch (const OutputClosed&) {
+        return kExitSuccess;
+    } catch (const Failure& failure) {
+        messages.Report(failure.message, failure.arguments, false);
+    } catch (const FileCreateError& error) {
+        messages.Report(Message::CannotCreateFile, {error.Path(), error.Reason()}, false);
+    } catch (const FileOpenError& error) {
+        messages.Report(Message::CannotOpenFile, {error.Path(), error.Reason()}, false);
+    } catch (const std::bad_alloc&) {
+        messages.Report(Message::OutOfMemory, {}, false);
+    }
+    return kExitFailure;
+}
+
+} // namespace zorvane::cli

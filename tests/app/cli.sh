@@ -1,0 +1,418 @@
+#!/usr/bin/env bash
+# zorvane-cli as a script uses it: every option, the exact bytes of every
+# format, every error with its status and message, closed pipes, full disks,
+# hostile dictionaries, links, languages and the process's protection.
+#   cli.sh PROGRAM LIST_REFERENCE SCRIPTED_GETRANDOM VERSION
+# LIST_REFERENCE writes rows the way the window saves its list; the preloaded
+# SCRIPTED_GETRANDOM makes two runs with one seed draw the same passwords.
+set -uo pipefail
+set -f # the tables' arguments hold characters such as ? that are not patterns
+umask 022
+
+program=${1:?program}
+reference=${2:?list reference}
+scripted=${3:?scripted getrandom}
+version=${4:?version}
+
+work=$(mktemp -d)
+background_pid=
+cleanup() {
+    if [ -n "$background_pid" ]; then
+        kill "$background_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "cli: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Every run sees the same small environment: English, no dictionary yet.
+export HOME=$work/home XDG_DATA_HOME=$work/data LC_ALL= LANGUAGE= LC_MESSAGES= LANG=C.UTF-8
+mkdir -p "$HOME" "$XDG_DATA_HOME"
+
+# run ARGS...: status in $status, output in $work/out and $work/err.
+run() {
+    status=0
+    "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+}
+
+# Runs with the scripted random source and the given seed.
+run_seeded() {
+    local seed=$1
+    shift
+    status=0
+    LD_PRELOAD=$scripted ZORVANE_TEST_RANDOM_SEED=$seed "$program" "$@" >"$work/out" 2>"$work/err" ||
+        status=$?
+}
+
+# expect_ok DESCRIPTION: the last run succeeded and said nothing on stderr.
+expect_ok() {
+    [ "$status" -eq 0 ] || fail "$1: exit status $status: $(head -c 300 "$work/err")"
+    [ ! -s "$work/err" ] || fail "$1: unexpected error output: $(head -c 300 "$work/err")"
+}
+
+# expect_error STATUS MESSAGE -- ARGS...: one line on stderr, nothing on stdout.
+expect_error() {
+    local expected_status=$1 message=$2
+    shift 3
+    run "$@"
+    local shown="zorvane-cli $*"
+    [ "$status" -eq "$expected_status" ] || fail "$shown: exit status $status, expected $expected_status"
+    [ ! -s "$work/out" ] || fail "$shown: printed to standard output"
+    [ "$(cat "$work/err")" = "zorvane-cli: $message" ] ||
+        fail "$shown: said '$(cat "$work/err")', expected 'zorvane-cli: $message'"
+}
+
+# every_line_matches REGEX DESCRIPTION: each output line matches, and there is at least one.
+every_line_matches() {
+    [ -s "$work/out" ] || { fail "$2: no output"; return; }
+    if grep -qvE "$1" "$work/out"; then
+        fail "$2: line '$(grep -vE "$1" "$work/out" | head -n 1)' does not match $1"
+    fi
+}
+
+# ---- help and version ----
+run --help
+expect_ok "--help"
+head -n 1 "$work/out" | grep -q '^Usage: zorvane-cli generate \[OPTION\]\.\.\.' || fail "--help: no usage line"
+run -h
+cmp -s <("$program" --help) "$work/out" || fail "-h differs from --help"
+run --version
+expect_ok "--version"
+[ "$(cat "$work/out")" = "zorvane-cli $version" ] || fail "--version said '$(cat "$work/out")'"
+# An answer stops the reading of the arguments; what came before still counts.
+run generate --version --no-such-option
+[ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "zorvane-cli $version" ] || fail "--version did not answer at once"
+status=0
+"$program" --help >/dev/full 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "--help >/dev/full: exit status $status, expected 1"
+
+# ---- usage errors: status 2, one line with a hint ----
+hint="(try 'zorvane-cli --help')"
+while IFS='|' read -r message args; do
+    # shellcheck disable=SC2086 # the arguments are words of the table
+    expect_error 2 "$message $hint" -- $args
+done <<'TABLE'
+no command given: generate or strength|
+no command given: generate or strength|-n 3
+unknown command 'make': generate or strength|make
+unexpected argument 'extra'|generate extra
+unknown option '--no-such-option'|generate --no-such-option
+unknown option '-x'|generate -x
+unknown option '--quant'|generate --quant 3
+unknown option '-hx'|-hx
+option '--quantity' needs a value|generate --quantity
+option '-l' needs a value|generate -l
+option '--strength' takes no value|generate --strength=yes
+'ten' is not a valid number for -n|generate -n ten
+'-5' is not a valid number for --length|generate --length=-5
+'+5' is not a valid number for -l|generate -l +5
+'1.5' is not a valid number for -l|generate -l1.5
+'' is not a valid number for --quantity|generate --quantity=
+'2147483648' is too large for -l|generate -l 2147483648
+'18446744073709551616' is too large for -n|generate -n 18446744073709551616
+unknown value 'hex' for -t; choose one of: alphabets, numeric, alphanumeric, special, alphaspecial, all|generate -t hex
+unknown value 'title' for --case; choose one of: upper, lower, random|generate --case title
+unknown value 'middle' for -w; choose one of: prefix, suffix|generate -w middle
+unknown value 'xml' for --format; choose one of: plain, list, csv, json|generate --format xml
+option '-n' does not apply to strength|strength -n 5
+option '--format' does not apply to strength|strength --format json
+option '-o' does not apply to strength|strength -o x
+option '--strength' does not apply to strength|strength --strength
+--words takes a number from 1 to 10, not '0'|generate -w prefix --words 0
+--words takes a number from 1 to 10, not '11'|generate --words=11
+'three' is not a valid number for --words|generate --words three
+--separator takes at most 3 characters, not '----'|generate --separator ----
+'a' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once|generate --specials !a
+'!' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once|generate --specials=#!%!
+no characters are left for digits|generate -t numeric --exclude 0123456789
+no characters are left for digits|strength -t alphanumeric --no-look-alikes --exclude 2345678-9
+no characters are left for letters|generate --exclude abcdefghijklmnopqrstuvwxyz
+no characters are left for special characters|generate -t all --specials=
+no characters are left for special characters|generate -t alphaspecial --specials=#% --exclude #%
+TABLE
+# Control characters and bytes that are not UTF-8 would break the lines of the output.
+for value in $'-\n' $'\xff' $'\t'; do
+    expect_error 2 "the value of --separator is not text: it holds a control character or bytes that are not UTF-8 $hint" -- \
+        generate --separator "$value"
+done
+expect_error 2 "'é' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once $hint" -- \
+    generate --specials '!é'
+
+
+# ---- options: the class of every position, as the window makes them ----
+while IFS='|' read -r regex args; do
+    # shellcheck disable=SC2086
+    run generate -n 40 $args
+    expect_ok "generate -n 40 $args"
+    [ "$(wc -l <"$work/out")" -eq 40 ] || fail "generate -n 40 $args: $(wc -l <"$work/out") lines"
+    every_line_matches "$regex" "generate $args"
+done <<'TABLE'
+^[a-z][A-Z][a-z][A-Z][a-z][A-Z][a-z][A-Z][a-z][A-Z]$|
+^[a-z][A-Z][a-z][A-Z][a-z][A-Z][a-z][A-Z][a-z][A-Z]$|-t alphabets -c random -l 10
+^[A-Z]{16}$|--case=UPPER -l16
+^[a-z]{3}$|-c Lower --length 3
+^[0-9]{12}$|-t numeric -c upper -l 12
+^[0-9][a-z][0-9][A-Z][0-9][a-z][0-9]$|-t alphanumeric -l 7
+^[!@#$&*%]{9}$|--type=Special -l 9
+^[!@#$&*%][a-z][!@#$&*%][A-Z][!@#$&*%][a-z][!@#$&*%]$|-t alphaspecial -l 7
+^[0-9][!@#$&*%][a-z][0-9][!@#$&*%][A-Z][0-9]$|-t ALL -l 7
+^[0-9][!@#$&*%]$|-t all -l 2
+^$|-l 0
+^([2-9][a-hjkmnp-z])*[2-9]?$|-t alphanumeric -c lower --no-look-alikes -l 9
+^[A-HJKMNP-Z]{20}$|--no-look-alikes -c upper -l 20
+^[02468]{12}$|-t numeric --exclude 13579 -l 12
+^[a-z]{12}$|-c lower --exclude ABC -l 12
+^[#%]{9}$|-t special --specials #% -l 9
+^[0-9][?!][a-z]$|-t all --specials ?! -l 3
+TABLE
+# Letters left out in both cases: no A or a ever.
+run generate -n 200 -l 30 --exclude A
+! grep -q '[aA]' "$work/out" || fail "--exclude A let an a through"
+
+run generate -n 0
+expect_ok "generate -n 0"
+[ ! -s "$work/out" ] || fail "generate -n 0 printed something"
+run generate
+expect_ok "generate"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "generate without -n printed $(wc -l <"$work/out") lines"
+# Options may come before the command, and -- ends them.
+run -n 2 -- generate
+expect_ok "-n 2 -- generate"
+[ "$(wc -l <"$work/out")" -eq 2 ] || fail "-n 2 -- generate printed $(wc -l <"$work/out") lines"
+# A value may look like an option.
+run generate --dictionary --help -w prefix
+[ "$status" -eq 1 ] && grep -q "no dictionary at \"--help\"" "$work/err" ||
+    fail "--dictionary did not take '--help' as its value: $(cat "$work/err")"
+
+# ---- dictionary words ----
+printf 'Zebra\r\n' >"$work/one.dic"
+printf 'Glück\nMaße\n' >"$work/two.dic"
+while IFS='|' read -r regex args; do
+    # shellcheck disable=SC2086
+    run generate -n 30 --dictionary "$work/one.dic" $args
+    expect_ok "generate $args"
+    every_line_matches "$regex" "generate --dictionary one.dic $args"
+done <<'TABLE'
+^Zebra[a-z][A-Z][a-z]$|-w prefix -l 8
+^[0-9][a-z][0-9]Zebra$|-w SUFFIX -l 8 -t alphanumeric -c random
+^Zebra$|-w prefix -l 3
+^Zebra[A-Z]{5}$|-w prefix -c upper
+^Zebra-Zebra-Zebra[a-z][A-Z][a-z]$|-w prefix --words 3 -l 20
+^[a-z]ZebraZebra$|-w suffix --words 2 --separator= -l 11
+^Zebra\+Zebra$|-w prefix --words=2 --separator + -l 4
+TABLE
+run generate --dictionary "$work/one.dic" -w prefix --words 2 --separator ' ' -l 4
+[ "$(cat "$work/out")" = "Zebra Zebra" ] || fail "a blank separator gave '$(cat "$work/out")'"
+# A word counts in characters, not bytes, and keeps its own case.
+run generate -n 30 --dictionary "$work/two.dic" -w suffix -l 6 -c upper
+every_line_matches '^([A-Z]Glück|[A-Z]{2}Maße)$' "words of non-ASCII letters"
+grep -q 'Glück' "$work/out" && grep -q 'Maße' "$work/out" || fail "only one of two words was ever drawn"
+# Without --dictionary the window's dictionary is used: beside the program
+# when one is there, else in the user's data folder.
+mkdir -p "$XDG_DATA_HOME/zorvane"
+printf 'Userword\r\n' >"$XDG_DATA_HOME/zorvane/zorvane.dic"
+run generate -w prefix -l 8
+expect_ok "the user's dictionary"
+[ "$(cat "$work/out")" = "Userword" ] || fail "the user's dictionary was not used"
+mkdir -p "$work/portable"
+cp "$program" "$work/portable/zorvane-cli"
+printf 'Besideword\r\n' >"$work/portable/zorvane.dic"
+status=0
+"$work/portable/zorvane-cli" generate -w prefix -l 3 >"$work/out" 2>"$work/err" || status=$?
+expect_ok "the dictionary beside the program"
+[ "$(cat "$work/out")" = "Besideword" ] || fail "the dictionary beside the program was not used"
+rm -f "$XDG_DATA_HOME/zorvane/zorvane.dic"
+
+# ---- formats: exact bytes ----
+# One word longer than the length makes every password that word, so the
+# bytes are known without the random source.
+printf 'a"b,c\\d\tT\xc3\xa4\r\n' >"$work/odd.dic"
+odd=$'a"b,c\\d\tT\xc3\xa4'
+check_bytes() {
+    local format=$1 expected=$2
+    run generate -n 2 -l 1 -w prefix --dictionary "$work/odd.dic" -f "$format"
+    expect_ok "format $format"
+    cmp -s "$work/out" "$expected" || fail "format $format: bytes differ: $(od -c "$work/out" | head -n 8)"
+}
+printf '%s\n%s\n' "$odd" "$odd" >"$work/expected.plain"
+check_bytes plain "$work/expected.plain"
+printf '[\n  "a\\"b,c\\\\d\\tT\xc3\xa4",\n  "a\\"b,c\\\\d\\tT\xc3\xa4"\n]\n' >"$work/expected.json"
+check_bytes json "$work/expected.json"
+check_bytes JSON "$work/expected.json"
+printf '%s\n%s\n' "$odd" "$odd" | "$reference" list "$work/expected.list"
+check_bytes list "$work/expected.list"
+printf '"Sr No","Password"\r\n1,"a""b,c\\d\tT\xc3\xa4"\r\n2,"a""b,c\\d\tT\xc3\xa4"\r\n' >"$work/expected.csv"
+check_bytes csv "$work/expected.csv"
+printf '%s\n%s\n' "$odd" "$odd" | "$reference" csv "$work/window.csv"
+cmp -s "$work/window.csv" "$work/expected.csv" || fail "the window's CSV file is not the expected one"
+run generate -n 0 -f json
+[ "$(cat "$work/out")" = "[]" ] || fail "an empty JSON list is '$(cat "$work/out")'"
+run generate -n 0 -f list
+"$reference" list "$work/expected.empty" </dev/null
+cmp -s "$work/out" "$work/expected.empty" || fail "an empty list file differs from the window's"
+
+# With the same scripted randomness every format holds the same passwords,
+# and the list is the window's file of them byte for byte.
+run_seeded 7 generate -n 3000 -l 16 -t all
+cp "$work/out" "$work/seeded.plain"
+run_seeded 7 generate -n 3000 -l 16 -t all
+cmp -s "$work/out" "$work/seeded.plain" || fail "the scripted source does not repeat: the tests below prove nothing"
+run_seeded 8 generate -n 3000 -l 16 -t all
+cmp -s "$work/out" "$work/seeded.plain" && fail "two seeds made the same passwords"
+"$reference" list "$work/seeded.window" <"$work/seeded.plain"
+run_seeded 7 generate -n 3000 -l 16 -t all -f list
+expect_ok "seeded list"
+cmp -s "$work/out" "$work/seeded.window" || fail "the list format differs from the window's saved file"
+"$reference" csv "$work/seeded.window.csv" <"$work/seeded.plain"
+run_seeded 7 generate -n 3000 -l 16 -t all -f csv
+expect_ok "seeded csv"
+cmp -s "$work/out" "$work/seeded.window.csv" || fail "the CSV format differs from the window's CSV file"
+run_seeded 7 generate -n 3000 -l 16 -t all -f json
+expect_ok "seeded json"
+if command -v python3 >/dev/null 2>&1; then
+    python3 -c 'import json,sys; print("\n".join(json.load(open(sys.argv[1]))))' "$work/out" >"$work/json.plain"
+    cmp -s "$work/json.plain" "$work/seeded.plain" || fail "the JSON list does not parse to the same passwords"
+fi
+
+# ---- --output: the window's save ----
+run_seeded 7 generate -n 3000 -l 16 -t all -f list -o "$work/saved.txt"
+expect_ok "--output"
+[ ! -s "$work/out" ] || fail "--output also printed to standard output"
+cmp -s "$work/saved.txt" "$work/seeded.window" || fail "--output wrote other bytes than the window's file"
+[ "$(stat -c %a "$work/saved.txt")" = 600 ] || fail "--output made a file of mode $(stat -c %a "$work/saved.txt")"
+# Through a link the link's target is written and the link stays.
+mkdir -p "$work/synced"
+printf 'old list\n' >"$work/synced/list.txt"
+chmod 644 "$work/synced/list.txt"
+ln -s synced/list.txt "$work/link.txt"
+run_seeded 7 generate -n 3000 -l 16 -t all -o "$work/link.txt"
+expect_ok "--output through a link"
+[ -L "$work/link.txt" ] || fail "--output replaced the link"
+cmp -s "$work/synced/list.txt" "$work/seeded.plain" || fail "--output did not write the link's target"
+[ "$(stat -c %a "$work/synced/list.txt")" = 600 ] || fail "the link's target is not owner-only"
+# A failed save keeps the previous file and leaves nothing beside it.
+expect_error 1 "Cannot create file \"$work/missing/list.txt\". No such file or directory" -- \
+    generate -o "$work/missing/list.txt"
+mkdir "$work/folder.txt"
+expect_error 1 "Cannot create file \"$work/folder.txt\". Is a directory" -- generate -o "$work/folder.txt"
+ls -A "$work/synced" | grep -v '^list.txt$' && fail "a save left a file beside the list"
+
+# ---- strength ----
+while IFS='|' read -r line args; do
+    args=${args//TWO/$work/two.dic}
+    # shellcheck disable=SC2086
+    run strength $args
+    expect_ok "strength $args"
+    [ "$(cat "$work/out")" = "$line" ] || fail "strength $args said '$(cat "$work/out")', expected '$line'"
+done <<'TABLE'
+Strength: 47 bits (Weak)|
+Strength: 3 bits (Poor)|-t numeric -l 1
+Strength: 1 bit (Poor)|-w prefix -l 1 --dictionary TWO
+Strength: 108 bits (Excellent)|-t all -l 30
+TABLE
+run generate -n 3 --strength -t numeric -l 1
+[ "$status" -eq 0 ] && [ "$(cat "$work/err")" = "Strength: 3 bits (Poor)" ] ||
+    fail "--strength wrote '$(cat "$work/err")' to standard error"
+[ "$(wc -l <"$work/out")" -eq 3 ] || fail "--strength changed the output"
+
+# ---- failures: status 1 ----
+expect_error 1 "there is no dictionary at \"$XDG_DATA_HOME/zorvane/zorvane.dic\"" -- generate -w prefix
+: >"$work/empty.dic"
+expect_error 1 "the dictionary \"$work/empty.dic\" holds no words" -- generate -w suffix --dictionary "$work/empty.dic"
+expect_error 1 "the dictionary \"$work/empty.dic\" holds no words" -- strength -w suffix --dictionary "$work/empty.dic"
+mkfifo "$work/fifo.dic"
+expect_error 1 "Cannot open file \"$work/fifo.dic\". Is a named pipe, not a regular file" -- \
+    generate -w prefix --dictionary "$work/fifo.dic"
+ln -s fifo.dic "$work/link-to-fifo.dic"
+expect_error 1 "Cannot open file \"$work/link-to-fifo.dic\". Is a named pipe, not a regular file" -- \
+    generate -w prefix --dictionary "$work/link-to-fifo.dic"
+ln -s /dev/zero "$work/device.dic"
+expect_error 1 "Cannot open file \"$work/device.dic\". Is a device, not a regular file" -- \
+    generate -w prefix --dictionary "$work/device.dic"
+truncate -s 129M "$work/huge.dic"
+expect_error 1 "Cannot open file \"$work/huge.dic\". File too large (the limit is 128 MiB)" -- \
+    generate -w prefix --dictionary "$work/huge.dic"
+expect_error 1 "Cannot open file \"$work\". Is a directory" -- generate -w prefix --dictionary "$work"
+# Nothing of a dictionary is ever written.
+for dic in one empty huge; do
+    [ "$(stat -c %a "$work/$dic.dic")" = 644 ] || fail "$dic.dic was written"
+done
+expect_error 1 "a password this long would take more than 1 GB of memory" -- generate -l 2147483647
+status=0
+"$program" generate -n 100000 >/dev/full 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "generate >/dev/full: exit status $status, expected 1"
+[ "$(cat "$work/err")" = "zorvane-cli: cannot write to standard output: No space left on device" ] ||
+    fail "generate >/dev/full said '$(cat "$work/err")'"
+
+# ---- a closed pipe ends the program quietly ----
+"$program" generate -n 100000000 2>"$work/err" | head -n 3 >"$work/out"
+pipe_status=${PIPESTATUS[0]}
+[ "$pipe_status" -eq 0 ] || fail "generate | head: exit status $pipe_status, expected 0"
+[ ! -s "$work/err" ] || fail "generate | head: said '$(cat "$work/err")'"
+[ "$(wc -l <"$work/out")" -eq 3 ] || fail "generate | head: $(wc -l <"$work/out") lines"
+
+# ---- languages: the messages follow the locale, the output never does ----
+while IFS='|' read -r environment message; do
+    # shellcheck disable=SC2086
+    said=$(env $environment "$program" generate -t hex 2>&1 >/dev/null)
+    [ "$said" = "zorvane-cli: $message" ] || fail "with $environment: said '$said'"
+done <<'TABLE'
+LANG=de_DE.UTF-8|unbekannter Wert „hex“ für -t; möglich sind: alphabets, numeric, alphanumeric, special, alphaspecial, all (siehe „zorvane-cli --help“)
+LANG=fr_FR.UTF-8|valeur inconnue « hex » pour -t ; valeurs possibles : alphabets, numeric, alphanumeric, special, alphaspecial, all (voir « zorvane-cli --help »)
+LANG=de_DE.UTF-8 LC_MESSAGES=fr_FR.UTF-8|valeur inconnue « hex » pour -t ; valeurs possibles : alphabets, numeric, alphanumeric, special, alphaspecial, all (voir « zorvane-cli --help »)
+LC_ALL=de_DE.UTF-8 LC_MESSAGES=fr_FR.UTF-8|unbekannter Wert „hex“ für -t; möglich sind: alphabets, numeric, alphanumeric, special, alphaspecial, all (siehe „zorvane-cli --help“)
+LANGUAGE=pt:fr:de LANG=de_DE.UTF-8|valeur inconnue « hex » pour -t ; valeurs possibles : alphabets, numeric, alphanumeric, special, alphaspecial, all (voir « zorvane-cli --help »)
+LANGUAGE=en:de LANG=de_DE.UTF-8|unknown value 'hex' for -t; choose one of: alphabets, numeric, alphanumeric, special, alphaspecial, all (try 'zorvane-cli --help')
+LANGUAGE=de LC_ALL=C|unbekannter Wert „hex“ für -t; möglich sind: alphabets, numeric, alphanumeric, special, alphaspecial, all (siehe „zorvane-cli --help“)
+LANG=pt_BR.UTF-8|unknown value 'hex' for -t; choose one of: alphabets, numeric, alphanumeric, special, alphaspecial, all (try 'zorvane-cli --help')
+TABLE
+said=$(env LANG=de_DE.UTF-8 "$program" strength -t all -l 30)
+[ "$said" = "Stärke: 108 Bit (Ausgezeichnet)" ] || fail "the German strength line is '$said'"
+said=$(env LANGUAGE=fr "$program" strength -t numeric -l 1)
+[ "$said" = "Robustesse : 3 bits (Très faible)" ] || fail "the French strength line is '$said'"
+for format in plain list csv json; do
+    for environment in LANG=de_DE.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8; do
+        # shellcheck disable=SC2086
+        env $environment LD_PRELOAD="$scripted" ZORVANE_TEST_RANDOM_SEED=7 \
+            "$program" generate -n 200 -l 16 -t all -f $format >"$work/localised" 2>&1
+        LD_PRELOAD=$scripted ZORVANE_TEST_RANDOM_SEED=7 \
+            "$program" generate -n 200 -l 16 -t all -f $format >"$work/english" 2>&1
+        cmp -s "$work/localised" "$work/english" || fail "$environment changed the $format output"
+    done
+done
+
+# ---- the process cannot be dumped or traced ----
+# Blocked on a pipe nobody reads, the program is looked at from outside.
+mkfifo "$work/stalled"
+exec 3<>"$work/stalled"
+as_other=()
+if [ "$(id -u)" -eq 0 ]; then
+    # Ownership of /proc/PID tells only for a program not run as root.
+    as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+"${as_other[@]}" "$program" generate -n 100000000 >"$work/stalled" 2>/dev/null &
+background_pid=$!
+owner=
+for _ in $(seq 1 100); do
+    owner=$(stat -c %u "/proc/$background_pid/status" 2>/dev/null)
+    [ "$owner" = 0 ] && break
+    sleep 0.05
+done
+core_limit=$(grep 'Max core file size' "/proc/$background_pid/limits" 2>/dev/null)
+kill "$background_pid" 2>/dev/null
+wait "$background_pid" 2>/dev/null
+background_pid=
+exec 3<&-
+[ "$owner" = 0 ] || fail "the running program is dumpable (its /proc entry belongs to '$owner')"
+grep -Eq 'Max core file size +0 +0' <<<"$core_limit" || fail "core files allowed: $core_limit"
+
+if [ "$failures" -ne 0 ]; then
+    echo "cli: $failures failures" >&2
+    exit 1
+fi
+echo "cli: every case answered as expected"
