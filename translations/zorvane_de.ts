@@ -560,6 +560,10 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
         <source>Text Document (*.txt)</source>
         <translation>Textdokument (*.txt)</translation>
     </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::OptionsPage</name>

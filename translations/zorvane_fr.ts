@@ -560,6 +560,10 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
         <source>Text Document (*.txt)</source>
         <translation>Document texte (*.txt)</translation>
     </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::OptionsPage</name>

@@ -1,6 +1,7 @@
 #include "ui/PasswordCells.h"
 
 #include "core/Generator.h"
+#include "ui/Contrast.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,21 +10,10 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvane::ui {
 
 namespace {
-
-double Linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) +
-           0.0722 * Linear(rgb.blueF());
-}
 
 constexpr float kDigitsHue = 210.0F / 360.0F;  // blue
 constexpr float kSpecialsHue = 25.0F / 360.0F; // orange to brown
@@ -34,12 +24,13 @@ constexpr float kSaturation = 0.85F;
 // the base keeps it apart from the text, which sits at the far end; where
 // no lightness is enough, the text's own colour.
 QColor AtLeastContrast(float hue, const QColor& base, const QColor& text) {
-    const bool darkBase = Luminance(text) > Luminance(base);
+    // The lighter of the two stands further from black.
+    const bool darkBase = ContrastRatio(text, Qt::black) > ContrastRatio(base, Qt::black);
     for (int step = 0; step <= 50; ++step) {
         const float lightness = darkBase ? 0.55F + 0.01F * static_cast<float>(step)
                                          : 0.45F - 0.01F * static_cast<float>(step);
         const QColor colour = QColor::fromHslF(hue, kSaturation, std::clamp(lightness, 0.0F, 1.0F));
-        if (ContrastRatio(colour, base) >= kLeastContrast) {
+        if (ContrastRatio(colour, base) >= kReadableContrast) {
             return colour.toRgb();
         }
     }
@@ -69,12 +60,6 @@ QFont PasswordFont(const QFont& font) {
         fixed.setPixelSize(font.pixelSize());
     }
     return fixed;
-}
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 ClassColours ColoursFor(const QPalette& palette) {

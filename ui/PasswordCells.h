@@ -15,17 +15,13 @@ namespace zorvane::ui {
 // The desktop's fixed-width font at the size of font.
 QFont PasswordFont(const QFont& font);
 
-// WCAG's contrast ratio of two colours, from 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
-
 // The colours of digits and of specials on palette's base: each at least
-// kLeastContrast against it, and of a lightness clearly apart from the
+// kReadableContrast against it, and of a lightness clearly apart from the
 // letters' (the palette's text), so they differ by more than hue.
 struct ClassColours {
     QColor digits;
     QColor specials;
 };
-inline constexpr double kLeastContrast = 4.5;
 ClassColours ColoursFor(const QPalette& palette);
 
 class PasswordCellDelegate final : public QStyledItemDelegate {

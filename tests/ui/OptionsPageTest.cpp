@@ -5,6 +5,7 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
+#include "ui/Contrast.h"
 #include "ui/PasswordCells.h"
 #include "ui/UpDown.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -326,11 +328,30 @@ TEST_F(OptionsPageTest, PasswordsAreDrawnInTheFixedWidthFont) {
     }
 }
 
-TEST(ContrastRatioTest, FollowsTheAccessibilityGuidelinesFormula) {
-    EXPECT_DOUBLE_EQ(ui::ContrastRatio(Qt::black, Qt::white), 21.0);
-    EXPECT_DOUBLE_EQ(ui::ContrastRatio(Qt::white, Qt::white), 1.0);
-    // The lightest grey that passes on white.
-    EXPECT_NEAR(ui::ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+// The CSV type of the save dialog, chosen in the real dialog: the heading,
+// the rows quoted where needed, CR LF, no byte-order mark, owner-only.
+TEST_F(OptionsPageTest, ListSavedAsCsvHoldsItsExactBytes) {
+    Open("a,b\r\nsay \"hi\"\r\n");
+    Click("cbDict");
+    Generate(QStringLiteral("6"), QStringLiteral("0"));
+    QByteArray expected = "\"Sr No\",\"Password\"\r\n";
+    int serial = 0;
+    for (const std::string& row : program_->Passwords()) {
+        expected += QByteArray::number(++serial) + "," +
+                    (row == "a,b" ? "\"a,b\"" : "\"say \"\"hi\"\"\"") + "\r\n";
+    }
+    auto& dialog = Find<QFileDialog>(Main(), "dlgSave");
+    dialog.selectNameFilter(dialog.nameFilters().value(1));
+    const QString path = folder_.filePath(QStringLiteral("list"));
+    prompter_.fileToChoose = path;
+    prompter_.runDialogs = true;
+    Click("btnSaveToFile");
+    ProgramWindows::WaitForSave(program_->Main());
+    QFile saved(path + QStringLiteral(".csv"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), expected);
+    EXPECT_EQ(saved.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(dialog.nameFilters().value(0), QStringLiteral("Text Document (*.txt)"));
 }
 
 // Light and dark: digits and specials stand out from the background and from
