@@ -4,10 +4,15 @@
 #include "ui/HelpWindow.h"
 #include "ui/Launches.h"
 
+#include <QApplication>
+#include <QIcon>
+
 namespace zorvane::app {
 
 ApplicationWindows::ApplicationWindows(ui::Prompter& prompter, const std::string& dictionaryPath)
     : frmMain_(prompter, dictionaryPath), frmDict_(prompter, dictionaryPath) {
+    // Every window of the program, the user guide included, shows its icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     using ui::TfrmMain;
     QObject::connect(&frmMain_, &TfrmMain::DictionaryManagerRequested, &frmDict_,
                      [this] { frmDict_.exec(); });

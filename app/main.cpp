@@ -10,7 +10,6 @@
 #include "ui/Translations.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <csignal>
 #include <cstdlib>
@@ -34,7 +33,6 @@ int main(int argc, char** argv) {
     // The display name follows the application name. Set on its own it would
     // be appended to the captions of the other windows.
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
 
     const zorvane::ui::Translations translations(QLocale::system());
     zorvane::ui::DesktopPrompter prompter;

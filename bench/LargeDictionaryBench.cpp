@@ -11,7 +11,6 @@
 // words once), keystroke_ms (one key in Quantity or Length, averaged), and
 // manager_open_ms and peak_manager_MB once the manager has been shown.
 
-#include "bench/OffscreenSetup.h"
 #include "tests/support/FakePrompter.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
@@ -143,10 +142,3 @@ BENCHMARK_CAPTURE(StartWithLargeDictionary, Unsorted, false)
 
 } // namespace
 } // namespace zorvane
-
-int main(int argc, char** argv) {
-    const QTemporaryDir dataHome;
-    zorvane::bench::UseOffscreenAndPrivateData(dataHome);
-    QApplication app(argc, argv);
-    return zorvane::bench::RunSelectedBenchmarks(argc, argv);
-}

@@ -3,7 +3,6 @@
 // painted or the copy or file is done. peak_MB is the process's peak
 // resident memory so far.
 
-#include "bench/OffscreenSetup.h"
 #include "core/DictionaryFile.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/MillionWords.h"
@@ -24,6 +23,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -59,10 +59,15 @@ private:
     ui::TfrmMain window_;
 };
 
-// Made in main, after the application object and gone before it.
 Bench* theWindow = nullptr;
 
+// Made at its first use, and closed while the application still runs, as a
+// window must be.
 Bench& Window() {
+    if (theWindow == nullptr) {
+        theWindow = new Bench;
+        qAddPostRoutine([] { delete std::exchange(theWindow, nullptr); });
+    }
     return *theWindow;
 }
 
@@ -175,12 +180,3 @@ BENCHMARK(BM_DictionaryManager_Create_1MWords_Reversed)
 
 } // namespace
 } // namespace zorvane
-
-int main(int argc, char** argv) {
-    const QTemporaryDir dataHome;
-    zorvane::bench::UseOffscreenAndPrivateData(dataHome);
-    QApplication app(argc, argv);
-    zorvane::Bench window;
-    zorvane::theWindow = &window;
-    return zorvane::bench::RunSelectedBenchmarks(argc, argv);
-}

@@ -10,7 +10,7 @@
 # - start-up to the first password.
 # Times are the best of a few runs; CPU time (user + system) is shown beside
 # the wall clock because on a shared machine it is the steadier figure, and
-# the ratios are taken from it.
+# the ratios are taken from it. Needs pwgen, apg, python3 and GNU time.
 set -euo pipefail
 
 build=${1:-build/default}
@@ -19,7 +19,7 @@ core_bench=$build/bench/zorvane_core_bench
 for tool in "$cli" "$core_bench"; do
     [ -x "$tool" ] || { echo "cli-bench: $tool is missing; build first" >&2; exit 1; }
 done
-for tool in pwgen apg /usr/bin/time python3; do
+for tool in pwgen apg python3 /usr/bin/time; do
     command -v "$tool" >/dev/null 2>&1 ||
         { echo "cli-bench: $tool is not installed (bash scripts/setup.sh --test)" >&2; exit 1; }
 done
@@ -27,20 +27,27 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# measure RUNS COMMAND...: prints "wall cpu peak_kb", the best of RUNS runs.
+# measure RUNS COMMAND...: prints "wall cpu" of the run with the least
+# CPU time among RUNS runs, its standard output thrown away. The kernel's
+# accounting of the child (wait4) gives the CPU time to the microsecond.
 measure() {
-    local runs=$1
-    shift
-    local best=
-    for _ in $(seq 1 "$runs"); do
-        /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >/dev/null
-        local line
-        line=$(awk '{ printf "%.3f %.3f %d\n", $1, $2 + $3, $4 }' "$work/time")
-        if [ -z "$best" ] || awk -v a="$line" -v b="$best" 'BEGIN { split(a, x); split(b, y); exit !(x[2] < y[2]) }'; then
-            best=$line
-        fi
-    done
-    echo "$best"
+    python3 - "$@" <<'PY'
+import os, subprocess, sys, time
+runs, command = int(sys.argv[1]), sys.argv[2:]
+best = None
+for _ in range(runs):
+    start = time.perf_counter()
+    with open(os.devnull, "wb") as null:
+        child = subprocess.Popen(command, stdout=null)
+        _, status, usage = os.wait4(child.pid, 0)
+    wall = time.perf_counter() - start
+    if status != 0:
+        sys.exit("cli-bench: %s failed" % " ".join(command))
+    run = (wall, usage.ru_utime + usage.ru_stime)
+    if best is None or run[1] < best[1]:
+        best = run
+print("%.4f %.4f" % best)
+PY
 }
 
 field() { cut -d' ' -f"$1" <<<"$2"; }
@@ -79,18 +86,33 @@ echo "the whole command takes $against_core times the core's in-process generati
 echo
 
 echo "peak memory for 10 000 000 passwords of 16 characters (the aim: under 10 MB):"
+# GNU time starts the program from a process of its own few pages: a child
+# of python would count python's pages, which it holds until its exec.
 for format in plain list csv json; do
-    run=$(measure 1 "$cli" generate -n 10000000 -l 16 -t all -f "$format")
-    printf '  %-6s %6d KB  (%s s)\n' "$format" "$(field 3 "$run")" "$(field 1 "$run")"
+    /usr/bin/time -f '%M %e' -o "$work/time" "$cli" generate -n 10000000 -l 16 -t all -f "$format" >/dev/null
+    printf '  %-6s %6d KB  (%s s)\n' "$format" "$(cut -d' ' -f1 "$work/time")" "$(cut -d' ' -f2 "$work/time")"
 done
 echo
 
 # Start-up to the first password: a whole process that prints one password,
-# 200 times in a row.
-runs=200
-start=$(date +%s%N)
-for _ in $(seq 1 "$runs"); do
-    "$cli" generate -n 1 >/dev/null
-done
-end=$(date +%s%N)
-awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "start-up to the first password: %.2f ms a run over %d runs (the aim: under 5 ms)\n", ns / n / 1e6, n }'
+# beside /bin/true, the least any process costs here. The median wall time of
+# many runs, and the CPU time of the process itself, which a loaded machine
+# stretches less.
+startup() {
+    python3 - "$@" <<'PY'
+import os, statistics, subprocess, sys, time
+walls, cpus = [], []
+for _ in range(300):
+    start = time.perf_counter()
+    with open(os.devnull, "wb") as null:
+        child = subprocess.Popen(sys.argv[1:], stdout=null)
+        _, status, usage = os.wait4(child.pid, 0)
+    walls.append(time.perf_counter() - start)
+    cpus.append(usage.ru_utime + usage.ru_stime)
+print("wall %.2f ms median, %.2f ms best; CPU %.2f ms median" %
+      (statistics.median(walls) * 1e3, min(walls) * 1e3, statistics.median(cpus) * 1e3))
+PY
+}
+echo "start-up to the first password, over 300 runs (the aim: under 5 ms):"
+echo "  zorvane-cli generate -n 1  $(startup "$cli" generate -n 1)"
+echo "  /bin/true                  $(startup /bin/true)"

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,6 +178,138 @@ void WriteThroughNamedTemporary(const std::string& path, const std::string& targ
     RenameIntoPlace(path, temporary, target);
 }
 
+// Where a walk along a path ends: the path with its links replaced by what
+// they name, or why the walk stopped.
+struct PathWalk {
+    std::string path;
+    int error = 0;
+    FileRefusal refusal = FileRefusal::None;
+};
+
+enum class LastLink { Follow, Keep };
+
+// The names between the slashes, without the "." that change nothing.
+std::deque<std::string> PathParts(std::string_view path) {
+    std::deque<std::string> parts;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (!part.empty() && part != ".") {
+            parts.emplace_back(part);
+        }
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    return parts;
+}
+
+std::string WithRest(std::string walked, const std::deque<std::string>& rest) {
+    for (const std::string& part : rest) {
+        walked.append("/").append(part);
+    }
+    return walked;
+}
+
+// A link in a sticky folder that anyone may write (such as /tmp) may have been
+// put there by another user to make this program write or read a file of
+// their choosing. Such a link is followed only when the user or the folder's
+// owner made it: the rule of the kernel's fs.protected_symlinks, applied here
+// whatever that setting says.
+bool PlacedByAnotherUser(const struct stat& link, const std::string& folder) {
+    struct stat shared {};
+    if (::stat(folder.c_str(), &shared) != 0) {
+        return false;
+    }
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (shared.st_mode & kShared) == kShared && link.st_uid != ::geteuid() &&
+           link.st_uid != shared.st_uid;
+}
+
+std::string CurrentFolder() {
+    std::string folder(PATH_MAX, '\0');
+    if (::getcwd(folder.data(), folder.size()) == nullptr) {
+        return {};
+    }
+    folder.resize(std::char_traits<char>::length(folder.c_str()));
+    return folder;
+}
+
+// Follows path one name at a time as the kernel does, each link's target
+// taken from the link's folder and ".." from where the links led, so that
+// every link met on the way, in the folders too, is checked. The last name
+// need not exist; where a name cannot be looked up, the rest is kept as it
+// stands and the file operation on it reports why.
+PathWalk WalkPath(const std::string& path, LastLink last) {
+    if (path.empty()) {
+        return {path, ENOENT};
+    }
+    std::string start = path;
+    if (!path.starts_with('/')) {
+        const std::string current = CurrentFolder();
+        if (current.empty()) {
+            return {path, errno};
+        }
+        start = current + "/" + path;
+    }
+    std::deque<std::string> pending = PathParts(start);
+    std::string walked; // empty for the root
+    int links = 0;
+    while (!pending.empty()) {
+        std::string part = std::move(pending.front());
+        pending.pop_front();
+        if (part == "..") {
+            walked.resize(walked.rfind('/') == std::string::npos ? 0 : walked.rfind('/'));
+            continue;
+        }
+        std::string next = walked + "/" + part;
+        struct stat info {};
+        if (::lstat(next.c_str(), &info) != 0) {
+            return {WithRest(std::move(next), pending)};
+        }
+        const bool keepLink = pending.empty() && last == LastLink::Keep;
+        if (!S_ISLNK(info.st_mode) || keepLink) {
+            if (!S_ISDIR(info.st_mode) && !pending.empty()) {
+                return {WithRest(std::move(next), pending)}; // not a folder: the operation says so
+            }
+            walked = std::move(next);
+            continue;
+        }
+        if (++links > kMaxLinkHops) {
+            return {path, ELOOP};
+        }
+        if (PlacedByAnotherUser(info, walked.empty() ? "/" : walked)) {
+            return {std::move(next), 0, FileRefusal::LinkOfAnotherUser};
+        }
+        // PATH_MAX bounds any path the kernel would follow.
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(next.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return {std::move(next), errno};
+        }
+        if (static_cast<std::size_t>(length) == target.size()) {
+            return {std::move(next), ENAMETOOLONG};
+        }
+        target.resize(static_cast<std::size_t>(length));
+        if (target.starts_with('/')) {
+            walked.clear();
+        }
+        std::deque<std::string> targetParts = PathParts(target);
+        pending.insert(pending.begin(), targetParts.begin(), targetParts.end());
+    }
+    return {walked.empty() ? "/" : walked};
+}
+
+// The path walked as a save walks it, or the save's error.
+PathWalk WalkOrFail(const std::string& path, LastLink last) {
+    PathWalk walk = WalkPath(path, last);
+    if (walk.refusal != FileRefusal::None) {
+        throw FileCreateError(path, walk.refusal);
+    }
+    if (walk.error != 0) {
+        FailCreate(path, walk.error);
+    }
+    return walk;
+}
+
 } // namespace
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -199,28 +332,7 @@ AtomicWriteHooks& AtomicWriteHooksForTesting() {
 }
 
 std::string FinalLinkTarget(const std::string& path) {
-    std::string current = path;
-    for (int hop = 0;; ++hop) {
-        struct stat info {};
-        // Anything but a link ends the chain; a missing file is the one to create.
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return current;
-        }
-        if (hop == kMaxLinkHops) {
-            FailCreate(path, ELOOP);
-        }
-        // PATH_MAX bounds any path the kernel would follow.
-        std::string target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
-        if (length < 0) {
-            FailCreate(path, errno);
-        }
-        if (static_cast<std::size_t>(length) == target.size()) {
-            FailCreate(path, ENAMETOOLONG);
-        }
-        target.resize(static_cast<std::size_t>(length));
-        current = target.starts_with('/') ? target : FolderOf(current) + "/" + target;
-    }
+    return WalkOrFail(path, LastLink::Follow).path;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -334,15 +446,24 @@ std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize)
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const PathWalk walk = WalkPath(path, LastLink::Follow);
+    if (walk.refusal != FileRefusal::None) {
+        throw FileOpenError(path, walk.refusal);
+    }
+    if (walk.error != 0) {
+        FailOpen(path, SystemReason(walk.error));
+    }
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // O_NOFOLLOW: the walk replaced every link it met.
+    FileDescriptor file(
+        ::open(walk.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
     if (file.get() < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         // A socket cannot be opened at all; the system's text (ENXIO) would not say why.
         struct stat info {};
-        if (errno == ENXIO && ::stat(path.c_str(), &info) == 0) {
+        if (errno == ENXIO && ::stat(walk.path.c_str(), &info) == 0) {
             FailOpen(path, NotRegularFileReason(info.st_mode));
         }
         FailOpen(path, SystemReason(errno));
@@ -378,13 +499,30 @@ int RenameWithoutReplacing(const std::string& oldPath, const std::string& newPat
     return ::rename(oldPath.c_str(), newPath.c_str()) == 0 ? 0 : errno;
 }
 
+// A link to a file is kept, and the file it leads to is moved in its own
+// folder, where the next save through the link writes again: a link into a
+// synchronised folder stays one. A link to anything else (a device, a pipe, a
+// folder) is itself moved: what it leads to is no file of the user's to move.
+std::string EntryToMoveAside(const std::string& path) {
+    std::string entry = WalkOrFail(path, LastLink::Keep).path;
+    struct stat info {};
+    if (::lstat(entry.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        std::string target = WalkOrFail(path, LastLink::Follow).path;
+        if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            return target;
+        }
+    }
+    return entry;
+}
+
 } // namespace
 
 std::optional<std::string> MoveAsideToFreeName(const std::string& path, std::string_view suffix) {
-    const std::string base = path + std::string(suffix);
+    const std::string entry = EntryToMoveAside(path);
+    const std::string base = entry + std::string(suffix);
     for (unsigned number = 0;; ++number) {
         const std::string candidate = number == 0 ? base : base + "." + std::to_string(number);
-        const int error = RenameWithoutReplacing(path, candidate);
+        const int error = RenameWithoutReplacing(entry, candidate);
         if (error == 0) {
             return candidate;
         }

@@ -17,7 +17,9 @@ inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{128} * 1024 * 1
 // temporary file that has no name until it is complete and flushed; it is then
 // linked beside the target and renamed over it, and the folder is flushed.
 // When path is a symbolic link, the link's final target is written and the
-// link stays as it is; a dangling link creates its target. On failure the
+// link stays as it is; a dangling link creates its target. Links are followed
+// as FinalLinkTarget says, so a link another user placed in a shared folder
+// is refused and nothing is written. On failure the
 // previous file is untouched, no temporary file is left, and FileCreateError
 // names path and the system's reason. A file without write permission counts
 // as a failure, as it would for a write in place.
@@ -36,19 +38,25 @@ void WriteFileAtomically(const std::string& path, const FileContent& produce);
 
 // The bytes of path; absent when there is no file there. Only a regular file
 // of at most kMaxReadFileBytes is read; opening never blocks. Anything else (no
-// permission, a folder, a pipe or device in its place, a file too large)
-// throws FileOpenError naming path and the reason.
+// permission, a folder, a pipe or device in its place, a file too large, a
+// link another user placed in a shared folder) throws FileOpenError naming
+// path and the reason.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// The path a write to path lands on: path itself, or the final target of the
-// symbolic links starting there, each relative target taken from its link's
-// folder. FileCreateError with ELOOP's text after too many links.
+// The path a write to path lands on, with every symbolic link in it, in its
+// folders too, replaced by what the link names (a relative target taken from
+// the link's folder); the last name need not exist. A link in a sticky folder
+// that others may write (such as /tmp) is followed only when the user or the
+// folder's owner made it, as the kernel's fs.protected_symlinks rule says but
+// whatever that setting is: otherwise FileCreateError with
+// FileRefusal::LinkOfAnotherUser. ELOOP's text after more than 40 links.
 std::string FinalLinkTarget(const std::string& path);
 
 // Renames whatever is at path (a file, folder, pipe or the link itself) to
 // path + suffix, or to path + suffix + ".1", ".2", ... when that name is
-// taken; an existing entry is never replaced. Returns the new name, or absent
-// when nothing is at path. FileCreateError naming path when the rename fails.
+// taken; an existing entry is never replaced. The folders on the way are
+// reached as FinalLinkTarget says. Returns the new name, or absent when
+// nothing is at path. FileCreateError naming path when the rename fails.
 std::optional<std::string> MoveAsideToFreeName(const std::string& path, std::string_view suffix);
 
 // Creates folder and its missing parents with mode 0700. Throws

@@ -8,12 +8,33 @@ ListIndexError::ListIndexError(long long index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"), index_(index) {
 }
 
+std::string RefusalReason(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::None:
+        break;
+    case FileRefusal::LinkOfAnotherUser:
+        return "Not following a link that another user placed in a shared folder";
+    case FileRefusal::FolderNotWritable:
+        return "Permission denied: the folder must be writable, because saving replaces the "
+               "file rather than writing into it";
+    }
+    return {};
+}
+
 FileCreateError::FileCreateError(const std::string& path, const std::string& reason)
     : std::runtime_error("Cannot create file \"" + path + "\". " + reason),
       FileError(path, reason) {}
 
+FileCreateError::FileCreateError(const std::string& path, FileRefusal refusal)
+    : std::runtime_error("Cannot create file \"" + path + "\". " + RefusalReason(refusal)),
+      FileError(path, RefusalReason(refusal), refusal) {}
+
 FileOpenError::FileOpenError(const std::string& path, const std::string& reason)
     : std::runtime_error("Cannot open file \"" + path + "\". " + reason), FileError(path, reason) {}
+
+FileOpenError::FileOpenError(const std::string& path, FileRefusal refusal)
+    : std::runtime_error("Cannot open file \"" + path + "\". " + RefusalReason(refusal)),
+      FileError(path, RefusalReason(refusal), refusal) {}
 
 ConvertError::ConvertError(const std::string& text)
     : std::invalid_argument("'" + text + "' is not a valid integer value"), text_(text) {}

@@ -19,29 +19,50 @@ private:
     long long index_;
 };
 
-// A failure on one file: the path and the system's reason.
+// Why the program refused a file where the system's own text would not say
+// it. The windows word each in the user's language.
+enum class FileRefusal {
+    None,
+    // A link in a shared sticky folder (such as /tmp) that neither the user
+    // nor the folder's owner made: following it would let another user choose
+    // which of the user's files gets written or read.
+    LinkOfAnotherUser,
+    // The user may write the file but not its folder, and a save replaces the
+    // file by renaming a new one over it.
+    FolderNotWritable,
+};
+
+// The English reason for a refusal.
+std::string RefusalReason(FileRefusal refusal);
+
+// A failure on one file: the path and the reason, the system's or the
+// program's own.
 class FileError {
 public:
-    FileError(std::string path, std::string reason)
-        : path_(std::move(path)), reason_(std::move(reason)) {}
+    FileError(std::string path, std::string reason, FileRefusal refusal = FileRefusal::None)
+        : path_(std::move(path)), reason_(std::move(reason)), refusal_(refusal) {}
     const std::string& Path() const noexcept { return path_; }
     const std::string& Reason() const noexcept { return reason_; }
+    FileRefusal Refusal() const noexcept { return refusal_; }
 
 private:
     std::string path_;
     std::string reason_;
+    FileRefusal refusal_;
 };
 
 // A file could not be created or overwritten.
 class FileCreateError : public std::runtime_error, public FileError {
 public:
     FileCreateError(const std::string& path, const std::string& reason);
+    FileCreateError(const std::string& path, FileRefusal refusal);
 };
 
 // A file exists but could not be opened or read.
 class FileOpenError : public std::runtime_error, public FileError {
 public:
     FileOpenError(const std::string& path, const std::string& reason);
+    FileOpenError(const std::string& path, FileRefusal refusal);
 };
 
 // A text that is not a valid 32-bit integer.

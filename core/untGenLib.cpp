@@ -73,14 +73,6 @@ std::int32_t StrToInt(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::string AsciiUpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        c = AsciiUpper(c);
-    }
-    return upper;
-}
-
 std::string_view TrimControls(std::string_view text) {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t begin = 0;

@@ -27,7 +27,6 @@ inline char AsciiUpper(char c) {
 inline char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-std::string AsciiUpperCase(std::string_view text);
 
 // text without leading and trailing bytes of value 32 or less (blanks and controls).
 std::string_view TrimControls(std::string_view text);

@@ -16,37 +16,26 @@ for tool in Xvfb xdotool import; do
     fi
 done
 
+. scripts/virtual-display.sh
+
 cmake --preset run >/dev/null
 cmake --build --preset run
 program=$PWD/build/run/app/zorvane
 
 work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
-    for pid in $program_pid $xvfb_pid; do
-        # A process ended by the signal makes wait fail, which must not end the clean-up early.
-        if kill "$pid" 2>/dev/null; then
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    # A process ended by the signal makes wait fail, which must not end the clean-up early.
+    if [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; then
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "screenshot: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-DISPLAY=":$(cat "$work/display")"
+start_virtual_display "$work"
+DISPLAY=$virtual_display
 export DISPLAY
 
 # An empty home: no dictionary, settings or theme of the person running this.
@@ -57,12 +46,12 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=xcb HOME="$work/h
     XDG_RUNTIME_DIR="$work/runtime" "$program" >"$work/program.log" 2>&1 </dev/null &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvane$' | head -n 1) || true
-if [ -z "$window" ]; then
+if ! wait_for_window "$program_pid" Zorvane 20; then
     echo "screenshot: the main window did not appear within 20 s" >&2
     cat "$work/program.log" >&2
     exit 1
 fi
+window=$(xdotool search --onlyvisible --name '^Zorvane$' | head -n 1)
 
 # The first Tab in the new window reaches the Quantity box: ask for a dozen
 # passwords, then press Generate Passwords (Alt+G). Without a window manager

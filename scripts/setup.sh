@@ -25,8 +25,8 @@ test_packages=(
   xvfb xauth x11-apps imagemagick xdotool weston
   # desktop integration checks and the Debian package
   desktop-file-utils appstream dpkg-dev file groff-base lintian
-  # reference generators to benchmark against
-  pwgen apg
+  # reference generators to benchmark against, and GNU time for peak memory
+  pwgen apg time
   # the screen-reader walk over the accessibility bus, and the spoken checks: the
   # Orca screen reader, speech-dispatcher writing its speech as text, a window manager
   python3-pyatspi at-spi2-core dbus orca speech-dispatcher openbox

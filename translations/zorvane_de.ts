@@ -484,6 +484,14 @@
         <translation>Dieses Wort ist bereits im Wörterbuch vorhanden!</translation>
     </message>
     <message>
+        <source>Not following a link that another user placed in a shared folder</source>
+        <translation>Einer Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
+        <translation>Keine Berechtigung: Der Ordner muss beschreibbar sein, weil beim Speichern die Datei ersetzt und nicht überschrieben wird</translation>
+    </message>
+    <message>
         <source>No characters are left for digits !</source>
         <translation>Für Ziffern bleiben keine Zeichen übrig !</translation>
     </message>
@@ -559,6 +567,12 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
     <message>
         <source>Text Document (*.txt)</source>
         <translation>Textdokument (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>

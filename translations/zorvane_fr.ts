@@ -484,6 +484,14 @@
         <translation>Ce mot figure déjà dans le dictionnaire&#xa0;!</translation>
     </message>
     <message>
+        <source>Not following a link that another user placed in a shared folder</source>
+        <translation>Un lien placé par un autre utilisateur dans un dossier partagé n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
+        <translation>Permission refusée&#xa0;: le dossier doit être accessible en écriture, car l&apos;enregistrement remplace le fichier au lieu de le réécrire</translation>
+    </message>
+    <message>
         <source>No characters are left for digits !</source>
         <translation>Il ne reste aucun caractère pour les chiffres !</translation>
     </message>
@@ -559,6 +567,12 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
     <message>
         <source>Text Document (*.txt)</source>
         <translation>Document texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>

@@ -1,5 +1,7 @@
 #include "ui/Clipboard.h"
 
+#include "ui/TextConversions.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -24,7 +26,7 @@ void PlaceSecretOnClipboard(const std::string& utf8Text) {
         throw ClipboardError();
     }
     auto* data = new QMimeData; // the clipboard takes ownership
-    data->setText(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
+    data->setText(ToQString(utf8Text));
     data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
     clipboard->setMimeData(data, QClipboard::Clipboard);
     PlacedSecret() = data;

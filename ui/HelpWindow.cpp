@@ -1,9 +1,8 @@
 #include "ui/HelpWindow.h"
 
 #include "ui/Contrast.h"
+#include "ui/GuideAccessibility.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,44 +91,6 @@ QString GuideStyleSheet(const QPalette& palette) {
         .arg(text, heading, boxes, lines);
 }
 
-namespace {
-
-// Marks a label whose appearance a screen reader announces by itself, as a
-// notification: the find bar's verdict comes while the focus stays in the
-// find field, where nothing else would be read.
-const char* const kAnnouncedWhenShown = "zorvaneAnnouncedWhenShown";
-
-class AnnouncedLabel : public QAccessibleWidget {
-public:
-    explicit AnnouncedLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            return static_cast<QLabel*>(widget())->text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* AnnouncedLabels(const QString& /*className*/, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label != nullptr && label->property(kAnnouncedWhenShown).toBool()) {
-        return new AnnouncedLabel(label);
-    }
-    return nullptr;
-}
-
-void MarkAnnouncedWhenShown(QLabel* label) {
-    static const bool installed = [] {
-        QAccessible::installFactory(AnnouncedLabels);
-        return true;
-    }();
-    (void)installed;
-    label->setProperty(kAnnouncedWhenShown, true);
-}
-
-} // namespace
-
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Zorvane - How to use"));
     setObjectName(QStringLiteral("HelpWindow"));
@@ -193,6 +154,7 @@ void HelpWindow::MakeFindBar() {
 
     findStatus_ = new QLabel(findBar_);
     findStatus_->setObjectName(QStringLiteral("findStatus"));
+    // The verdict comes while the focus stays in the find field.
     MarkAnnouncedWhenShown(findStatus_);
     findStatus_->hide();
     connect(findText_, &QLineEdit::textEdited, this, [this] { ShowFindVerdict({}); });

@@ -1,6 +1,7 @@
 #include "ui/Launches.h"
 
 #include "ui/BuildSettings.h"
+#include "ui/TextConversions.h"
 
 #include <QProcess>
 
@@ -15,11 +16,11 @@ void OpenUrl(const QString& url) {
 }
 
 QString WebsiteUrl() {
-    return QString::fromUtf8(build::kWebsiteUrl);
+    return ToQString(build::kWebsiteUrl);
 }
 
 QString SupportEmail() {
-    return QString::fromUtf8(build::kSupportEmail);
+    return ToQString(build::kSupportEmail);
 }
 
 void VisitWebsite(const QString& url) {

@@ -18,7 +18,17 @@ namespace zorvane::ui {
 
 namespace {
 
-// The save dialog only accepts a file name inside a folder that exists.
+// Whether anything has the name, a link included, even one that leads nowhere
+// or into a folder the user cannot look into.
+bool NameTaken(const QString& file) {
+    const QFileInfo info(file);
+    return info.exists() || info.isSymLink();
+}
+
+// The save dialog only accepts a file name inside a folder that exists, and
+// asks before a name that is taken is replaced. The toolkit's own question
+// is off: it looks through links, so it misses a link that leads nowhere or
+// that it may not follow, and takes the name for a new file.
 class ListSaveDialog final : public QFileDialog {
 public:
     ListSaveDialog(Prompter& prompter, QWidget* parent)
@@ -29,19 +39,31 @@ public:
         setDefaultSuffix(selectedNameFilter() == nameFilters().value(1) ? QStringLiteral("csv")
                                                                         : QStringLiteral("txt"));
         const QStringList files = selectedFiles();
-        if (!files.isEmpty()) {
-            const QString folder = QFileInfo(files.constFirst()).absolutePath();
-            if (!QFileInfo(folder).isDir()) {
-                prompter_.Warning(this, ListSaver::tr("%1\nDirectory not found.\nPlease verify the "
-                                                      "correct directory name was given.")
-                                            .arg(QDir::toNativeSeparators(folder)));
-                return;
-            }
+        if (!files.isEmpty() && !Acceptable(files.constFirst())) {
+            return;
         }
         QFileDialog::accept();
     }
 
 private:
+    bool Acceptable(const QString& file) {
+        const QFileInfo info(file);
+        const QString folder = info.absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            prompter_.Warning(this, ListSaver::tr("%1\nDirectory not found.\nPlease verify the "
+                                                  "correct directory name was given.")
+                                        .arg(QDir::toNativeSeparators(folder)));
+            return false;
+        }
+        // A folder's name opens the folder in the dialog instead.
+        if (NameTaken(file) && !info.isDir()) {
+            return prompter_.Question(
+                this, ListSaver::tr("%1 already exists.\nDo you want to replace it?")
+                          .arg(info.fileName()));
+        }
+        return true;
+    }
+
     Prompter& prompter_;
 };
 
@@ -71,7 +93,7 @@ void ListSaver::PrepareDialog() {
     // The text file stays the first type and the default.
     dlgSave_->setNameFilters({tr("Text Document (*.txt)"), tr("CSV file (*.csv)")});
     dlgSave_->setDefaultSuffix(QStringLiteral("txt"));
-    dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, true); // the dialog asks itself
     dlgSave_->setSizeGripEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/PasswordListModel.h"
 
 #include "core/SecretWipe.h"
+#include "ui/TextConversions.h"
 
 namespace zorvane::ui {
 
@@ -33,7 +34,7 @@ QVariant PasswordListModel::data(const QModelIndex& index, int role) const {
         return QString::number(index.row() + 1);
     }
     const std::string& password = passwords_[static_cast<std::size_t>(index.row())];
-    return QString::fromUtf8(password.data(), static_cast<qsizetype>(password.size()));
+    return ToQString(password);
 }
 
 QVariant PasswordListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -25,8 +25,23 @@ QString PathText(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// The program's own reasons are in the user's language; the system's come
+// as the system words them.
+QString ReasonText(const FileError& error) {
+    switch (error.Refusal()) {
+    case FileRefusal::None:
+        break;
+    case FileRefusal::LinkOfAnotherUser:
+        return UserTexts::tr("Not following a link that another user placed in a shared folder");
+    case FileRefusal::FolderNotWritable:
+        return UserTexts::tr("Permission denied: the folder must be writable, because saving "
+                             "replaces the file rather than writing into it");
+    }
+    return ToQString(error.Reason());
+}
+
 QString FileErrorText(const QString& message, const FileError& error) {
-    return message.arg(PathText(error.Path()), ToQString(error.Reason()));
+    return message.arg(PathText(error.Path()), ReasonText(error));
 }
 
 QString LevelName(StrengthLevel level) {
@@ -69,7 +84,7 @@ QString ErrorText(const std::exception& error) {
         return UserTexts::tr("Out of memory");
     }
     // A failure of the system itself (no randomness, no memory): its own words.
-    return QString::fromUtf8(error.what());
+    return ToQString(error.what());
 }
 
 QString EmptyClassText(CharClass charClass) {

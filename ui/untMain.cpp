@@ -49,7 +49,6 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     ui_->UpDown2->SetPosition(10);
     KeepControlSizes();
     TabToCheckedOptions(*this);
-    setWindowIcon(QIcon(QStringLiteral(":/zorvane.svg")));
     list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
     options_ = new OptionsPage({*ui_->cbNoLookAlikes, *ui_->edExclude, *ui_->edSpecials,
                                 *ui_->lblSpecialsHint, *ui_->edWords, *ui_->UpDown3,

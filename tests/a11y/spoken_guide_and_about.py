@@ -37,7 +37,7 @@ TEXTS = {
         "first line": "Zorvane erstellt Listen von Passwörtern",
         "nowhere": "zzqq",
         "not found": "Nicht gefunden",
-        "searched": "Wörterbuch",
+        "searched": "Liste",
         "match": "Treffer 1 von",
         "next control": "Vorheriger Treffer Druckknopf",
     },
@@ -65,7 +65,10 @@ def guide_is_read_line_by_line_and_searched_aloud(orca, texts):
     # Asked again, it is said again.
     orca.press("Return")
     orca.expect(texts["not found"])
-    orca.press("ctrl+a")
+    # Ctrl+F again selects the field's text, which typing replaces. (ASCII
+    # only: xdotool types other letters by remapping a key, which can move
+    # the focus for a moment.)
+    orca.press("ctrl+f")
     orca.type(texts["searched"])
     orca.press("Return")
     orca.expect(texts["match"])

@@ -295,6 +295,17 @@ expect_ok "--output through a link"
 [ -L "$work/link.txt" ] || fail "--output replaced the link"
 cmp -s "$work/synced/list.txt" "$work/seeded.plain" || fail "--output did not write the link's target"
 [ "$(stat -c %a "$work/synced/list.txt")" = 600 ] || fail "the link's target is not owner-only"
+# A link another user placed in a shared sticky folder is not followed.
+# The test's own folder is private, so the shared one is made beside it.
+if [ "$(id -u)" -eq 0 ]; then
+    shared=$(mktemp -d)
+    chmod 1777 "$shared"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s "$work/victim" "$shared/list.txt"
+    expect_error 1 "Cannot create file \"$shared/list.txt\". Not following a link that another user placed in a shared folder" -- \
+        generate -o "$shared/list.txt"
+    [ ! -e "$work/victim" ] || fail "--output followed another user's link in a shared folder"
+    rm -rf "$shared"
+fi
 # A failed save keeps the previous file and leaves nothing beside it.
 expect_error 1 "Cannot create file \"$work/missing/list.txt\". No such file or directory" -- \
     generate -o "$work/missing/list.txt"

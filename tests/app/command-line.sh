@@ -4,11 +4,13 @@
 #   command-line.sh PROGRAM VERSION
 # --help and --version answer on stdout and exit 0; any other argument gives
 # a one-line error and the usage on stderr and exits 2; the toolkit's own
-# options still reach the toolkit.
+# options still reach the toolkit (this part needs Xvfb and xdotool).
 set -uo pipefail
 
 program=${1:?program}
 version=${2:?version}
+
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display.sh"
 
 work=$(mktemp -d)
 program_pid=
@@ -16,6 +18,7 @@ cleanup() {
     if [ -n "$program_pid" ]; then
         kill "$program_pid" 2>/dev/null || true
     fi
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -77,21 +80,33 @@ env -i PATH=/usr/bin:/bin "$program" --version >/dev/full 2>/dev/null || status=
 [ "$status" -eq 1 ] || fail "zorvane --version >/dev/full: exit status $status, expected 1"
 
 # With no display in the environment the window can only open if -platform
-# reached the toolkit; the other standard options come along with it.
-env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" "$program" \
-    -platform offscreen -style Fusion -reverse -qwindowgeometry 640x480+10+10 \
-    >"$work/out" 2>"$work/err" </dev/null &
-program_pid=$!
-sleep 2
-if kill -0 "$program_pid" 2>/dev/null; then
-    kill -TERM "$program_pid"
-    wait "$program_pid" 2>/dev/null
+# and -display reached the toolkit; -qwindowgeometry places it, and the other
+# standard options come along.
+if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
+    fail "Xvfb and xdotool are needed for the toolkit's options (bash scripts/setup.sh --test)"
+elif ! start_virtual_display "$work"; then
+    fail "no virtual display for the toolkit's options"
 else
-    status=0
-    wait "$program_pid" || status=$?
-    fail "zorvane -platform offscreen ...: ended by itself with status $status: $(cat "$work/err")"
+    env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" "$program" \
+        -platform xcb -display "$virtual_display" -style Fusion -reverse \
+        -qwindowgeometry 640x480+10+10 >"$work/out" 2>"$work/err" </dev/null &
+    program_pid=$!
+    if wait_for_window "$program_pid" Zorvane 30; then
+        DISPLAY=$virtual_display xdotool search --onlyvisible --name '^Zorvane$' \
+            getwindowgeometry >"$work/geometry"
+        grep -q 'Position: 10,10 ' "$work/geometry" ||
+            fail "zorvane -qwindowgeometry 640x480+10+10: the window is not at 10,10: $(cat "$work/geometry")"
+        kill -TERM "$program_pid"
+        wait "$program_pid" 2>/dev/null
+    elif kill -0 "$program_pid" 2>/dev/null; then
+        fail "zorvane -platform xcb -display ...: no window within 30 s: $(cat "$work/err")"
+    else
+        status=0
+        wait "$program_pid" || status=$?
+        fail "zorvane -platform xcb -display ...: ended by itself with status $status: $(cat "$work/err")"
+    fi
+    program_pid=
 fi
-program_pid=
 
 if [ "$failures" -ne 0 ]; then
     exit 1

@@ -2,6 +2,7 @@
 // half way: nothing blocks, nothing balloons, and no secret is left behind.
 
 #include "tests/support/FolderSnapshot.h"
+#include "tests/support/SharedFolder.h"
 #include "tests/support/TempFolder.h"
 
 #include "core/AtomicFile.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -229,6 +231,145 @@ TEST(LinkSaveTest, FortyLinksAreFollowedAndOneMoreIsALoop) {
     }
     EXPECT_EQ(FinalLinkTarget(temp.File("l39")), temp.Path().string() + "/end");
     EXPECT_THROW(FinalLinkTarget(temp.File("l40")), FileCreateError);
+}
+
+// ---- Links another user placed in a shared folder ----
+
+using test::SharedFolder;
+
+const std::string kNotes = "the user's own notes\n";
+
+// The user's notes, readable by all, in the folder only the user may enter.
+fs::path NotesOf(const SharedFolder& folders) {
+    const fs::path notes = folders.Home() / "notes.txt";
+    WriteBytes(notes.string(), kNotes);
+    fs::permissions(notes, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    return notes;
+}
+
+std::string FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+struct PlacedLink {
+    const char* name;
+    // Places the other user's links; returns the name the user saves to.
+    std::function<fs::path(const SharedFolder&)> place;
+};
+
+const std::vector<PlacedLink>& PlacedLinks() {
+    static const std::vector<PlacedLink> links = {
+        {"to a file of the user",
+         [](const SharedFolder& at) {
+             return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "notes.txt");
+         }},
+        {"leading nowhere",
+         [](const SharedFolder& at) {
+             return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "new.txt");
+         }},
+        {"second in a chain that starts with the user's own",
+         [](const SharedFolder& at) {
+             at.PlaceLinkAsAnotherUser("theirs.txt", at.Home() / "notes.txt");
+             fs::create_symlink("theirs.txt", at.Shared() / "mine.txt");
+             return at.Shared() / "mine.txt";
+         }},
+        {"to the user's folder, on the way to the file",
+         [](const SharedFolder& at) {
+             return at.PlaceLinkAsAnotherUser("folder", at.Home()) / "notes.txt";
+         }},
+    };
+    return links;
+}
+
+// The kernel refuses such links only where fs.protected_symlinks is set; the
+// program refuses them either way, for writing, reading and moving aside.
+TEST(SharedFolderLinkTest, AnotherUsersLinkIsRefusedAndNothingIsWritten) {
+    if (!test::CanActAsAnotherUser()) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    const std::string reason = "Not following a link that another user placed in a shared folder";
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> uses = {
+        {"save", [](const std::string& path) { WriteFileAtomically(path, "secret"); }},
+        {"dictionary save", [](const std::string& path) { SaveWords(path, {"secret"}); }},
+        {"read", [](const std::string& path) { ReadWholeFile(path); }},
+    };
+    test::ForEachKernelLinkRule([&] {
+        for (const PlacedLink& link : PlacedLinks()) {
+            for (const auto& [use, act] : uses) {
+                SCOPED_TRACE(std::string(link.name) + ", " + use);
+                const SharedFolder folders;
+                const fs::path notes = NotesOf(folders);
+                const fs::path path = link.place(folders);
+                const auto sharedBefore = Snapshot(folders.Shared());
+                const auto homeBefore = Snapshot(folders.Home());
+
+                const std::string kind = std::string(use) == "read" ? "open" : "create";
+                EXPECT_EQ(FailureOf([&] { act(path.string()); }),
+                          "Cannot " + kind + " file \"" + path.string() + "\". " + reason);
+                EXPECT_TRUE(Snapshot(folders.Shared()) == sharedBefore);
+                EXPECT_TRUE(Snapshot(folders.Home()) == homeBefore);
+                EXPECT_EQ(fs::status(notes).permissions() & fs::perms::all,
+                          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+            }
+        }
+    });
+}
+
+TEST(SharedFolderLinkTest, FolderOnTheWayToAFileMovedAsideIsReachedByTheSameRule) {
+    if (!test::CanActAsAnotherUser()) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    const SharedFolder folders;
+    const fs::path notes = NotesOf(folders);
+    const fs::path path = folders.PlaceLinkAsAnotherUser("folder", folders.Home()) / "notes.txt";
+    EXPECT_THROW(MoveAsideToFreeName(path.string(), ".unreadable"), FileCreateError);
+    EXPECT_EQ(ReadBytes(notes.string()), kNotes);
+    EXPECT_FALSE(fs::exists(folders.Home() / "notes.txt.unreadable"));
+}
+
+// What the kernel follows, the program follows: links of the user's own, of
+// the folder's owner, and any link in a folder that is not sticky.
+TEST(SharedFolderLinkTest, LinksTheKernelWouldFollowAreFollowed) {
+    if (!test::CanActAsAnotherUser()) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    const std::vector<std::pair<const char*, std::function<fs::path(const SharedFolder&)>>> cases =
+        {
+            {"the user's own",
+             [](const SharedFolder& at) {
+                 fs::create_symlink(at.Home() / "notes.txt", at.Shared() / "list.txt");
+                 return at.Shared() / "list.txt";
+             }},
+            {"the folder owner's",
+             [](const SharedFolder& at) {
+                 test::HandOver(at.Shared());
+                 return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "notes.txt");
+             }},
+            {"in a folder that is not sticky",
+             [](const SharedFolder& at) {
+                 fs::permissions(at.Shared(), fs::perms::sticky_bit, fs::perm_options::remove);
+                 return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "notes.txt");
+             }},
+        };
+    test::ForEachKernelLinkRule([&] {
+        for (const auto& [name, place] : cases) {
+            SCOPED_TRACE(name);
+            const SharedFolder folders;
+            const fs::path notes = NotesOf(folders);
+            const fs::path path = place(folders);
+            EXPECT_EQ(ReadWholeFile(path.string()), kNotes);
+            WriteFileAtomically(path.string(), "replaced");
+            EXPECT_EQ(ReadBytes(notes.string()), "replaced");
+            EXPECT_TRUE(fs::is_symlink(path));
+        }
+    });
 }
 
 // ---- Killed and degraded saves ----

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix, checks that exactly the
 # expected files arrive there with the expected modes, then starts the
-# installed program offscreen and checks that it stays up until stopped and
-# writes nothing into the prefix.
+# installed program on a virtual X server, waits for its window, and checks
+# that it stays up until stopped and writes nothing into the prefix. Needs
+# Xvfb and xdotool.
 #   install-and-start.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR APP_ID
 set -euo pipefail
+
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display.sh"
 
 cmake=${1:?cmake}
 build=${2:?build dir}
@@ -25,6 +28,7 @@ cleanup() {
     if [ -n "$program_pid" ]; then
         kill "$program_pid" 2>/dev/null || true
     fi
+    stop_virtual_display
     if [ -e "$work/manifest" ]; then
         mv -f "$work/manifest" "$manifest"
     else
@@ -81,19 +85,30 @@ completed=$(bash -c 'source "$1"; COMP_WORDS=(zorvane-cli gen); COMP_CWORD=1; _z
 
 fingerprint "$prefix" >"$work/before"
 
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "install-and-start: $tool is not installed (bash scripts/setup.sh --test installs it)" >&2
+        exit 1
+    fi
+done
+start_virtual_display "$work"
 mkdir -p "$work/home" "$work/data" "$work/config" "$work/cache" "$work/runtime"
 chmod 700 "$work/runtime"
-HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
-    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME DISPLAY="$virtual_display" QT_QPA_PLATFORM=xcb \
+    HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
+    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime \
     "$prefix/$bindir/zorvane" >"$work/program.log" 2>&1 </dev/null &
 program_pid=$!
 
-sleep 2
-if ! kill -0 "$program_pid" 2>/dev/null; then
-    status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    echo "install-and-start: the installed program ended by itself (status $status) within 2 s" >&2
+if ! wait_for_window "$program_pid" Zorvane 30; then
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "install-and-start: the installed program showed no window within 30 s" >&2
+    else
+        status=0
+        wait "$program_pid" || status=$?
+        program_pid=
+        echo "install-and-start: the installed program ended by itself (status $status)" >&2
+    fi
     cat "$work/program.log" >&2
     exit 1
 fi

@@ -10,13 +10,18 @@
 
 namespace zorvane::test {
 
-// Every file and folder under root, hidden ones included, with the bytes of
-// each file.
+// Every file, folder and link under root, hidden ones included, with the
+// bytes of each file and where each link leads; links are not followed.
 inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& root) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string name = std::filesystem::relative(entry.path(), root).string();
-        entries[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path().string());
+        const std::string name = entry.path().lexically_relative(root).string();
+        if (entry.is_symlink()) {
+            entries[name] =
+                "<link to " + std::filesystem::read_symlink(entry.path()).string() + ">";
+        } else {
+            entries[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path().string());
+        }
     }
     return entries;
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace zorvane::test {
@@ -352,6 +353,74 @@ TEST(UserGuideLanguageTest, EachGuideHasEverySectionAndNoColoursOfItsOwn) {
         EXPECT_FALSE(ReadGuide(QString::fromLatin1(guide))
                          .contains(QRegularExpression(QStringLiteral("#[0-9a-fA-F]{6}"))))
             << guide;
+    }
+}
+
+// What one section of a guide says, in a form that does not depend on its
+// language: its paragraphs, list items, table rows and sub-headings in order,
+// its code samples and its figures. A translation that lacks a paragraph, a
+// sample or a sentence with a figure differs from the English guide.
+struct SectionFacts {
+    QStringList structure;
+    QStringList code;
+    QStringList figures;
+    bool operator==(const SectionFacts&) const = default;
+};
+
+std::string Shown(const SectionFacts& facts) {
+    return QStringLiteral("structure [%1] code [%2] figures [%3]")
+        .arg(facts.structure.join(QLatin1Char(' ')), facts.code.join(QStringLiteral(", ")),
+             facts.figures.join(QLatin1Char(' ')))
+        .toStdString();
+}
+
+std::map<QString, SectionFacts> SectionsOf(const QString& html) {
+    static const QRegularExpression heading(QStringLiteral("<h2><a name=\"([a-z]+)\"></a>"));
+    static const QRegularExpression block(QStringLiteral("<(p|li|tr|h3|ul|ol|table)\\b"));
+    static const QRegularExpression code(QStringLiteral("<code>(.*?)</code>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression figure(QStringLiteral("\\d+"));
+    const auto all = [](const QRegularExpression& pattern, const QString& text, int group) {
+        QStringList found;
+        for (const auto& match : pattern.globalMatch(text)) {
+            found.append(match.captured(group));
+        }
+        return found;
+    };
+    std::map<QString, SectionFacts> sections;
+    const auto headings = heading.globalMatch(html);
+    std::vector<QRegularExpressionMatch> starts;
+    for (const auto& match : headings) {
+        starts.push_back(match);
+    }
+    for (std::size_t at = 0; at < starts.size(); ++at) {
+        const qsizetype from = starts[at].capturedEnd();
+        const qsizetype to = at + 1 < starts.size() ? starts[at + 1].capturedStart() : html.size();
+        const QString body = html.mid(from, to - from);
+        SectionFacts facts{all(block, body, 1), all(code, body, 1),
+                           all(figure, QString(body).remove(tag), 0)};
+        facts.code.sort();
+        facts.figures.sort();
+        sections[starts[at].captured(1)] = facts;
+    }
+    return sections;
+}
+
+TEST(UserGuideLanguageTest, EverySectionSaysTheSameInEachLanguage) {
+    HelpWindow loader;
+    const auto english = SectionsOf(ReadGuide(QStringLiteral(":/help/index.html")));
+    ASSERT_GE(english.size(), 9u);
+    for (const char* language : {"de", "fr"}) {
+        const auto translated =
+            SectionsOf(ReadGuide(QStringLiteral(":/help/index.%1.html").arg(language)));
+        for (const auto& [name, facts] : english) {
+            const auto found = translated.find(name);
+            ASSERT_NE(found, translated.end()) << language << ": no section " << name.toStdString();
+            EXPECT_EQ(found->second, facts)
+                << language << ", section " << name.toStdString() << ":\n  English    "
+                << Shown(facts) << "\n  translated " << Shown(found->second);
+        }
     }
 }
 

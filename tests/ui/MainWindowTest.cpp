@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -36,6 +37,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvane::test {
@@ -116,7 +118,6 @@ TEST_F(MainWindowTest, StartsWithTheDefaultOptions) {
     // The size as drawn is the least; the desktop's font may need more.
     EXPECT_EQ(window.size(), QSize(583, 524).expandedTo(window.minimumSizeHint()));
     EXPECT_EQ(window.font(), QApplication::font());
-    EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(Find<QLineEdit>("edQty").text(), QStringLiteral("1"));
     EXPECT_EQ(Find<QLineEdit>("edLen").text(), QStringLiteral("10"));
     EXPECT_EQ(Find<QComboBox>("cboType").currentText(), QStringLiteral("Alphabets"));
@@ -377,7 +378,6 @@ TEST_F(MainWindowTest, SavedFileIsTheListTextOwnerOnly) {
     EXPECT_EQ(prompter_.lastDialogSuffix, QStringLiteral("txt"));
     const auto& dialog = Find<QFileDialog>("dlgSave");
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_TRUE(CursorRestored());
 }
 
@@ -447,6 +447,40 @@ TEST_F(MainWindowTest, SaveDialogRefusesAMissingFolder) {
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(prompter_.warnings.size(), 1);
     EXPECT_TRUE(prompter_.warnings.constFirst().contains(PathInFolder(QStringLiteral("missing"))));
+}
+
+// Any taken name is asked about before the dialog closes, links included,
+// even one that leads nowhere; No keeps the dialog open.
+TEST_F(MainWindowTest, SaveDialogAsksBeforeReplacingATakenName) {
+    Open();
+    auto& dialog = Find<QFileDialog>("dlgSave");
+    const QString file = PathInFolder(QStringLiteral("file.txt"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QFile::link(file, PathInFolder(QStringLiteral("link.txt")));
+    QFile::link(PathInFolder(QStringLiteral("nowhere.txt")),
+                PathInFolder(QStringLiteral("dangling.txt")));
+    const std::vector<std::pair<QString, bool>> names = {
+        {QStringLiteral("file.txt"), true},
+        {QStringLiteral("link.txt"), true},
+        {QStringLiteral("dangling.txt"), true},
+        {QStringLiteral("new.txt"), false},
+    };
+    for (const auto& [name, taken] : names) {
+        SCOPED_TRACE(name.toStdString());
+        for (const bool replace : {false, true}) {
+            prompter_.questions.clear();
+            prompter_.answerYes = replace;
+            dialog.selectFile(PathInFolder(name));
+            dialog.setResult(QDialog::Rejected);
+            static_cast<QDialog&>(dialog).accept(); // as its Save button does
+            const QStringList asked =
+                taken ? QStringList(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                        .arg(name))
+                      : QStringList();
+            EXPECT_EQ(prompter_.questions, asked);
+            EXPECT_EQ(dialog.result(), !taken || replace ? QDialog::Accepted : QDialog::Rejected);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, CopyPlacesTheSelectedRowsAsASecret) {
@@ -536,6 +570,15 @@ TEST_F(MainWindowTest, AltXEndsTheProgram) {
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window_->isVisible());
+}
+
+TEST(ProgramWindowsTest, EveryWindowCarriesTheProgramIcon) {
+    FakePrompter prompter;
+    QTemporaryDir folder;
+    ProgramWindows program(prompter, folder.filePath(QStringLiteral("zorvane.dic")).toStdString());
+    EXPECT_FALSE(program.Main().windowIcon().isNull());
+    EXPECT_FALSE(program.Dict().windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull()); // the About box and the user guide
 }
 
 TEST(ProgramStartTest, WithoutADisplayItSaysSoInOneLine) {

@@ -7,14 +7,15 @@
 #include "core/Generator.h"
 #include "core/ListExport.h"
 #include "tests/support/FakePrompter.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SharedFolder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowControls.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
@@ -41,8 +42,6 @@ namespace zorvane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 QString Q(const fs::path& path) {
     return QString::fromStdString(path.string());
@@ -165,6 +164,73 @@ TEST(HostileDictionaryTest, ReportedAtStartAndMovedAsideBeforeTheFirstSave) {
         EXPECT_EQ(prompter.informations.size(), 1);
         EXPECT_EQ(ReadBytes(dictionary.string()), "kiwi\r\nlime\r\n");
     }
+}
+
+// ---- Links another user placed in a shared folder ----
+
+// Saving the list to a name where another user has placed a link, and closing
+// the manager on a dictionary that is such a link: the name is taken, so the
+// dialog asks before replacing; the save is refused with its reason, and the
+// user's own file keeps its bytes and mode, whatever the kernel's setting.
+TEST(SharedFolderLinkWindowTest, AnotherUsersLinkIsAskedAboutRefusedAndLeavesTheFile) {
+    if (!CanActAsAnotherUser()) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    const QString reason =
+        QStringLiteral("Not following a link that another user placed in a shared folder");
+    ForEachKernelLinkRule([&] {
+        for (const char* leadsTo : {"notes.txt", "new.txt"}) {
+            SCOPED_TRACE(leadsTo);
+            const SharedFolder folders;
+            const fs::path notes = folders.Home() / "notes.txt";
+            WriteBytes(notes.string(), "the user's own notes\n");
+            fs::permissions(notes, fs::perms::owner_read | fs::perms::owner_write |
+                                       fs::perms::others_read);
+            const fs::path list =
+                folders.PlaceLinkAsAnotherUser("list.txt", folders.Home() / leadsTo);
+            const fs::path dictionary =
+                folders.PlaceLinkAsAnotherUser("zorvane.dic", folders.Home() / leadsTo);
+            const auto homeBefore = Snapshot(folders.Home());
+            const auto sharedBefore = Snapshot(folders.Shared());
+
+            FakePrompter prompter;
+            prompter.runDialogs = true;
+            prompter.answerYes = true;
+            prompter.fileToChoose = Q(list);
+            ProgramWindows program(prompter, dictionary.string());
+            const QString openError =
+                QStringLiteral("Cannot open file \"%1\". %2").arg(Q(dictionary), reason);
+            EXPECT_EQ(prompter.errors, QStringList(2, openError)) << "both windows read it";
+            prompter.errors.clear();
+
+            program.Generate(QStringLiteral("3"));
+            Click(program.Main(), "btnSaveToFile");
+            ProgramWindows::WaitForSave(program.Main());
+            EXPECT_EQ(prompter.questions,
+                      QStringList(QStringLiteral("list.txt already exists.\nDo you want to "
+                                                 "replace it?")));
+            EXPECT_EQ(
+                prompter.errors,
+                QStringList(QStringLiteral("Cannot create file \"%1\". %2").arg(Q(list), reason)));
+
+            prompter.errors.clear();
+            prompter.answerYes = false; // keep the manager open after the failed save
+            program.WithManagerOpen([&] {
+                program.AddWord(QStringLiteral("kiwi"));
+                program.Dict().close();
+                ASSERT_EQ(prompter.errors.size(), 1);
+                EXPECT_TRUE(prompter.errors.constFirst().startsWith(
+                    QStringLiteral("Cannot create file \"%1\". %2").arg(Q(dictionary), reason)));
+                prompter.answerYes = true;
+                program.Dict().close(); // and give up the words
+            });
+
+            EXPECT_TRUE(Snapshot(folders.Home()) == homeBefore) << "nothing written";
+            EXPECT_TRUE(Snapshot(folders.Shared()) == sharedBefore) << "nothing written";
+            EXPECT_EQ(fs::status(notes).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        }
+    });
 }
 
 // ---- A dictionary that cannot be written ----
@@ -359,27 +425,6 @@ TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
 
 // ---- No settings file ----
 
-// The program's settings-free life, run in a child process of this test
-// program with a fresh config and home folder: the windows made, the save
-// dialog used for real, and everything destroyed.
-TEST(NoSettingsFileChild, DISABLED_UsesTheSaveDialogAndEnds) {
-    const char* work = std::getenv("ZORVANE_TEST_WORK");
-    ASSERT_NE(work, nullptr);
-    const fs::path list = fs::path(work) / "list.txt";
-    {
-        FakePrompter prompter;
-        prompter.runDialogs = true;
-        prompter.fileToChoose = Q(list);
-        ProgramWindows program(prompter, (fs::path(work) / "zorvane.dic").string());
-        program.Generate(QStringLiteral("3"));
-        Click(program.Main(), "btnSaveToFile");
-        ProgramWindows::WaitForSave(program.Main());
-        EXPECT_EQ(prompter.fileDialogsShown, 1);
-        EXPECT_TRUE(prompter.errors.isEmpty());
-    }
-    EXPECT_TRUE(fs::exists(list)) << "the dialog was used";
-}
-
 // Every entry under root, for a failure message.
 std::string Entries(const fs::path& root) {
     std::string entries;
@@ -391,6 +436,8 @@ std::string Entries(const fs::path& root) {
     return entries;
 }
 
+// The helper program zorvane_no_settings_child lives the program's life with
+// the save dialog; its config and home folders stay empty.
 TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
     TempFolder folder;
     const fs::path config = folder.Path() / "config";
@@ -402,18 +449,16 @@ TEST(NoSettingsFileTest, NothingIsWrittenToTheConfigFolder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Q(config));
     environment.insert(QStringLiteral("HOME"), Q(home));
-    environment.insert(QStringLiteral("ZORVANE_TEST_WORK"), Q(work));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The windows made, the save dialog used for real, everything destroyed.
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=NoSettingsFileChild.*"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(ZORVANE_NO_SETTINGS_CHILD), {Q(work)});
     ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
-    ASSERT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
     EXPECT_EQ(Entries(config), "");
     EXPECT_EQ(Entries(home / ".config"), "");
 }
