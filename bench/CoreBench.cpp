@@ -1,19 +1,24 @@
 // Speed of the generation core: generation against its floor (the kernel's
 // random bytes alone) and against an established generator run side by side,
-// the saved-list text and dictionary loading.
+// the saved-list text and dictionary loading, and the speed tricks beside the
+// plain ways they replaced.
 
 #include "core/DictionaryFile.h"
 #include "core/Generator.h"
 #include "core/ListExport.h"
 #include "core/RandomSource.h"
+#include "core/Strength.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -44,15 +49,24 @@ void BM_Generate_10000x99_All_Random(benchmark::State& state) {
 }
 BENCHMARK(BM_Generate_10000x99_All_Random)->Unit(benchmark::kMillisecond);
 
-// The floor: 4 random bytes per generated character, read in bulk.
-void BM_Getrandom_Floor_10000x99x4Bytes(benchmark::State& state) {
-    std::vector<unsigned char> bytes(10000 * 99 * 4);
+// The floor: the randomness the passwords carry, log2(10), log2(7) and
+// log2(26) bits for each digit, special and letter, in whole bytes, read in
+// one getrandom call.
+std::size_t CarriedRandomBytes(std::int32_t quantity, std::int32_t length) {
+    const double bitsPerCycle = std::log2(10.0) + std::log2(7.0) + std::log2(26.0);
+    const double bits = bitsPerCycle * quantity * length / 3.0;
+    return static_cast<std::size_t>(std::ceil(bits / 8.0));
+}
+
+void BM_Getrandom_Floor_10000x99_CarriedBytes(benchmark::State& state) {
+    std::vector<unsigned char> bytes(CarriedRandomBytes(10000, 99));
     for (auto _ : state) {
         FillFromKernel(bytes.data(), bytes.size());
         benchmark::DoNotOptimize(bytes.data());
     }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_Getrandom_Floor_10000x99x4Bytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Getrandom_Floor_10000x99_CarriedBytes)->Unit(benchmark::kMillisecond);
 
 void BM_Generate_99999x30_All_Random(benchmark::State& state) {
     GenerateRun(state, 99999, 30);
@@ -122,6 +136,55 @@ void BM_LoadWords_100000(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadWords_100000)->Unit(benchmark::kMillisecond);
+
+// What the speed tricks pay for, each beside the plain way it replaced
+// (bench/README.md has the figures).
+
+// The random source's stock: a getrandom call for every character's 4 bytes.
+void BM_Getrandom_PerDraw_10000x99(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int draw = 0; draw < 10000 * 99; ++draw) {
+            std::uint32_t word = 0;
+            FillFromKernel(&word, sizeof word);
+            benchmark::DoNotOptimize(word);
+        }
+    }
+}
+BENCHMARK(BM_Getrandom_PerDraw_10000x99)->Unit(benchmark::kMillisecond);
+
+// The list the status line counts repeats in: 99 999 passwords of 99
+// characters, one in a hundred a repeat.
+std::vector<std::string> RowsWithRepeats() {
+    std::vector<std::string> rows;
+    rows.reserve(99999);
+    for (int row = 0; row < 99999; ++row) {
+        std::string text(99, 'a');
+        const std::string number = std::to_string(row % 100 == 99 ? row - 1 : row);
+        std::copy(number.rbegin(), number.rend(), text.begin());
+        rows.push_back(std::move(text));
+    }
+    return rows;
+}
+
+void BM_CountRepeatedRows_Hashed_99999x99(benchmark::State& state) {
+    const std::vector<std::string> rows = RowsWithRepeats();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CountRepeatedRows(rows));
+    }
+}
+BENCHMARK(BM_CountRepeatedRows_Hashed_99999x99)->Unit(benchmark::kMillisecond);
+
+// The same count by sorting views of the rows.
+void BM_CountRepeatedRows_Sorted_99999x99(benchmark::State& state) {
+    const std::vector<std::string> rows = RowsWithRepeats();
+    for (auto _ : state) {
+        std::vector<std::string_view> sorted(rows.begin(), rows.end());
+        std::sort(sorted.begin(), sorted.end());
+        const auto unique = std::unique(sorted.begin(), sorted.end());
+        benchmark::DoNotOptimize(sorted.end() - unique);
+    }
+}
+BENCHMARK(BM_CountRepeatedRows_Sorted_99999x99)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorvane

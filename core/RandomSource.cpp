@@ -29,6 +29,47 @@ void RandomSource::Refill(RandomWordStock&) {
     throw std::logic_error("a random source without a stock was asked to refill one");
 }
 
+DrawBatch& RandomSource::StartBatch(RandomWordStock& stock, std::uint32_t n) {
+    DrawBatch* chosen = nullptr;
+    for (DrawBatch& batch : stock.batches) {
+        if (batch.n == 0) {
+            chosen = &batch;
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        chosen = &stock.batches[stock.nextReplaced];
+        stock.nextReplaced = (stock.nextReplaced + 1) % RandomWordStock::kBatches;
+        explicit_bzero(chosen, sizeof *chosen); // its fresh draws are never used
+    }
+    // At most 2^60, so a word is turned down with a chance below 1/16.
+    std::uint64_t power = n;
+    unsigned size = 1;
+    while (size < DrawBatch::kMostDraws && power <= (std::uint64_t{1} << 60) / n) {
+        power *= n;
+        ++size;
+    }
+    chosen->n = n;
+    chosen->size = size;
+    chosen->next = size; // empty: the first draw fills it
+    chosen->band = (std::uint64_t{0} - power) % power;
+    return *chosen;
+}
+
+void RandomSource::FillBatch(RandomWordStock& stock, DrawBatch& batch) {
+    for (;;) {
+        std::uint64_t word = TakeWord(stock);
+        word |= std::uint64_t{TakeWord(stock)} << 32;
+        const bool kept =
+            DigitsOfWord<std::uint64_t>(word, batch.n, batch.size, batch.band, batch.draws);
+        explicit_bzero(&word, sizeof word);
+        if (kept) {
+            batch.next = 0;
+            return;
+        }
+    }
+}
+
 namespace {
 
 std::size_t WholePages(std::size_t bytes) {
@@ -44,7 +85,8 @@ SystemRandomSource::SystemRandomSource() : mappedBytes_(WholePages(sizeof(Random
     if (pages == MAP_FAILED) {
         throw std::system_error(errno, std::generic_category(), "mmap");
     }
-    stock_ = static_cast<RandomWordStock*>(pages); // anonymous pages start zeroed: nothing unused
+    // Anonymous pages start zeroed: no unused words and no batches.
+    stock_ = static_cast<RandomWordStock*>(pages);
     // Kernels before 4.14 lack it; the process-id check of every word then stands in.
     if (::madvise(pages, mappedBytes_, MADV_WIPEONFORK) == 0) {
         UseStock(stock_);
@@ -64,12 +106,13 @@ void SystemRandomSource::Refill(RandomWordStock& stock) {
 }
 
 std::uint32_t SystemRandomSource::DrawUnstocked(std::uint32_t n) {
-    return UnbiasedBelow(n, [this] {
-        if (::getpid() != refillProcess_) {
-            stock_->unused = 0; // a forked child never uses its parent's words
-        }
-        return TakeWord(*stock_);
-    });
+    // Checked once per draw: a fork in another thread leaves this thread's
+    // draw behind in the parent, so the child only ever starts a draw.
+    if (::getpid() != refillProcess_) {
+        // A forked child never uses its parent's words or batches.
+        explicit_bzero(stock_, sizeof(RandomWordStock));
+    }
+    return DrawFromStock(*stock_, n);
 }
 
 RandomSource& ProcessRandomSource() {

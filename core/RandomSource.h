@@ -2,6 +2,7 @@
 // The one source of randomness, and the kernel's behind it.
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -40,18 +41,56 @@ inline Word UnbiasedBelow(std::type_identity_t<Word> n, NextWord&& nextWord) {
     return static_cast<Word>(product >> kBits);
 }
 
+// Several uniform draws below n from one random word x: the base-n digits of
+// floor(x * n^m / 2^w), most significant first, each the high half of one
+// multiplication by n. The low half left after the last one is x * n^m mod
+// 2^w; x is turned down when it falls below band = 2^w mod n^m, which is
+// Lemire's multiply-and-reject on n^m, so every m-tuple of digits is exactly
+// equally likely. Returns whether x was kept. The program uses 64-bit words;
+// narrower ones let tests enumerate every input.
+template <std::unsigned_integral Word, typename Digit>
+inline bool DigitsOfWord(Word x, Word n, unsigned m, Word band, Digit* digits) {
+    constexpr int kBits = std::numeric_limits<Word>::digits;
+    static_assert(kBits <= 64, "the product needs twice the width");
+    __extension__ using WideProduct = unsigned __int128;
+    using Product = std::conditional_t<kBits == 64, WideProduct, std::uint64_t>;
+    Word low = x;
+    for (unsigned i = 0; i < m; ++i) {
+        const Product product = static_cast<Product>(low) * n;
+        digits[i] = static_cast<Digit>(product >> kBits);
+        low = static_cast<Word>(product);
+    }
+    return low >= band;
+}
+
+// Draws below one bound made ahead, in a batch from one 64-bit word, and
+// handed out in order; each is wiped as it is taken.
+struct DrawBatch {
+    static constexpr unsigned kMostDraws = 60; // n = 2: 2^60 is the largest power used
+    std::uint32_t n;                           // 0: the batch is free
+    unsigned size;                             // draws per batch: the largest m with n^m <= 2^60
+    unsigned next;                             // draws from next on are fresh
+    std::uint64_t band;                        // 2^64 mod n^size
+    std::uint16_t draws[kMostDraws];
+};
+
 // Raw random words, used in order from the front of the unused tail; each is
 // wiped as it is taken, so the buffer never keeps a word that went into a
-// password.
+// password. The batches of small bounds live here too, so a forked child
+// loses them with the words.
 struct RandomWordStock {
     static constexpr std::size_t kWords = 4096;
+    // Character classes and the like: a password draws from a few at a time.
+    static constexpr std::size_t kBatches = 4;
     std::uint32_t words[kWords];
     std::size_t unused; // the last `unused` words are fresh
+    DrawBatch batches[kBatches];
+    std::size_t nextReplaced; // the batch a new bound takes when none is free
 };
 
 // The one source of randomness. Every random choice goes through Draw(n).
 // A source that buffers raw words hands its stock to the base class, so the
-// common draw is an inline multiply on the next word with no call, and the
+// common draw takes the next value of a batch inline with no call, and the
 // source is asked only to refill. A source without a stock (the scripted ones
 // of the tests) answers every draw itself.
 class RandomSource {
@@ -63,12 +102,35 @@ public:
         if (stock_ == nullptr) {
             return DrawUnstocked(n);
         }
-        return UnbiasedBelow(n, [this] { return TakeWord(*stock_); });
+        return DrawFromStock(*stock_, n);
     }
+
+    // Bounds up to this many are drawn in batches: a class of 26 letters takes
+    // 64 bits for 12 draws (5.3 bits each where 4.7 are carried) instead of a
+    // whole 32-bit word for each. Larger bounds (a big dictionary) take whole
+    // words, where a multiply-and-reject wastes almost nothing.
+    static constexpr std::uint32_t kMostDrawnInBatches = std::uint32_t{1} << 16;
 
 protected:
     // Draws go to stock from now on; nullptr sends them to DrawUnstocked.
     void UseStock(RandomWordStock* stock) { stock_ = stock; }
+
+    std::uint32_t DrawFromStock(RandomWordStock& stock, std::uint32_t n) {
+        if (n <= 1) {
+            return 0;
+        }
+        if (n > kMostDrawnInBatches) {
+            return UnbiasedBelow(n, [&] { return TakeWord(stock); });
+        }
+        DrawBatch& batch = BatchFor(stock, n);
+        if (batch.next == batch.size) [[unlikely]] {
+            FillBatch(stock, batch);
+        }
+        std::uint16_t& draw = batch.draws[batch.next++];
+        const std::uint32_t value = draw;
+        draw = 0;
+        return value;
+    }
 
     // The next fresh word of stock, wiped from it; refills stock when none is left.
     std::uint32_t TakeWord(RandomWordStock& stock) {
@@ -89,6 +151,19 @@ protected:
     virtual std::uint32_t DrawUnstocked(std::uint32_t n) = 0;
 
 private:
+    static DrawBatch& BatchFor(RandomWordStock& stock, std::uint32_t n) {
+        for (DrawBatch& batch : stock.batches) {
+            if (batch.n == n) {
+                return batch;
+            }
+        }
+        return StartBatch(stock, n);
+    }
+    // Gives n a free batch, or wipes the oldest one's fresh draws and takes it.
+    static DrawBatch& StartBatch(RandomWordStock& stock, std::uint32_t n);
+    // Draws a new batch from the next two words, then the next, until one is kept.
+    void FillBatch(RandomWordStock& stock, DrawBatch& batch);
+
     RandomWordStock* stock_ = nullptr;
 };
 
@@ -110,11 +185,11 @@ public:
 
 private:
     void Refill(RandomWordStock& stock) override;
-    // Only without MADV_WIPEONFORK: every word checks for a fork first.
+    // Only without MADV_WIPEONFORK: every draw checks for a fork first.
     std::uint32_t DrawUnstocked(std::uint32_t n) override;
 
     // Lives in its own pages, which a forked child receives zeroed, unused
-    // count included, so the child's first draw refills.
+    // count and batches included, so the child's first draw refills.
     RandomWordStock* stock_ = nullptr;
     std::size_t mappedBytes_ = 0;
     pid_t refillProcess_ = 0;

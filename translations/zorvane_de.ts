@@ -73,6 +73,18 @@
         <source>Total Words</source>
         <translation>Wörter insgesamt</translation>
     </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -321,6 +333,22 @@
         <translation>Ü&amp;ber Zorvane</translation>
     </message>
     <message>
+        <source>&amp;Quantity</source>
+        <translation>&amp;Anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>Lä&amp;nge</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Typ</translation>
+    </message>
+    <message>
+        <source>&amp;Use Dictionary</source>
+        <translation>Wörterbuch &amp;verwenden</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -490,6 +518,14 @@
     <message>
         <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
         <translation>Keine Berechtigung: Der Ordner muss beschreibbar sein, weil beim Speichern die Datei ersetzt und nicht überschrieben wird</translation>
+    </message>
+    <message>
+        <source>1 password generated</source>
+        <translation>1 Passwort erzeugt</translation>
+    </message>
+    <message>
+        <source>%1 passwords generated</source>
+        <translation>%1 Passwörter erzeugt</translation>
     </message>
     <message>
         <source>No characters are left for digits !</source>

@@ -73,6 +73,18 @@
         <source>Total Words</source>
         <translation>Nombre de mots</translation>
     </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Mot</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -321,6 +333,22 @@
         <translation>À &amp;propos de Zorvane</translation>
     </message>
     <message>
+        <source>&amp;Quantity</source>
+        <translation>&amp;Quantité</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Longueur</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>T&amp;ype</translation>
+    </message>
+    <message>
+        <source>&amp;Use Dictionary</source>
+        <translation>&amp;Utiliser le dictionnaire</translation>
+    </message>
+    <message>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -490,6 +518,14 @@
     <message>
         <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
         <translation>Permission refusée&#xa0;: le dossier doit être accessible en écriture, car l&apos;enregistrement remplace le fichier au lieu de le réécrire</translation>
+    </message>
+    <message>
+        <source>1 password generated</source>
+        <translation>1 mot de passe généré</translation>
+    </message>
+    <message>
+        <source>%1 passwords generated</source>
+        <translation>%1 mots de passe générés</translation>
     </message>
     <message>
         <source>No characters are left for digits !</source>

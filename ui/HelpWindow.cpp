@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "ui/ArrowButton.h"
 #include "ui/Contrast.h"
 #include "ui/GuideAccessibility.h"
 
@@ -135,12 +136,13 @@ void HelpWindow::MakeFindBar() {
     findText_->installEventFilter(this);
 
     auto makeButton = [this](const QString& name, const QString& caption, Qt::ArrowType arrow) {
-        auto* button = new QToolButton(findBar_);
+        // Its arrows grow with the font like the find box beside them.
+        QToolButton* button =
+            arrow == Qt::NoArrow ? new QToolButton(findBar_) : new ArrowButton(arrow, findBar_);
         button->setObjectName(name);
         button->setText(caption);
         button->setAccessibleName(caption);
         button->setToolTip(caption);
-        button->setArrowType(arrow);
         return button;
     };
     QToolButton* previous =

@@ -9,6 +9,9 @@
 #include "ui/TextConversions.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -32,6 +35,12 @@ constexpr int kPasswordColumnWidth = 200;
 bool IsCopyKey(const QKeyEvent& key) {
     return key.matches(QKeySequence::Copy) ||
            (key.key() == Qt::Key_Insert && key.modifiers() == Qt::ControlModifier);
+}
+
+// Shift+F10 and the Menu key, which open a context menu from the keyboard.
+bool IsMenuKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier) ||
+           (key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier);
 }
 
 // The width of text other than plain ASCII, code point by code point.
@@ -130,6 +139,11 @@ bool ResultList::ColoursClasses() const {
     return cells_->ColoursClasses();
 }
 
+int ResultList::HeightForRows(int rows) const {
+    return view_.horizontalHeader()->sizeHint().height() +
+           rows * view_.verticalHeader()->defaultSectionSize() + 2 * view_.frameWidth();
+}
+
 // The widest password shows whole; the user may still drag the column.
 void ResultList::FitPasswordColumn() {
     const QStyle* style = view_.style();
@@ -143,9 +157,23 @@ void ResultList::FitPasswordColumn() {
 }
 
 bool ResultList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &view_) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn) {
+        SelectFocusedRowOnEntry(static_cast<QFocusEvent&>(*event));
+    } else if (event->type() == QEvent::ContextMenu && !openingMenu_ &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // The platform's own menu for the Menu key would open at the mouse
+        // pointer; the key itself opens it at the row instead.
+        return true;
+    } else if (event->type() == QEvent::KeyPress && IsMenuKey(*static_cast<QKeyEvent*>(event))) {
+        OpenMenuAtCurrentRow();
+        return true;
+    }
     const bool keyEvent =
         event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (watched != &view_ || !keyEvent || !IsCopyKey(*static_cast<QKeyEvent*>(event))) {
+    if (!keyEvent || !IsCopyKey(*static_cast<QKeyEvent*>(event))) {
         return QObject::eventFilter(watched, event);
     }
     if (event->type() == QEvent::ShortcutOverride) {
@@ -154,6 +182,30 @@ bool ResultList::eventFilter(QObject* watched, QEvent* event) {
     }
     emit CopyKeyPressed();
     return true;
+}
+
+// Tabbing into a list with rows but no selection selects the focused row,
+// so the copy keys always have something to copy.
+void ResultList::SelectFocusedRowOnEntry(const QFocusEvent& focus) {
+    if ((focus.reason() != Qt::TabFocusReason && focus.reason() != Qt::BacktabFocusReason) ||
+        passwords_->rowCount() == 0 || view_.selectionModel()->hasSelection()) {
+        return;
+    }
+    const QModelIndex current = view_.currentIndex().isValid()
+                                    ? view_.currentIndex()
+                                    : passwords_->index(0, PasswordListModel::SerialColumn);
+    view_.selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+}
+
+void ResultList::OpenMenuAtCurrentRow() {
+    const QRect row = view_.visualRect(view_.currentIndex());
+    const QPoint inViewport = row.isValid() ? row.center() : QPoint(0, 0);
+    const QPoint at = view_.viewport()->mapTo(&view_, inViewport);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, view_.mapToGlobal(at));
+    openingMenu_ = true;
+    const auto done = qScopeGuard([this] { openingMenu_ = false; });
+    QCoreApplication::sendEvent(&view_, &menu);
 }
 
 void ResultList::CopySelectedToClipboard() const {
@@ -165,7 +217,12 @@ void ResultList::CopySelectedToClipboard() const {
     const std::vector<bool> selected = SelectedRows();
     std::string text;
     const StringWiper wipeText(text);
-    if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
+    if (std::count(selected.begin(), selected.end(), true) == 1) {
+        // One password goes alone, so that pasting it into a login field
+        // brings no padding blanks or line break along.
+        text = all[static_cast<std::size_t>(std::find(selected.begin(), selected.end(), true) -
+                                            selected.begin())];
+    } else if (std::find(selected.begin(), selected.end(), false) == selected.end()) {
         // Everything is selected, the usual case for a long list: no copy of the rows.
         text = BuildClipboardText(all);
     } else {

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's result list as the user handles it: the view's set-up,
 // the password column fitted to the widest row, and the selected rows copied
-// as a secret, by the copy keys and the context menu alike. Passwords never
-// reach the clipboard through the view's own copy.
+// as a secret, by the copy keys and the context menu alike, and the keys
+// that open that menu. Passwords never reach the clipboard through the view's
+// own copy.
 
 #include <QObject>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QFocusEvent;
 class QTableView;
 
 namespace zorvane::ui {
@@ -31,8 +33,11 @@ public:
     // Whether digits and special characters show in colours of their own.
     void SetColoursClasses(bool colours);
     bool ColoursClasses() const;
+    // The view's height that shows the column titles and rows rows whole.
+    int HeightForRows(int rows) const;
     // The selected rows, in list order, through the one marked copy; nothing
-    // when the list is empty.
+    // when the list is empty. A single selected row is copied as the bare
+    // password, several as the padded clipboard text.
     void CopySelectedToClipboard() const;
 
 signals:
@@ -46,10 +51,14 @@ private:
     void PrepareView(QAction& copyAction);
     void FitPasswordColumn();
     std::vector<bool> SelectedRows() const;
+    void SelectFocusedRowOnEntry(const QFocusEvent& focus);
+    // The context menu, over the current row, as Shift+F10 and the Menu key ask.
+    void OpenMenuAtCurrentRow();
 
     QTableView& view_;
     PasswordListModel* passwords_; // owned by this list
     PasswordCellDelegate* cells_;  // owned by this list
+    bool openingMenu_ = false;
 };
 
 } // namespace zorvane::ui

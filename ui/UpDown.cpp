@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 #include "core/untGenLib.h"
+#include "ui/AccessibleControls.h"
+#include "ui/ArrowButton.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -26,8 +28,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
 }
 
 QToolButton* UpDown::MakeArrow(Qt::ArrowType arrow, int steps) {
-    auto* button = new QToolButton(this);
-    button->setArrowType(arrow);
+    auto* button = new ArrowButton(arrow, this);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -62,10 +63,12 @@ void UpDown::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-// As tall as its box, so the two read as one control.
+// As tall as its box, so the two read as one control, and as wide as a line
+// of the font is high, so the arrows grow with the font.
 QSize UpDown::sizeHint() const {
-    constexpr int kWidth = 16;
-    return {kWidth, buddy_ != nullptr ? buddy_->sizeHint().height() : 21};
+    constexpr int kLeastWidth = 16;
+    return {std::max(kLeastWidth, fontMetrics().height()),
+            buddy_ != nullptr ? buddy_->sizeHint().height() : 21};
 }
 
 void UpDown::SetBuddy(QLineEdit* buddy) {
@@ -75,6 +78,7 @@ void UpDown::SetBuddy(QLineEdit* buddy) {
     buddy_ = buddy;
     if (buddy_ != nullptr) {
         buddy_->installEventFilter(this);
+        DescribeAsSpinButton(*buddy_, *this);
     }
     updateGeometry();
 }
@@ -88,7 +92,15 @@ void UpDown::SetRange(int minimum, int maximum) {
 void UpDown::SetPosition(int position) {
     position_ = std::clamp(position, minimum_, maximum_);
     if (buddy_ != nullptr) {
+        // A number chosen whole stays chosen whole, so typing replaces it
+        // and a screen reader hears no selection come and go.
+        const bool wholeChosen =
+            buddy_->hasSelectedText() && buddy_->selectedText() == buddy_->text();
         buddy_->setText(QString::number(position_));
+        if (wholeChosen) {
+            buddy_->selectAll();
+        }
+        AnnounceValueChange(*buddy_, position_);
     }
 }
 

@@ -21,7 +21,8 @@ class UpDown : public QWidget {
 public:
     explicit UpDown(QWidget* parent = nullptr);
 
-    // The box the arrows write into; its Up and Down keys step as well.
+    // The box the arrows write into; its Up and Down keys step as well, and
+    // screen readers are told the box and arrows are one spin button.
     void SetBuddy(QLineEdit* buddy);
     void SetRange(int minimum, int maximum);
     // Sets the position and writes it into the box.

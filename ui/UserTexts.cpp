@@ -126,4 +126,11 @@ QString AddWordWarning(AddWordResult result) {
     return {};
 }
 
+QString GeneratedText(std::size_t rows) {
+    if (rows == 1) {
+        return UserTexts::tr("1 password generated");
+    }
+    return UserTexts::tr("%1 passwords generated").arg(rows);
+}
+
 } // namespace zorvane::ui

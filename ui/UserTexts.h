@@ -29,6 +29,9 @@ QString StrengthText(int bits);
 // "1 row repeats an earlier one" / "N rows repeat an earlier one".
 QString RepeatsText(std::size_t repeatedRows);
 
+// "1 password generated" / "N passwords generated".
+QString GeneratedText(std::size_t rows);
+
 // The warning shown for a word the editing rules refuse; empty for Added.
 QString AddWordWarning(AddWordResult result);
 

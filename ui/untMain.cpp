@@ -6,6 +6,7 @@
 #include "core/SecretWipe.h"
 #include "core/Strength.h"
 #include "core/untGenLib.h"
+#include "ui/AccessibleControls.h"
 #include "ui/BusyCursor.h"
 #include "ui/DesignSizes.h"
 #include "ui/ListSaver.h"
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -39,6 +42,7 @@ const QString kStatusSeparator = QStringLiteral(" \u2014 ");
 TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TfrmMain>()), prompter_(prompter),
       dictionaryPath_(std::move(dictionaryPath)) {
+    InstallAccessibleControls();
     ui_->setupUi(this);
     const QSize designSize = size(); // as the .ui file gives it
     ui_->UpDown1->SetBuddy(ui_->edQty);
@@ -57,10 +61,11 @@ TfrmMain::TfrmMain(Prompter& prompter, std::string dictionaryPath, QWidget* pare
     saver_ = new ListSaver(prompter_, *this);
     PrepareStatusLine();
     NameMenuSeparators();
-    AddPageKeys();
+    PrepareKeyboard();
     ConnectHandlers();
     ConnectStatusLine();
     resize(designSize);
+    GrowForTheListsRows();
     CentreOnScreen(*this);
     FormCreate();
 }
@@ -104,10 +109,59 @@ void TfrmMain::KeepControlSizes() {
 }
 
 void TfrmMain::PrepareStatusLine() {
-    lblStatus_ = new QLabel(this);
+    lblStatus_ = new AnnouncedLabel(this);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     // Permanent, so that no passing message ever hides the figure.
     ui_->sbMain->addPermanentWidget(lblStatus_, 1);
+}
+
+void TfrmMain::PrepareKeyboard() {
+    ui_->edQty->setFocus();
+    // The one tab bar is no stop of the Tab cycle, so Tab goes round the
+    // page's controls alone; Ctrl+Tab reaches it.
+    ui_->pcMain->setFocusPolicy(Qt::NoFocus);
+    ui_->pcMain->tabBar()->setFocusPolicy(Qt::NoFocus);
+    const std::pair<QKeySequence, int> pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [keys, step] : pageKeys) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, step = step] { GoToPage(step); });
+    }
+    // Enter in a number box generates, as the default button of a dialog would.
+    ui_->btnGenerate->setDefault(true);
+    AnnounceEveryChoice(*ui_->cboType);
+}
+
+// Ctrl+Tab shows the next page and Ctrl+Shift+Tab the previous one, and
+// either puts the focus on the tab bar, where a screen reader names the page.
+void TfrmMain::GoToPage(int step) {
+    QTabWidget& pages = *ui_->pcMain;
+    const int count = pages.count();
+    pages.setCurrentIndex(((pages.currentIndex() + step) % count + count) % count);
+    pages.tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+void TfrmMain::GrowForTheListsRows() {
+    // The list as drawn, 347 pixels tall at 8 points, shows 19 rows.
+    constexpr int kRowsAsDrawn = 19;
+    layout()->activate(); // places the list in the window as drawn
+    const int shortBy = list_->HeightForRows(kRowsAsDrawn) - ui_->lvwPass->height();
+    if (shortBy <= 0) {
+        return;
+    }
+    int grown = height() + shortBy;
+    if (const QScreen* screen = this->screen(); screen != nullptr) {
+        // Room for the window's title bar and frame, which it has no size for yet.
+        const int frame = 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        grown = std::max(height(), std::min(grown, screen->availableGeometry().height() - frame));
+    }
+    resize(width(), grown);
 }
 
 void TfrmMain::NameMenuSeparators() {
@@ -121,24 +175,6 @@ void TfrmMain::NameMenuSeparators() {
     };
     nameSeparator(ui_->File1, QStringLiteral("N01"));
     nameSeparator(ui_->Help1, QStringLiteral("N1"));
-}
-
-void TfrmMain::AddPageKeys() {
-    // The tab widget turns pages with Ctrl+Tab itself; Ctrl+PgDown and
-    // Ctrl+PgUp do the same, as in other desktop programs.
-    QTabWidget* pages = ui_->pcMain;
-    const auto turn = [pages](int by) {
-        return [pages, by] {
-            pages->setCurrentIndex((pages->currentIndex() + by + pages->count()) % pages->count());
-        };
-    };
-    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), pages);
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), pages);
-    for (QShortcut* key : {next, previous}) {
-        key->setContext(Qt::WidgetWithChildrenShortcut);
-    }
-    connect(next, &QShortcut::activated, this, turn(1));
-    connect(previous, &QShortcut::activated, this, turn(-1));
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -160,6 +196,9 @@ void TfrmMain::ConnectHandlers() {
     connect(ui_->Contacttechnicalsupport1, &QAction::triggered, this, &TfrmMain::SupportRequested);
     connect(ui_->Getmoreusefultools1, &QAction::triggered, this, &TfrmMain::WebsiteRequested);
     guard(list_, &ResultList::CopyKeyPressed, &TfrmMain::CopySelectedToClipboard);
+    for (QLineEdit* box : {ui_->edQty, ui_->edLen}) {
+        connect(box, &QLineEdit::returnPressed, ui_->btnGenerate, &QPushButton::click);
+    }
     connect(saver_, &ListSaver::RunningChanged, this,
             [this](bool running) { EnableListCommands(!running); });
     connect(saver_, &ListSaver::Finished, this, &TfrmMain::SaveFinished);
@@ -228,7 +267,9 @@ void TfrmMain::GeneratePasswords() {
     });
     list_->Append(std::move(rows));
     repeatedRows_ = CountRepeatedRows(list_->Passwords().Passwords());
+    generatedRows_ = static_cast<std::size_t>(list_->Passwords().rowCount());
     ShowStatus();
+    lblStatus_->Announce();
 }
 
 bool TfrmMain::RunFitsInMemory(const PasswordOptions& options) {
@@ -267,6 +308,7 @@ void TfrmMain::ClearList() {
     const BusyCursor busy;
     list_->Clear();
     repeatedRows_ = 0;
+    generatedRows_.reset();
     ShowStatus();
 }
 
@@ -296,6 +338,9 @@ void TfrmMain::LoadDictionaryWords() {
 
 void TfrmMain::ShowStatus() {
     QStringList parts;
+    if (generatedRows_) {
+        parts.append(GeneratedText(*generatedRows_));
+    }
     if (const std::optional<CharClass> empty = EmptyClassOfOptions()) {
         parts.append(EmptyClassText(*empty));
     } else if (const std::optional<int> bits = StrengthOfOptions()) {

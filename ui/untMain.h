@@ -14,7 +14,6 @@
 #include <string>
 
 class QCloseEvent;
-class QLabel;
 
 namespace Ui {
 class TfrmMain;
@@ -28,6 +27,7 @@ struct WordListFigures;
 
 namespace zorvane::ui {
 
+class AnnouncedLabel;
 class ListSaver;
 class OptionsPage;
 class PasswordListModel;
@@ -67,7 +67,11 @@ private:
     void KeepControlSizes();
     void PrepareStatusLine();
     void NameMenuSeparators();
-    void AddPageKeys();
+    void PrepareKeyboard();
+    void GoToPage(int step);
+    // Taller than drawn where the font needs it, so the list still shows as
+    // many rows as it was drawn with (as far as the screen allows).
+    void GrowForTheListsRows();
     void ConnectStatusLine();
 
     // Event handlers with more to do than one call; each runs guarded.
@@ -85,8 +89,9 @@ private:
     void AskAndSavePasswordList();
     void EnableListCommands(bool enabled);
     void LoadDictionaryWords();
-    // The status line: the strength of the options as they stand, and how
-    // many rows of the list shown repeat an earlier one.
+    // The status line: how many passwords the run shown made, the strength
+    // of the options as they stand, and how many rows of the list shown
+    // repeat an earlier one. A screen reader hears it after each run.
     void ShowStatus();
     std::optional<int> StrengthOfOptions();
     // The class the options leave empty, if any; none while a number is half typed.
@@ -103,8 +108,9 @@ private:
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window
     OptionsPage* options_ = nullptr;               // owned by the window
-    QLabel* lblStatus_ = nullptr;                  // owned by the status bar
+    AnnouncedLabel* lblStatus_ = nullptr;          // owned by the status bar
     std::size_t repeatedRows_ = 0;                 // of the list shown
+    std::optional<std::size_t> generatedRows_;     // by the run shown, if any
 };
 
 } // namespace zorvane::ui

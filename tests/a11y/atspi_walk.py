@@ -72,8 +72,8 @@ CONTROL_ROLES = {
 # What the screen reader must announce, window by window: (role, name).
 EXPECTED = {
     "main window": [
-        (pyatspi.ROLE_TEXT, "Quantity"),
-        (pyatspi.ROLE_TEXT, "Length"),
+        (pyatspi.ROLE_SPIN_BUTTON, "Quantity"),
+        (pyatspi.ROLE_SPIN_BUTTON, "Length"),
         (pyatspi.ROLE_PUSH_BUTTON, "Increase quantity"),
         (pyatspi.ROLE_PUSH_BUTTON, "Decrease quantity"),
         (pyatspi.ROLE_PUSH_BUTTON, "Increase length"),

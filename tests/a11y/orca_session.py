@@ -29,6 +29,8 @@ window, and runs. What the session offers:
 
     orca.press("Tab", "ctrl+f", "shift+Return")  keys one after another, slowly
     orca.type("kiwi")                            letters typed into the focus
+    orca.orca_command("KP_Enter", 2)             Orca's modifier (Insert) with a key,
+                                                 pressed twice quickly: the status bar
     orca.settle()                                waits until Orca has been quiet a moment
     orca.expect("a", "b", timeout=15)            waits until Orca has said "a" and
                                                  later "b" since the last press; returns
@@ -226,6 +228,19 @@ class OrcaSession:
                 time.sleep(MODIFIER_HOLD)
                 self._xdotool("keyup", modifier)
             time.sleep(KEY_PAUSE)
+
+    def orca_command(self, key, times=1):
+        """Presses key with Orca's own modifier (Insert) held, times in quick
+        succession, as Orca's double-press commands want: ("KP_Enter", 2)
+        reads the status bar."""
+        self.mark()
+        self._xdotool("keydown", "Insert")
+        time.sleep(MODIFIER_HOLD)
+        for _ in range(times):
+            self._xdotool("key", key)
+        time.sleep(MODIFIER_HOLD)
+        self._xdotool("keyup", "Insert")
+        time.sleep(KEY_PAUSE)
 
     def type(self, text):
         self.mark()

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -127,6 +129,212 @@ TEST(UnbiasedBelowTest, ThirtyTwoBitWordsUseTheFullWidth) {
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(used, c.wordsUsed);
     }
+}
+
+// ---- Batches of draws from one word, over every input of a narrowed width ----
+
+// Every word of the width maps to m digits below n; taken together as one
+// number below n^m, each value comes from exactly floor(2^w / n^m) words and
+// the 2^w mod n^m others are turned down: every m-tuple is equally likely.
+template <typename Word> void ExpectBatchesExactlyUniform(Word n, unsigned m) {
+    SCOPED_TRACE("n = " + std::to_string(n) + ", m = " + std::to_string(m));
+    constexpr std::uint64_t kWords = std::uint64_t{1} << std::numeric_limits<Word>::digits;
+    std::uint64_t power = 1;
+    for (unsigned i = 0; i < m; ++i) {
+        power *= n;
+    }
+    ASSERT_LE(power, kWords);
+    const auto band = static_cast<Word>(kWords % power);
+    std::vector<std::uint64_t> keptPerValue(power, 0);
+    std::uint64_t turnedDown = 0;
+    std::vector<Word> digits(m);
+    for (std::uint64_t word = 0; word < kWords; ++word) {
+        if (!DigitsOfWord<Word>(static_cast<Word>(word), n, m, band, digits.data())) {
+            ++turnedDown;
+            continue;
+        }
+        std::uint64_t value = 0;
+        for (Word digit : digits) {
+            ASSERT_LT(digit, n);
+            value = value * n + digit;
+        }
+        ++keptPerValue[value];
+    }
+    EXPECT_EQ(turnedDown, kWords % power);
+    for (std::uint64_t kept : keptPerValue) {
+        ASSERT_EQ(kept, kWords / power);
+    }
+}
+
+TEST(DigitsOfWordTest, EightBitWordsGiveUniformBatchesForEveryBoundAndSize) {
+    for (unsigned n = 2; n <= 255; ++n) {
+        std::uint64_t power = n;
+        for (unsigned m = 1; power <= 256; ++m, power *= n) {
+            ExpectBatchesExactlyUniform<std::uint8_t>(static_cast<std::uint8_t>(n), m);
+        }
+    }
+}
+
+// The class sizes and bounds that turn many words down, in batches as large
+// as the width holds.
+TEST(DigitsOfWordTest, SixteenBitWordsGiveUniformBatches) {
+    const std::vector<std::pair<std::uint16_t, unsigned>> cases = {
+        {2, 16}, {3, 10}, {7, 5}, {10, 4}, {26, 3}, {94, 2}, {255, 2}, {257, 1}, {40000, 1}};
+    for (const auto& [n, m] : cases) {
+        ExpectBatchesExactlyUniform<std::uint16_t>(n, m);
+    }
+}
+
+// ---- Draws from a stock of words, as the real source makes them ----
+
+// A source whose stock is refilled from a script of words, so a test knows
+// every bit its draws can take; past the script the words are zero.
+class ScriptedStockSource final : public RandomSource {
+public:
+    explicit ScriptedStockSource(std::vector<std::uint32_t> words) : words_(std::move(words)) {
+        UseStock(&stock_);
+    }
+
+    std::size_t WordsTaken() const { return refills_ * RandomWordStock::kWords - stock_.unused; }
+
+private:
+    void Refill(RandomWordStock& stock) override {
+        for (std::uint32_t& word : stock.words) {
+            word = next_ < words_.size() ? words_[next_++] : 0;
+        }
+        stock.unused = RandomWordStock::kWords;
+        ++refills_;
+    }
+    std::uint32_t DrawUnstocked(std::uint32_t) override {
+        ADD_FAILURE() << "a stocked source drew without its stock";
+        return 0;
+    }
+
+    RandomWordStock stock_{};
+    std::vector<std::uint32_t> words_;
+    std::size_t next_ = 0;
+    std::size_t refills_ = 0;
+};
+
+// What the draws of a bound below 2^16 must be, worked out the long way: a
+// batch is the base-n digits of floor(x * n^m / 2^64), with m the largest
+// power of n up to 2^60 and x the next two words, low word first, skipping an
+// x with x * n^m mod 2^64 below 2^64 mod n^m.
+class ReferenceDraws {
+public:
+    explicit ReferenceDraws(const std::vector<std::uint32_t>& words) : words_(words) {}
+
+    std::uint32_t Draw(std::uint32_t n) {
+        std::deque<std::uint32_t>& waiting = waiting_[n];
+        while (waiting.empty()) {
+            __extension__ using Wide = unsigned __int128;
+            Wide power = 1;
+            unsigned m = 0;
+            while (power * n <= (Wide{1} << 60) && m < 60) {
+                power *= n;
+                ++m;
+            }
+            const Wide x = Wide{words_.at(next_)} | Wide{words_.at(next_ + 1)} << 32;
+            next_ += 2;
+            const Wide product = x * power;
+            if ((product % (Wide{1} << 64)) < (Wide{1} << 64) % power) {
+                continue;
+            }
+            auto value = static_cast<std::uint64_t>(product >> 64);
+            std::vector<std::uint32_t> digits(m);
+            for (unsigned i = m; i-- > 0;) {
+                digits[i] = static_cast<std::uint32_t>(value % n);
+                value /= n;
+            }
+            waiting.assign(digits.begin(), digits.end());
+        }
+        const std::uint32_t value = waiting.front();
+        waiting.pop_front();
+        return value;
+    }
+    std::size_t WordsTaken() const { return next_; }
+
+private:
+    const std::vector<std::uint32_t>& words_;
+    std::size_t next_ = 0;
+    std::map<std::uint32_t, std::deque<std::uint32_t>> waiting_;
+};
+
+// Each small bound hands out its own batch in order, whatever other bounds
+// draw between; a batch's word pair is taken only when the batch before is
+// used up. The first pair is 0, which bounds that are not powers of two turn
+// down.
+TEST(StockedDrawTest, SmallBoundsDrawTheirBatchesInOrder) {
+    std::vector<std::uint32_t> words(2, 0);
+    std::mt19937 fixed(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        words.push_back(static_cast<std::uint32_t>(fixed()));
+    }
+    const std::vector<std::vector<std::uint32_t>> sequences = {
+        {2}, {7}, {10}, {26}, {94}, {40000}, {65536}, {10, 7, 26}, {26, 26, 2, 65535}};
+    for (const auto& bounds : sequences) {
+        SCOPED_TRACE("bounds " + ::testing::PrintToString(bounds));
+        ScriptedStockSource source(words);
+        ReferenceDraws reference(words);
+        for (int round = 0; round < 200; ++round) {
+            for (std::uint32_t n : bounds) {
+                ASSERT_EQ(source.Draw(n), reference.Draw(n)) << "round " << round;
+            }
+        }
+        EXPECT_EQ(source.WordsTaken(), reference.WordsTaken());
+    }
+}
+
+// A large bound takes the next whole word by multiply-and-reject; the batches
+// of small ones keep their draws.
+TEST(StockedDrawTest, LargeBoundsTakeWholeWordsAndLeaveTheBatches) {
+    constexpr std::uint32_t kLarge = 3U << 16;
+    // 2^32 mod kLarge = 65536: word 0 gives a low half in that band and is
+    // turned down; 0x80000001 gives half of kLarge, with a low half above it.
+    const std::vector<std::uint32_t> words = {0x12345678U, 0x9ABCDEF0U, 0U, 0x80000001U};
+    ScriptedStockSource source(words);
+    ReferenceDraws reference(words);
+    EXPECT_EQ(source.Draw(26), reference.Draw(26));
+    EXPECT_EQ(source.Draw(kLarge), kLarge / 2);
+    EXPECT_EQ(source.WordsTaken(), 4U);
+    EXPECT_EQ(source.Draw(26), reference.Draw(26));
+    EXPECT_EQ(source.WordsTaken(), 4U);
+}
+
+// More bounds than batches: the oldest batch gives way, and its bound starts
+// a new one from fresh words when it is drawn again.
+TEST(StockedDrawTest, AFifthBoundReplacesTheOldestBatch) {
+    std::vector<std::uint32_t> words;
+    std::mt19937 fixed(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        words.push_back(static_cast<std::uint32_t>(fixed()));
+    }
+    ScriptedStockSource source(words);
+    // Powers of two never turn a word down, so each batch takes one pair.
+    for (std::uint32_t n : {2U, 4U, 8U, 16U}) {
+        source.Draw(n);
+    }
+    EXPECT_EQ(source.WordsTaken(), 8U);
+    source.Draw(2);
+    EXPECT_EQ(source.WordsTaken(), 8U) << "the batch of 2 is still there";
+    source.Draw(32);
+    EXPECT_EQ(source.WordsTaken(), 10U);
+    source.Draw(2);
+    EXPECT_EQ(source.WordsTaken(), 12U) << "the batch of 2 gave way to 32";
+    for (int i = 0; i < 200; ++i) {
+        for (std::uint32_t n : {2U, 3U, 5U, 6U, 11U}) {
+            ASSERT_LT(source.Draw(n), n);
+        }
+    }
+}
+
+TEST(StockedDrawTest, BoundsOfZeroAndOneTakeNothing) {
+    ScriptedStockSource source({});
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(source.Draw(0), 0U);
+        EXPECT_EQ(source.Draw(1), 0U);
+    }
+    EXPECT_EQ(source.WordsTaken(), 0U);
 }
 
 // ---- Chi-square tests of generated passwords ----
@@ -341,6 +549,67 @@ TEST(RandomnessTest, PairTestCatchesAClockSeededSourceThatFrequenciesMiss) {
     ExpectBelowCriticalValues(tally.PositionResults());
     for (const auto& result : tally.PairResults()) {
         EXPECT_GT(result.statistic, CriticalValue(result.degreesOfFreedom)) << result.what;
+    }
+}
+
+// ---- Chi-square tests of single draws on every path of the real source ----
+
+// Twelve tests, each at a tail probability of 1e-9 / 12, so together they fail
+// by chance with a probability of at most about 1e-9. Upper critical values
+// by degrees of freedom, computed as above for that probability.
+constexpr std::size_t kDrawTests = 12;
+
+double DrawCriticalValue(std::uint32_t degreesOfFreedom) {
+    static const std::map<std::uint32_t, double> kCritical = {
+        {1, 42.177},   {2, 46.416},   {4, 53.046},   {16, 81.663},   {32, 111.979},   {63, 163.041},
+        {93, 208.194}, {95, 211.112}, {99, 216.921}, {271, 447.237}, {999, 1311.654},
+    };
+    const auto found = kCritical.find(degreesOfFreedom);
+    return found == kCritical.end() ? 0.0 : found->second;
+}
+
+// Class sizes of every kind, the bounds around powers of two that turn down
+// almost half their values, a bound that takes whole words (seen through its
+// high and its low bits), and a small draw followed by a large one, which
+// must not share bits.
+TEST(RandomnessTest, RealSourceDrawsEvenlyOnEveryPath) {
+    RandomSource& source = ProcessRandomSource();
+    constexpr std::uint32_t kBatchBound = 40000;
+    constexpr std::uint32_t kWordBound = 3U << 16;
+    static_assert(kBatchBound <= RandomSource::kMostDrawnInBatches);
+    static_assert(kWordBound > RandomSource::kMostDrawnInBatches);
+    struct Case {
+        std::string what;
+        std::uint32_t cells;
+        std::function<std::uint32_t()> cellOfNextDraw;
+    };
+    std::vector<Case> cases;
+    for (std::uint32_t n : {2U, 3U, 5U, 17U, 33U, 94U, 1000U}) {
+        cases.push_back({"n = " + std::to_string(n), n, [&source, n] { return source.Draw(n); }});
+    }
+    cases.push_back(
+        {"n = 40000, by hundreds", 100, [&] { return source.Draw(kBatchBound) / 400; }});
+    cases.push_back(
+        {"n = 40000, last two digits", 100, [&] { return source.Draw(kBatchBound) % 100; }});
+    cases.push_back({"n = 3 * 2^16, top bits", 96, [&] { return source.Draw(kWordBound) >> 11; }});
+    cases.push_back({"n = 3 * 2^16, low bits", 64, [&] { return source.Draw(kWordBound) % 64; }});
+    cases.push_back({"n = 17, then n = 3 * 2^16", 17 * 16, [&] {
+                         const std::uint32_t small = source.Draw(17);
+                         return small * 16 + source.Draw(kWordBound) / (kWordBound / 16);
+                     }});
+    ASSERT_EQ(cases.size(), kDrawTests) << "the critical values assume this many tests";
+    constexpr int kDraws = 1'000'000;
+    for (const Case& test : cases) {
+        std::vector<std::uint64_t> counts(test.cells, 0);
+        for (int i = 0; i < kDraws; ++i) {
+            const std::uint32_t cell = test.cellOfNextDraw();
+            ASSERT_LT(cell, test.cells) << test.what;
+            ++counts[cell];
+        }
+        const double critical = DrawCriticalValue(test.cells - 1);
+        ASSERT_GT(critical, 0.0) << "no critical value for " << test.cells - 1
+                                 << " degrees of freedom";
+        EXPECT_LE(ChiSquare(counts), critical) << test.what;
     }
 }
 

@@ -72,6 +72,36 @@ TEST(RandomBufferTest, ForkedChildNeverRepeatsTheParentsDraws) {
     EXPECT_NE(DrawMany(source), childDraws);
 }
 
+// Small draws leave spare bits behind; a child must not draw them either.
+TEST(RandomBufferTest, ForkedChildNeverRepeatsTheParentsSpareBits) {
+    SystemRandomSource source;
+    source.Draw(26); // 5 of a word's 32 bits: 27 spare ones wait
+    const auto coinFlips = [&source] {
+        std::uint64_t flips = 0;
+        for (int i = 0; i < 64; ++i) {
+            flips = flips << 1 | source.Draw(2);
+        }
+        return flips;
+    };
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::uint64_t flips = coinFlips();
+        const bool sent = ::write(channel[1], &flips, sizeof flips) == sizeof flips;
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::uint64_t childFlips = 0;
+    ASSERT_EQ(::read(channel[0], &childFlips, sizeof childFlips),
+              static_cast<ssize_t>(sizeof childFlips));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_NE(coinFlips(), childFlips);
+}
+
 TEST(ProcessHardeningTest, ProcessBecomesUndumpableWithoutCoreFiles) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);

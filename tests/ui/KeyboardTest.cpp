@@ -8,10 +8,17 @@
 #include "tests/support/WindowControls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +67,125 @@ TEST_F(KeyboardTest, TabIntoAGroupOfOptionsLandsOnTheChosenOne) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_TRUE(Find<QRadioButton>(main, c.letterCase).isChecked()) << chosen;
     }
+}
+
+// The window opens in Quantity. Tab goes round the page's controls and never
+// stops on the lone tab bar; Ctrl+Tab and Ctrl+Shift+Tab reach it, and Tab
+// goes on from there into the page.
+TEST_F(KeyboardTest, StartsInQuantityAndOnlyCtrlTabReachesThePages) {
+    ProgramWindows program(prompter_, path_);
+    QWidget& main = program.Main();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QWidget& quantity = Find<QWidget>(main, "edQty");
+    EXPECT_EQ(QApplication::focusWidget(), &quantity);
+    QTabBar* pages = Find<QTabWidget>(main, "pcMain").tabBar();
+    int stops = 0;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), pages) << "after " << stops << " stops";
+    } while (++stops < 30 && QApplication::focusWidget() != &quantity);
+    EXPECT_EQ(QApplication::focusWidget(), &quantity);
+
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        quantity.setFocus();
+        QTest::keyClick(&quantity, Qt::Key_Tab, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), pages);
+        EXPECT_EQ(pages->currentIndex(), 0);
+        QTest::keyClick(pages, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &quantity);
+    }
+}
+
+// Enter in either number box generates, as the default button would in a
+// dialog, and leaves the focus where it was.
+TEST_F(KeyboardTest, EnterInANumberBoxGenerates) {
+    ProgramWindows program(prompter_, path_);
+    QWidget& main = program.Main();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(Find<QPushButton>(main, "btnGenerate").isDefault());
+    std::size_t rows = 1;
+    for (const char* box : {"edQty", "edLen"}) {
+        Type(main, "edQty", QString::number(++rows));
+        auto& edit = Find<QLineEdit>(main, box);
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(program.Passwords().size(), rows) << box;
+        EXPECT_EQ(QApplication::focusWidget(), &edit);
+    }
+}
+
+class ResultListKeysTest : public KeyboardTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program_.Main()));
+        program_.Generate(QStringLiteral("3"));
+        ASSERT_EQ(program_.Passwords().size(), 3u);
+    }
+
+    std::vector<int> SelectedRows() const {
+        std::vector<int> rows;
+        for (const QModelIndex& row : list_.selectionModel()->selectedRows()) {
+            rows.push_back(row.row());
+        }
+        return rows;
+    }
+
+    ProgramWindows program_{prompter_, path_};
+    QTableView& list_ = Find<QTableView>(program_.Main(), "lvwPass");
+};
+
+// Shift+F10 and the Menu key open the list's menu over the current row.
+TEST_F(ResultListKeysTest, MenuKeysOpenTheListsMenuAtTheCurrentRow) {
+    list_.setFocus();
+    list_.setCurrentIndex(list_.model()->index(1, 1));
+    const QPoint row =
+        list_.viewport()->mapToGlobal(list_.visualRect(list_.currentIndex()).center());
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_F10, Qt::ShiftModifier},
+                                                             {Qt::Key_Menu, Qt::NoModifier}};
+    QAction* copy = &Find<QAction>(program_.Main(), "Copylisttoclipboard1");
+    for (const auto& [key, modifier] : keys) {
+        // The menu lives only while it is open.
+        bool opened = false;
+        bool offersCopy = false;
+        QPoint at;
+        QTimer::singleShot(0, &list_, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened = true;
+                offersCopy = menu->actions().contains(copy);
+                at = menu->pos();
+                menu->close();
+            }
+        });
+        QTest::keyClick(&list_, key, modifier);
+        const std::string keyName = QKeySequence(key | modifier).toString().toStdString();
+        ASSERT_TRUE(opened) << keyName;
+        EXPECT_TRUE(offersCopy) << keyName;
+        EXPECT_EQ(at, row);
+    }
+}
+
+// Tabbing into a list where nothing is selected selects the row with the
+// focus, so Ctrl+C copies that password rather than emptying the clipboard.
+TEST_F(ResultListKeysTest, TabbingIntoTheListSelectsTheFocusedRow) {
+    list_.clearSelection();
+    FocusAfter(Find<QWidget>(program_.Main(), "rbRandom"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &list_);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{0});
+    QTest::keyClick(&list_, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), program_.Passwords()[0]);
+
+    // Back from the buttons, onto the row last focused.
+    list_.selectionModel()->setCurrentIndex(list_.model()->index(2, 0), QItemSelectionModel::Clear);
+    FocusAfter(Find<QWidget>(program_.Main(), "btnGenerate"), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), &list_);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{2});
+
+    // A selection the user made stays as it is.
+    list_.selectionModel()->select(list_.model()->index(0, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    FocusAfter(Find<QWidget>(program_.Main(), "btnGenerate"), Qt::Key_Backtab);
+    EXPECT_EQ(SelectedRows().size(), 2u);
 }
 
 // Whatever had the focus when the manager closed, it opens in the word box.

@@ -16,6 +16,9 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMultiMap>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -115,13 +118,13 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::Main, "TfrmMain", "Zorvane"},
         {Window::Main, "pcMain", "General"},
         {Window::Main, "GroupBox1", "Password"},
-        {Window::Main, "Label1", "Quantity"},
-        {Window::Main, "Label2", "Length"},
+        {Window::Main, "Label1", "&Quantity"},
+        {Window::Main, "Label2", "&Length"},
         {Window::Main, "GroupBox2", "Contents"},
-        {Window::Main, "Label4", "Type"},
+        {Window::Main, "Label4", "&Type"},
         {Window::Main, "cboType",
          "Alphabets|Numeric|AlphaNumeric|Special Characters|AlphaSpecial|All"},
-        {Window::Main, "cbDict", "Use Dictionary"},
+        {Window::Main, "cbDict", "&Use Dictionary"},
         {Window::Main, "rbPrefix", "Prefix Word"},
         {Window::Main, "rbSuffix", "Suffix Word"},
         {Window::Main, "GroupBox3", "Case"},
@@ -145,9 +148,9 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::Main, "Getmoreusefultools1", "Get more useful tools"},
         {Window::Main, "About1", "&About Zorvane"},
         {Window::Dict, "TfrmDict", "Zorvane - Dictionary"},
-        {Window::Dict, "Label1", "Word"},
-        {Window::Dict, "btAdd", "Add"},
-        {Window::Dict, "btRemove", "Remove"},
+        {Window::Dict, "Label1", "&Word"},
+        {Window::Dict, "btAdd", "&Add"},
+        {Window::Dict, "btRemove", "&Remove"},
         {Window::Dict, "Label2", "Total Words"},
         {Window::About, "TfrmAbout", "About"},
         {Window::About, "Label3", "Zorvane"},
@@ -186,9 +189,81 @@ TEST_F(LanguageTest, EnglishErrorsAndStatusTextsAreTheSpecifiedOnes) {
         {ui::StrengthText(100), "Strength: 100 bits (Excellent)"},
         {ui::RepeatsText(1), "1 row repeats an earlier one"},
         {ui::RepeatsText(9000), "9000 rows repeat an earlier one"},
+        {ui::GeneratedText(1), "1 password generated"},
+        {ui::GeneratedText(250), "250 passwords generated"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shown, QString::fromUtf8(c.expected));
+    }
+}
+
+// The letter after a single "&", lower-cased; none for a text without one.
+QChar AccessKey(const QString& text) {
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text.at(at) == u'&') {
+            if (text.at(at + 1) != u'&') {
+                return text.at(at + 1).toLower();
+            }
+            ++at; // "&&" is a plain "&"
+        }
+    }
+    return {};
+}
+
+// Every caption of window that answers to Alt and a letter, by the letter.
+QMultiMap<QChar, QString> AccessKeys(const QWidget& window) {
+    QMultiMap<QChar, QString> keys;
+    const auto add = [&keys](const QString& text, const QString& owner) {
+        if (const QChar key = AccessKey(text); !key.isNull()) {
+            keys.insert(key, owner);
+        }
+    };
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window) {
+            continue; // a menu or dialog of its own answers only while it is open
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
+            add(label->text(), label->objectName());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            add(button->text(), button->objectName());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            add(group->title(), group->objectName());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                add(tabs->tabText(tab), tabs->tabText(tab));
+            }
+        } else if (const auto* menus = qobject_cast<const QMenuBar*>(control)) {
+            for (const QAction* menu : menus->actions()) {
+                add(menu->text(), menu->text());
+            }
+        }
+    }
+    return keys;
+}
+
+// In every language each of a window's access keys reaches one control, and
+// the boxes, the list and the manager's controls have one.
+TEST_F(LanguageTest, AccessKeysAreUniqueInEveryWindowAndLanguage) {
+    for (const char* language : {"en_US", "de_DE", "fr_FR"}) {
+        about_.reset();
+        windows_.reset();
+        Speak(language);
+        const std::pair<QWidget*, QStringList> windows[] = {
+            {&windows_->Main(), {"Label1", "Label2", "Label4", "cbDict"}},
+            {&windows_->Dict(), {"Label1", "btAdd", "btRemove"}},
+        };
+        for (const auto& [window, keyed] : windows) {
+            const QMultiMap<QChar, QString> keys = AccessKeys(*window);
+            for (const QChar key : keys.uniqueKeys()) {
+                EXPECT_EQ(keys.count(key), 1) << language << " Alt+" << QString(key).toStdString()
+                                              << ": " << keys.values(key).join(u',').toStdString();
+            }
+            for (const QString& control : keyed) {
+                EXPECT_TRUE(keys.values().contains(control))
+                    << language << " " << window->objectName().toStdString() << "."
+                    << control.toStdString();
+            }
+        }
     }
 }
 
@@ -198,7 +273,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
     ExpectTexts({
         {Window::Main, "btnGenerate", "Passwörter &generieren"},
         {Window::Main, "dlgSave", "Speichern unter"},
-        {Window::Main, "cbDict", "Wörterbuch verwenden"},
+        {Window::Main, "cbDict", "Wörterbuch &verwenden"},
         {Window::Main, "GroupBox3", "Schreibweise"},
         {Window::Main, "Exit1", "Zorvane &beenden"},
         {Window::Dict, "TfrmDict", "Zorvane - Wörterbuch"},
@@ -212,6 +287,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
         ui::ErrorText(FileCreateError("/x/liste.txt", "Keine Berechtigung")),
         QStringLiteral("Die Datei „/x/liste.txt“ kann nicht erstellt werden. Keine Berechtigung"));
     EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Stärke: 47 Bit (Schwach)"));
+    EXPECT_EQ(ui::GeneratedText(3), QStringLiteral("3 Passwörter erzeugt"));
 }
 
 TEST_F(LanguageTest, FrenchWindowsAndMessages) {

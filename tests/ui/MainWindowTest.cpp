@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -483,19 +484,36 @@ TEST_F(MainWindowTest, SaveDialogAsksBeforeReplacingATakenName) {
     }
 }
 
+// One selected password is copied bare, ready to paste into a login field;
+// several keep the padded lines, whichever way the copy is asked for.
 TEST_F(MainWindowTest, CopyPlacesTheSelectedRowsAsASecret) {
     Open();
     Generate(QStringLiteral("5"));
     const QStringList passwords = ShownPasswords();
+    const auto copiedBytes = [] {
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        EXPECT_NE(copied, nullptr);
+        if (copied == nullptr) {
+            return QByteArray();
+        }
+        EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+        return copied->data(QStringLiteral("text/plain"));
+    };
+    const auto padded = [](const QString& password) {
+        return password.toUtf8() + QByteArray(50 - password.size(), ' ') + "\r\n";
+    };
+    auto& list = Find<QTableView>("lvwPass");
+
     CtrlClickRow(3);
+    Click("btnCopyClip");
+    EXPECT_EQ(copiedBytes(), passwords[3].toUtf8());
     CtrlClickRow(1);
     Click("btnCopyClip");
-    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-    ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(copied->text().toStdString(),
-              BuildClipboardText(ToStd({passwords[1], passwords[3]})));
-    EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+    EXPECT_EQ(copiedBytes(), padded(passwords[1]) + padded(passwords[3]));
     EXPECT_TRUE(CursorRestored());
+    CtrlClickRow(3);
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copiedBytes(), passwords[1].toUtf8());
 
     // The menu command copies the selection too, and with none selected the text is empty.
     Find<QTableView>("lvwPass").clearSelection();
@@ -549,17 +567,54 @@ TEST_F(MainWindowTest, ControlsAreAnnouncedByWhatTheyAre) {
         ASSERT_NE(announced, nullptr) << name;
         EXPECT_EQ(announced->text(QAccessible::Name), QString::fromLatin1(name));
     }
-    // On Linux a list box is named by its value, as Qt does for every
-    // desktop reader there; its caption reaches the reader as its label.
+    // The list box's caption reaches the reader as its label; its chosen item
+    // is its text, which a reader speaks as its value.
     QAccessibleInterface* type = QAccessible::queryAccessibleInterface(&Find<QComboBox>("cboType"));
     QStringList labels;
     for (const auto& [label, relation] : type->relations(QAccessible::Label)) {
         labels.append(label->text(QAccessible::Name));
     }
     EXPECT_TRUE(labels.contains(QStringLiteral("Type"))) << labels.join(u',').toStdString();
+    ASSERT_NE(type->textInterface(), nullptr);
+    EXPECT_EQ(type->textInterface()->text(0, type->textInterface()->characterCount()),
+              QStringLiteral("Alphabets"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&Find<QPushButton>("btnGenerate"))
                   ->text(QAccessible::Description),
               QStringLiteral("Click here to generate password"));
+}
+
+// The number boxes are spin buttons to a screen reader: their value and
+// range are the arrows', their text the box's own. What a reader says as the
+// user works is checked under a real one (tests/a11y).
+TEST_F(MainWindowTest, NumberBoxesAreSpinButtonsAndTheStatusLineANotification) {
+    Open();
+    QAccessibleInterface* quantity =
+        QAccessible::queryAccessibleInterface(&Find<QLineEdit>("edQty"));
+    EXPECT_EQ(quantity->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = quantity->valueInterface();
+    QAccessibleTextInterface* text = quantity->textInterface();
+    ASSERT_NE(value, nullptr);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(quantity->editableTextInterface(), nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 10000);
+    QTest::mouseClick(Find<ui::UpDown>("UpDown1").UpButton(), Qt::LeftButton);
+    EXPECT_EQ(value->currentValue().toInt(), 2);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("2"));
+    // Typed text beyond the arrows' range is the value as it stands.
+    Type("edQty", QStringLiteral("99999"));
+    EXPECT_EQ(value->currentValue().toInt(), 99999);
+    value->setCurrentValue(7);
+    EXPECT_EQ(Find<QLineEdit>("edQty").text(), QStringLiteral("7"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Find<QLineEdit>("edLen"))->role(),
+              QAccessible::SpinBox);
+
+    Click("btnGenerate");
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(&Find<QLabel>("lblStatus"));
+    EXPECT_EQ(status->role(), QAccessible::Notification);
+    EXPECT_EQ(status->text(QAccessible::Name),
+              QStringLiteral("7 passwords generated \u2014 Strength: 47 bits (Weak)"));
 }
 
 TEST_F(MainWindowTest, AltXEndsTheProgram) {

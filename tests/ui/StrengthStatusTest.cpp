@@ -159,22 +159,24 @@ TEST_F(StrengthStatusTest, NumbersStillBeingTypedShowNoFigureAndNoBox) {
 }
 
 // Ten thousand four-digit passwords always repeat: 10 000 draws from 10 000
-// values repeat about 3 700 times.
-TEST_F(StrengthStatusTest, RepeatNoteDescribesTheListShown) {
+// values repeat about 3 700 times. The count of the run and the repeats stay
+// with the list shown.
+TEST_F(StrengthStatusTest, RunNotesDescribeTheListShown) {
     Open();
     ChooseType(Numeric);
     Generate("10000", "4");
     ASSERT_EQ(program_->Passwords().size(), 10000U);
     const int repeats = RepeatsShown();
     ASSERT_GT(repeats, 0);
+    const QString made = QStringLiteral("10000 passwords generated \u2014 ");
     const QString note = QStringLiteral("%1 rows repeat an earlier one").arg(repeats);
-    EXPECT_EQ(Status(), QStringLiteral("Strength: 13 bits (Poor) \u2014 ") + note);
+    EXPECT_EQ(Status(), made + QStringLiteral("Strength: 13 bits (Poor) \u2014 ") + note);
 
     // The figure follows the options; the note stays with the rows it counts.
     Type("edLen", QStringLiteral("8"));
-    EXPECT_EQ(Status(), QStringLiteral("Strength: 26 bits (Poor) \u2014 ") + note);
+    EXPECT_EQ(Status(), made + QStringLiteral("Strength: 26 bits (Poor) \u2014 ") + note);
     Type("edQty", QStringLiteral("abc"));
-    EXPECT_EQ(Status(), note);
+    EXPECT_EQ(Status(), made + note);
     EXPECT_EQ(program_->Passwords().size(), 10000U);
     EXPECT_EQ(RepeatsShown(), repeats);
 
@@ -188,7 +190,10 @@ TEST_F(StrengthStatusTest, RepeatNoteDescribesTheListShown) {
     ChooseType(Alphabets);
     Generate("10000", "30"); // 141 bits: a repeat among 10 000 is out of reach
     EXPECT_EQ(RepeatsShown(), 0);
-    EXPECT_EQ(Status(), QStringLiteral("Strength: 141 bits (Excellent)"));
+    EXPECT_EQ(Status(), made + QStringLiteral("Strength: 141 bits (Excellent)"));
+    Generate("1", "30");
+    EXPECT_EQ(Status(),
+              QStringLiteral("1 password generated \u2014 Strength: 141 bits (Excellent)"));
 }
 
 } // namespace

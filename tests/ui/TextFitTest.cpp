@@ -4,6 +4,7 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowControls.h"
+#include "ui/HelpWindow.h"
 #include "ui/untAbout.h"
 
 #include <QCheckBox>
@@ -14,8 +15,11 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,6 +129,47 @@ TEST_P(TextFitTest, EveryCaptionFitsItsControl) {
 
 INSTANTIATE_TEST_SUITE_P(DesktopFontSizes, TextFitTest, ::testing::Values(8, 12, 16),
                          [](const auto& info) { return std::to_string(info.param) + "pt"; });
+
+// Large fonts: the window grows taller as well as wider, so its list still
+// shows the rows it was drawn with (as far as the screen allows), and the
+// small arrow buttons grow with the text beside them.
+TEST(LargeFontTest, WindowGrowsTallerAndSmallButtonsGrowWithTheFont) {
+    const QFont saved = QApplication::font();
+    const auto restore = qScopeGuard([&saved] { QApplication::setFont(saved); });
+    QTemporaryDir folder;
+    FakePrompter prompter;
+    int heightAt8 = 0;
+    for (const int points : {8, 18}) {
+        QFont font = saved;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        ProgramWindows program(prompter,
+                               folder.filePath(QStringLiteral("zorvane.dic")).toStdString());
+        QWidget& main = program.Main();
+        QApplication::processEvents();
+        const auto& list = Find<QTableView>(main, "lvwPass");
+        const int rowsShown =
+            list.viewport()->height() / list.verticalHeader()->defaultSectionSize();
+        const int screenHeight = main.screen()->availableGeometry().height();
+        EXPECT_TRUE(rowsShown >= 19 || main.height() * 10 >= screenHeight * 9)
+            << points << " pt: " << rowsShown << " rows in a window " << main.height()
+            << " high on a screen " << screenHeight << " high";
+        if (points == 8) {
+            heightAt8 = main.height();
+        } else {
+            EXPECT_GT(main.height(), heightAt8);
+        }
+
+        const int lineHeight = QFontMetrics(font).height();
+        EXPECT_GE(Find<QWidget>(main, "UpDown1").width(), lineHeight) << points << " pt";
+        ui::HelpWindow guide;
+        guide.show();
+        for (const char* arrow : {"findPrevious", "findNext"}) {
+            EXPECT_GE(Find<QWidget>(guide, arrow).sizeHint().height(), lineHeight)
+                << arrow << " at " << points << " pt";
+        }
+    }
+}
 
 // Black on white and white on black: every window takes its colours from the
 // palette, so no text is drawn in a colour fixed for one of them.
