@@ -348,6 +348,102 @@
         <source>&amp;Use Dictionary</source>
         <translation>Wörterbuch &amp;verwenden</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Leave out look-alike characters</source>
+        <translation>Verwechselbare Zeichen weglassen</translation>
+    </message>
+    <message>
+        <source>Never use 0, 1, I, i, L, l, O or o</source>
+        <translation>Nie 0, 1, I, i, L, l, O oder o verwenden</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;look-alike characters</source>
+        <translation>&amp;Verwechselbare Zeichen weglassen</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;these characters:</source>
+        <translation>Diese &amp;Zeichen weglassen:</translation>
+    </message>
+    <message>
+        <source>Leave out these characters</source>
+        <translation>Diese Zeichen weglassen</translation>
+    </message>
+    <message>
+        <source>Characters that never appear among the generated characters; a letter leaves out both cases</source>
+        <translation>Zeichen, die nie unter den erzeugten Zeichen vorkommen; ein Buchstabe schließt beide Schreibweisen aus</translation>
+    </message>
+    <message>
+        <source>A letter leaves out both cases; dictionary words are never changed</source>
+        <translation>Ein Buchstabe schließt beide Schreibweisen aus; Wörter aus dem Wörterbuch bleiben unverändert</translation>
+    </message>
+    <message>
+        <source>S&amp;pecial characters:</source>
+        <translation>So&amp;nderzeichen:</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Words per password:</source>
+        <translation>Wörter &amp;pro Passwort:</translation>
+    </message>
+    <message>
+        <source>Words per password</source>
+        <translation>Wörter pro Passwort</translation>
+    </message>
+    <message>
+        <source>How many dictionary words each password carries when Use Dictionary is ticked</source>
+        <translation>Wie viele Wörter aus dem Wörterbuch jedes Passwort enthält, wenn „Wörterbuch verwenden“ angekreuzt ist</translation>
+    </message>
+    <message>
+        <source>Words per password arrows</source>
+        <translation>Pfeile für Wörter pro Passwort</translation>
+    </message>
+    <message>
+        <source>More words per password</source>
+        <translation>Mehr Wörter pro Passwort</translation>
+    </message>
+    <message>
+        <source>Fewer words per password</source>
+        <translation>Weniger Wörter pro Passwort</translation>
+    </message>
+    <message>
+        <source>Separ&amp;ator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>What stands between the words of a password; may be empty</source>
+        <translation>Was zwischen den Wörtern eines Passworts steht; darf leer sein</translation>
+    </message>
+    <message>
+        <source>Colour digits and special characters</source>
+        <translation>Ziffern und Sonderzeichen einfärben</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur digits and special characters</source>
+        <translation>Ziffern und Sonderzeichen ein&amp;färben</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Every option on this page back to its default</source>
+        <translation>Alle Optionen dieser Seite auf ihre Vorgabe zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Zu&amp;rücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -443,6 +539,18 @@
         <source>%1 passwords generated</source>
         <translation>%1 Passwörter erzeugt</translation>
     </message>
+    <message>
+        <source>No characters are left for digits !</source>
+        <translation>Für Ziffern bleiben keine Zeichen übrig !</translation>
+    </message>
+    <message>
+        <source>No characters are left for special characters !</source>
+        <translation>Für Sonderzeichen bleiben keine Zeichen übrig !</translation>
+    </message>
+    <message>
+        <source>No characters are left for letters !</source>
+        <translation>Für Buchstaben bleiben keine Zeichen übrig !</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>
@@ -517,6 +625,17 @@ Bitte prüfen Sie, ob der richtige Ordnername angegeben wurde.</translation>
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::OptionsPage</name>
+    <message>
+        <source>Any of %1, each once</source>
+        <translation>Beliebige aus %1, jedes nur einmal</translation>
     </message>
 </context>
 <context>

@@ -348,6 +348,102 @@
         <source>&amp;Use Dictionary</source>
         <translation>&amp;Utiliser le dictionnaire</translation>
     </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Leave out look-alike characters</source>
+        <translation>Exclure les caractères semblables</translation>
+    </message>
+    <message>
+        <source>Never use 0, 1, I, i, L, l, O or o</source>
+        <translation>Ne jamais utiliser 0, 1, I, i, L, l, O ou o</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;look-alike characters</source>
+        <translation>Exclure les caractères sem&amp;blables</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;these characters:</source>
+        <translation>E&amp;xclure ces caractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Leave out these characters</source>
+        <translation>Exclure ces caractères</translation>
+    </message>
+    <message>
+        <source>Characters that never appear among the generated characters; a letter leaves out both cases</source>
+        <translation>Caractères qui n&apos;apparaissent jamais parmi les caractères générés&#xa0;; une lettre exclut majuscule et minuscule</translation>
+    </message>
+    <message>
+        <source>A letter leaves out both cases; dictionary words are never changed</source>
+        <translation>Une lettre exclut majuscule et minuscule&#xa0;; les mots du dictionnaire ne sont jamais modifiés</translation>
+    </message>
+    <message>
+        <source>S&amp;pecial characters:</source>
+        <translation>Caractères spéc&amp;iaux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Special characters</source>
+        <translation>Caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>&amp;Words per password:</source>
+        <translation>&amp;Nombre de mots par mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Words per password</source>
+        <translation>Nombre de mots par mot de passe</translation>
+    </message>
+    <message>
+        <source>How many dictionary words each password carries when Use Dictionary is ticked</source>
+        <translation>Combien de mots du dictionnaire chaque mot de passe contient lorsque «&#xa0;Utiliser le dictionnaire&#xa0;» est coché</translation>
+    </message>
+    <message>
+        <source>Words per password arrows</source>
+        <translation>Flèches du nombre de mots par mot de passe</translation>
+    </message>
+    <message>
+        <source>More words per password</source>
+        <translation>Plus de mots par mot de passe</translation>
+    </message>
+    <message>
+        <source>Fewer words per password</source>
+        <translation>Moins de mots par mot de passe</translation>
+    </message>
+    <message>
+        <source>Separ&amp;ator:</source>
+        <translation>Sépa&amp;rateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>What stands between the words of a password; may be empty</source>
+        <translation>Ce qui sépare les mots d&apos;un mot de passe&#xa0;; peut être vide</translation>
+    </message>
+    <message>
+        <source>Colour digits and special characters</source>
+        <translation>Colorer les chiffres et les caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur digits and special characters</source>
+        <translation>Co&amp;lorer les chiffres et les caractères spéciaux</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Every option on this page back to its default</source>
+        <translation>Remet chaque option de cette page à sa valeur par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Réinitiali&amp;ser</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -443,6 +539,18 @@
         <source>%1 passwords generated</source>
         <translation>%1 mots de passe générés</translation>
     </message>
+    <message>
+        <source>No characters are left for digits !</source>
+        <translation>Il ne reste aucun caractère pour les chiffres !</translation>
+    </message>
+    <message>
+        <source>No characters are left for special characters !</source>
+        <translation>Il ne reste aucun caractère pour les caractères spéciaux !</translation>
+    </message>
+    <message>
+        <source>No characters are left for letters !</source>
+        <translation>Il ne reste aucun caractère pour les lettres !</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>
@@ -517,6 +625,17 @@ Veuillez vérifier que le nom de dossier indiqué est correct.</translation>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::OptionsPage</name>
+    <message>
+        <source>Any of %1, each once</source>
+        <translation>Parmi %1, chacun une seule fois</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,9 @@ public:
         : QFileDialog(parent), prompter_(prompter) {}
 
     void accept() override {
+        // A name typed without a suffix takes the suffix of the type chosen.
+        setDefaultSuffix(selectedNameFilter() == nameFilters().value(1) ? QStringLiteral("csv")
+                                                                        : QStringLiteral("txt"));
         const QStringList files = selectedFiles();
         if (!files.isEmpty() && !Acceptable(files.constFirst())) {
             return;
@@ -87,7 +90,8 @@ void ListSaver::PrepareDialog() {
     dlgSave_->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave_->setFileMode(QFileDialog::AnyFile);
     dlgSave_->setWindowTitle(tr("Save As"));
-    dlgSave_->setNameFilter(tr("Text Document (*.txt)"));
+    // The text file stays the first type and the default.
+    dlgSave_->setNameFilters({tr("Text Document (*.txt)"), tr("CSV file (*.csv)")});
     dlgSave_->setDefaultSuffix(QStringLiteral("txt"));
     dlgSave_->setOption(QFileDialog::DontConfirmOverwrite, true); // the dialog asks itself
     // The desktop's own dialog would add the list to the user's recent files
@@ -102,23 +106,32 @@ void ListSaver::AskAndSave(const std::vector<std::string>& rows) {
         return;
     }
     const QString fileName = prompter_.RunFileDialog(*dlgSave_);
-    if (!fileName.isEmpty()) {
-        Save(fileName, rows);
+    if (fileName.isEmpty()) {
+        return;
     }
+    // A name ending in .csv is a CSV file whichever type the dialog showed.
+    const bool csv = dlgSave_->selectedNameFilter() == dlgSave_->nameFilters().value(1) ||
+                     fileName.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    Save(fileName, rows, csv ? ListFormat::Csv : ListFormat::Text);
 }
 
 // The file is built from a copy of the rows, so whatever the user does with
 // the list meanwhile cannot reach it.
-void ListSaver::Save(const QString& fileName, const std::vector<std::string>& rows) {
+void ListSaver::Save(const QString& fileName, const std::vector<std::string>& rows,
+                     ListFormat format) {
     saveCursor_ = std::make_unique<BusyCursor>();
     emit RunningChanged(true);
     // Nothing may leave the worker: its failure comes back as a value and is
     // thrown again on this thread, where the window's guard words it.
     save_.setFuture(QtConcurrent::run([path = QFile::encodeName(fileName).toStdString(),
-                                       snapshot = rows]() mutable -> std::exception_ptr {
+                                       snapshot = rows, format]() mutable -> std::exception_ptr {
         const auto wipeSnapshot = qScopeGuard([&snapshot] { WipeStrings(snapshot); });
         try {
-            SavePasswordListFile(path, snapshot);
+            if (format == ListFormat::Csv) {
+                SavePasswordCsvFile(path, snapshot);
+            } else {
+                SavePasswordListFile(path, snapshot);
+            }
             return nullptr;
         } catch (...) {
             return std::current_exception();

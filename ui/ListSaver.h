@@ -43,7 +43,8 @@ signals:
 
 private:
     void PrepareDialog();
-    void Save(const QString& fileName, const std::vector<std::string>& rows);
+    enum class ListFormat { Text, Csv };
+    void Save(const QString& fileName, const std::vector<std::string>& rows, ListFormat format);
     void End();
 
     Prompter& prompter_;

@@ -4,6 +4,7 @@
 #include "core/SecretWipe.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clipboard.h"
+#include "ui/PasswordCells.h"
 #include "ui/PasswordListModel.h"
 #include "ui/TextConversions.h"
 
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace zorvane::ui {
 
@@ -43,9 +45,9 @@ bool IsMenuKey(const QKeyEvent& key) {
 }
 
 // The width of text other than plain ASCII, code point by code point.
-int MixedTextWidth(const std::string& row, const QFontMetrics& metrics) {
+qreal MixedTextWidth(const std::string& row, const QFontMetricsF& metrics) {
     const QString text = ToQString(row);
-    int width = 0;
+    qreal width = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
         width += metrics.horizontalAdvance(text.mid(at, units));
@@ -58,15 +60,16 @@ int MixedTextWidth(const std::string& row, const QFontMetrics& metrics) {
 // measured. Passwords are ASCII but for dictionary words, so each ASCII
 // character's advance is measured once and rows are summed from their bytes,
 // which keeps a run of 100 000 rows cheap and makes no copy of them. Kerning
-// can only make a row narrower than the sum.
-int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics) {
-    std::array<int, 128> advances{};
+// can only make a row narrower than the sum. Advances are summed unrounded:
+// a fixed-width font's are often fractions of a pixel.
+int WidestText(const std::vector<std::string>& rows, const QFontMetricsF& metrics) {
+    std::array<qreal, 128> advances{};
     for (std::size_t c = 0; c < advances.size(); ++c) {
         advances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
-    int widest = 0;
+    qreal widest = 0;
     for (const std::string& row : rows) {
-        int width = 0;
+        qreal width = 0;
         for (const char c : row) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte >= advances.size()) {
@@ -77,13 +80,14 @@ int WidestText(const std::vector<std::string>& rows, const QFontMetrics& metrics
         }
         widest = std::max(widest, width);
     }
-    return widest;
+    return static_cast<int>(std::ceil(widest));
 }
 
 } // namespace
 
 ResultList::ResultList(QTableView& view, QAction& copyAction)
-    : QObject(&view), view_(view), passwords_(new PasswordListModel(this)) {
+    : QObject(&view), view_(view), passwords_(new PasswordListModel(this)),
+      cells_(new PasswordCellDelegate(this)) {
     PrepareView(copyAction);
 }
 
@@ -101,13 +105,16 @@ void ResultList::PrepareView(QAction& copyAction) {
     QHeaderView* rows = view_.verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(view_.fontMetrics().height() + 4);
+    rows->setDefaultSectionSize(
+        std::max(view_.fontMetrics().height(), QFontMetrics(PasswordFont(view_.font())).height()) +
+        4);
     QHeaderView* columns = view_.horizontalHeader();
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     columns->setSectionsClickable(false);
     columns->setHighlightSections(false);
     view_.setColumnWidth(PasswordListModel::SerialColumn, kSerialColumnWidth);
     view_.setColumnWidth(PasswordListModel::PasswordColumn, kPasswordColumnWidth);
+    view_.setItemDelegateForColumn(PasswordListModel::PasswordColumn, cells_);
     // Its copy keys and its context menu both copy the selected rows as a secret.
     view_.installEventFilter(this);
     view_.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -124,6 +131,15 @@ void ResultList::Clear() {
     passwords_->Clear();
 }
 
+void ResultList::SetColoursClasses(bool colours) {
+    cells_->SetColoursClasses(colours);
+    view_.viewport()->update();
+}
+
+bool ResultList::ColoursClasses() const {
+    return cells_->ColoursClasses();
+}
+
 int ResultList::HeightForRows(int rows) const {
     return view_.horizontalHeader()->sizeHint().height() +
            rows * view_.verticalHeader()->defaultSectionSize() + 2 * view_.frameWidth();
@@ -136,7 +152,8 @@ void ResultList::FitPasswordColumn() {
     const int margins =
         2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view_) + 1) +
         view_.fontMetrics().averageCharWidth();
-    const int needed = WidestText(passwords_->Passwords(), view_.fontMetrics()) + margins;
+    const int needed =
+        WidestText(passwords_->Passwords(), QFontMetricsF(PasswordFont(view_.font()))) + margins;
     view_.setColumnWidth(PasswordListModel::PasswordColumn, std::max(kPasswordColumnWidth, needed));
 }
 

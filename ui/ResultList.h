@@ -16,6 +16,7 @@ class QTableView;
 
 namespace zorvane::ui {
 
+class PasswordCellDelegate;
 class PasswordListModel;
 
 class ResultList final : public QObject {
@@ -29,6 +30,9 @@ public:
     // Adds a run's rows and widens the password column so the widest shows whole.
     void Append(std::vector<std::string> rows);
     void Clear();
+    // Whether digits and special characters show in colours of their own.
+    void SetColoursClasses(bool colours);
+    bool ColoursClasses() const;
     // The view's height that shows the column titles and rows rows whole.
     int HeightForRows(int rows) const;
     // The selected rows, in list order, through the one marked copy; nothing
@@ -53,6 +57,7 @@ private:
 
     QTableView& view_;
     PasswordListModel* passwords_; // owned by this list
+    PasswordCellDelegate* cells_;  // owned by this list
     bool openingMenu_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
+#include "core/Generator.h"
 #include "core/Strength.h"
 #include "ui/Clipboard.h"
 #include "ui/TextConversions.h"
@@ -78,6 +79,9 @@ QString ErrorText(const std::exception& error) {
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
         return UserTexts::tr("'%1' is not a valid integer value").arg(ToQString(convert->Text()));
     }
+    if (const auto* empty = dynamic_cast<const EmptyClassError*>(&error)) {
+        return EmptyClassText(empty->Class());
+    }
     if (dynamic_cast<const ClipboardError*>(&error) != nullptr) {
         return UserTexts::tr("Cannot open clipboard");
     }
@@ -87,6 +91,18 @@ QString ErrorText(const std::exception& error) {
     }
     // A failure of the system itself (no randomness, no memory): its own words.
     return ToQString(error.what());
+}
+
+QString EmptyClassText(CharClass charClass) {
+    switch (charClass) {
+    case CharClass::Letters:
+        break;
+    case CharClass::Digits:
+        return UserTexts::tr("No characters are left for digits !");
+    case CharClass::Specials:
+        return UserTexts::tr("No characters are left for special characters !");
+    }
+    return UserTexts::tr("No characters are left for letters !");
 }
 
 QString StrengthText(int bits) {

@@ -9,11 +9,19 @@
 #include <cstddef>
 #include <exception>
 
+namespace zorvane {
+enum class CharClass;
+}
+
 namespace zorvane::ui {
 
 // The message for a failure that reached a window's error guard, in the
 // user's language; running out of memory reads "Out of memory".
 QString ErrorText(const std::exception& error);
+
+// "No characters are left for digits !" and the like: the options leave
+// nothing to draw a class from.
+QString EmptyClassText(CharClass charClass);
 
 // "Strength: N bits (Level)", "1 bit" for one.
 QString StrengthText(int bits);

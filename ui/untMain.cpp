@@ -11,6 +11,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/DesignSizes.h"
 #include "ui/ListSaver.h"
+#include "ui/OptionsPage.h"
 #include "ui/PasswordListModel.h"
 #include "ui/RadioFocus.h"
 #include "ui/ResultList.h"
@@ -54,6 +55,10 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     KeepControlSizes();
     TabToCheckedOptions(*this);
     list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
+    options_ = new OptionsPage({*ui_->cbNoLookAlikes, *ui_->edExclude, *ui_->edSpecials,
+                                *ui_->lblSpecialsHint, *ui_->edWords, *ui_->UpDown3,
+                                *ui_->edSeparator, *ui_->cbColour, *ui_->btnReset},
+                               this);
     saver_ = new ListSaver(prompter_, *this);
     PrepareStatusLine();
     NameMenuSeparators();
@@ -98,6 +103,7 @@ void TfrmMain::KeepControlSizes() {
                             {"btnCopyClip", 137, 25},
                             {"btnSaveToFile", 137, 25},
                             {"btnDict", 137, 25},
+                            {"btnReset", 137, 25},
                             {"GroupBox1", 256, 45},
                             {"GroupBox2", 295, 85},
                             {"GroupBox3", 257, 37}});
@@ -121,6 +127,8 @@ void TfrmMain::PrepareKeyboard() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
         {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
     };
     for (const auto& [keys, step] : pageKeys) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
@@ -195,6 +203,7 @@ void TfrmMain::ConnectHandlers() {
     connect(saver_, &ListSaver::RunningChanged, this,
             [this](bool running) { EnableListCommands(!running); });
     connect(saver_, &ListSaver::Finished, this, &TfrmMain::SaveFinished);
+    connect(options_, &OptionsPage::ColoursChanged, list_, &ResultList::SetColoursClasses);
 }
 
 void TfrmMain::ConnectStatusLine() {
@@ -207,6 +216,7 @@ void TfrmMain::ConnectStatusLine() {
          {ui_->rbPrefix, ui_->rbSuffix, ui_->rbUpper, ui_->rbLower, ui_->rbRandom}) {
         connect(option, &QRadioButton::toggled, this, show);
     }
+    connect(options_, &OptionsPage::Changed, this, show);
 }
 
 void TfrmMain::FormCreate() {
@@ -251,6 +261,10 @@ void TfrmMain::GeneratePasswords() {
     // The options, numbers included, are read before the list is touched, so a
     // typing mistake keeps the old list.
     const PasswordOptions options = CollectOptions();
+    if (const std::optional<CharClass> empty = EmptyNeededClass(options)) {
+        prompter_.Warning(this, EmptyClassText(*empty));
+        return;
+    }
     if (!RunFitsInMemory(options)) {
         return;
     }
@@ -297,6 +311,7 @@ PasswordOptions TfrmMain::CollectOptions() const {
     } else {
         options.caseMode = CaseMode::Random;
     }
+    options_->ApplyTo(options);
     return options;
 }
 
@@ -345,7 +360,9 @@ void TfrmMain::ShowStatus() {
     if (generatedRows_) {
         parts.append(GeneratedText(*generatedRows_));
     }
-    if (const std::optional<int> bits = StrengthOfOptions()) {
+    if (const std::optional<CharClass> empty = EmptyClassOfOptions()) {
+        parts.append(EmptyClassText(*empty));
+    } else if (const std::optional<int> bits = StrengthOfOptions()) {
         parts.append(StrengthText(*bits));
     }
     if (repeatedRows_ > 0) {
@@ -359,6 +376,14 @@ const WordListFigures& TfrmMain::DictionaryFigures() {
         dictFigures_ = std::make_unique<WordListFigures>(MeasureWords(slDictWords_));
     }
     return *dictFigures_;
+}
+
+std::optional<CharClass> TfrmMain::EmptyClassOfOptions() const {
+    try {
+        return EmptyNeededClass(CollectOptions());
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<int> TfrmMain::StrengthOfOptions() {

@@ -20,6 +20,7 @@ class TfrmMain;
 }
 
 namespace zorvane {
+enum class CharClass;
 struct PasswordOptions;
 struct WordListFigures;
 } // namespace zorvane
@@ -28,6 +29,7 @@ namespace zorvane::ui {
 
 class AnnouncedLabel;
 class ListSaver;
+class OptionsPage;
 class PasswordListModel;
 class ResultList;
 
@@ -95,6 +97,8 @@ private:
     // repeat an earlier one. A screen reader hears it after each run.
     void ShowStatus();
     std::optional<int> StrengthOfOptions();
+    // The class the options leave empty, if any; none while a number is half typed.
+    std::optional<CharClass> EmptyClassOfOptions() const;
     // What the strength needs from the words, worked out when a figure first
     // needs a word after each load, then kept.
     const WordListFigures& DictionaryFigures();
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window
+    OptionsPage* options_ = nullptr;               // owned by the window
     AnnouncedLabel* lblStatus_ = nullptr;          // owned by the status bar
     std::size_t repeatedRows_ = 0;                 // of the list shown
     std::optional<std::size_t> generatedRows_;     // by the run shown, if any

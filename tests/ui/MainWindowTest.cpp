@@ -373,7 +373,9 @@ TEST_F(MainWindowTest, SavedFileIsTheListTextOwnerOnly) {
         EXPECT_EQ(info.st_mode & 0777, 0600U);
     }
     EXPECT_EQ(prompter_.fileDialogsShown, 2);
-    EXPECT_EQ(prompter_.lastDialogFilter, QStringLiteral("Text Document (*.txt)"));
+    // The text file is the first type offered, and the default.
+    EXPECT_EQ(prompter_.lastDialogFilter,
+              QStringLiteral("Text Document (*.txt);;CSV file (*.csv)"));
     EXPECT_EQ(prompter_.lastDialogSuffix, QStringLiteral("txt"));
     const auto& dialog = Find<QFileDialog>("dlgSave");
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
