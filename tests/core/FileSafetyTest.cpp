@@ -500,7 +500,8 @@ TEST(StreamedSaveTest, PiecesLandInOrderAndAFailedProducerChangesNothing) {
 TEST(DegradedSaveTest, NoPermissionsOnTheFileSystemStillSaves) {
     for (const bool unnamed : {true, false}) {
         for (const int refusal : {ENOSYS, EOPNOTSUPP, EPERM, EIO}) {
-            SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + ", " + std::strerror(refusal));
+            SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + ", " +
+                         std::strerror(refusal));
             const HooksReset reset;
             if (!unnamed) {
                 AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
@@ -552,11 +553,23 @@ struct KillStep {
 TEST(KilledSaveTest, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
     const std::vector<KillStep> steps = {
         {"named file just created", false,
-         [] { AtomicWriteHooksForTesting().temporaryCreated = [](const std::string&) { ::raise(SIGSTOP); }; }},
+         [] {
+             AtomicWriteHooksForTesting().temporaryCreated = [](const std::string&) {
+                 ::raise(SIGSTOP);
+             };
+         }},
         {"named file complete", false,
-         [] { AtomicWriteHooksForTesting().beforeRename = [](const std::string&) { ::raise(SIGSTOP); }; }},
+         [] {
+             AtomicWriteHooksForTesting().beforeRename = [](const std::string&) {
+                 ::raise(SIGSTOP);
+             };
+         }},
         {"unnamed file named", true,
-         [] { AtomicWriteHooksForTesting().beforeRename = [](const std::string&) { ::raise(SIGSTOP); }; }},
+         [] {
+             AtomicWriteHooksForTesting().beforeRename = [](const std::string&) {
+                 ::raise(SIGSTOP);
+             };
+         }},
     };
     for (const KillStep& step : steps) {
         SCOPED_TRACE(step.name);
