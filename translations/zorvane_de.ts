@@ -361,14 +361,6 @@
         <translation>Nie 0, 1, I, i, L, l, O oder o verwenden</translation>
     </message>
     <message>
-        <source>Leave out &amp;look-alike characters</source>
-        <translation>&amp;Verwechselbare Zeichen weglassen</translation>
-    </message>
-    <message>
-        <source>Leave out &amp;these characters:</source>
-        <translation>Diese &amp;Zeichen weglassen:</translation>
-    </message>
-    <message>
         <source>Leave out these characters</source>
         <translation>Diese Zeichen weglassen</translation>
     </message>
@@ -382,7 +374,7 @@
     </message>
     <message>
         <source>S&amp;pecial characters:</source>
-        <translation>So&amp;nderzeichen:</translation>
+        <translation>Sonderzeich&amp;en:</translation>
     </message>
     <message>
         <source>Special characters</source>
@@ -414,7 +406,7 @@
     </message>
     <message>
         <source>Separ&amp;ator:</source>
-        <translation>&amp;Trennzeichen:</translation>
+        <translation>Trennzei&amp;chen:</translation>
     </message>
     <message>
         <source>Separator</source>
@@ -429,10 +421,6 @@
         <translation>Ziffern und Sonderzeichen einfärben</translation>
     </message>
     <message>
-        <source>Colo&amp;ur digits and special characters</source>
-        <translation>Ziffern und Sonderzeichen ein&amp;färben</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -443,6 +431,18 @@
     <message>
         <source>&amp;Reset</source>
         <translation>Zu&amp;rücksetzen</translation>
+    </message>
+    <message>
+        <source>Leave out loo&amp;k-alike characters</source>
+        <translation>Verwechselbare Ze&amp;ichen weglassen</translation>
+    </message>
+    <message>
+        <source>Lea&amp;ve out these characters:</source>
+        <translation>Diese &amp;Zeichen weglassen:</translation>
+    </message>
+    <message>
+        <source>Colour digits a&amp;nd special characters</source>
+        <translation>Ziffern und Sonderzeichen ein&amp;färben</translation>
     </message>
 </context>
 <context>

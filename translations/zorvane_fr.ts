@@ -361,14 +361,6 @@
         <translation>Ne jamais utiliser 0, 1, I, i, L, l, O ou o</translation>
     </message>
     <message>
-        <source>Leave out &amp;look-alike characters</source>
-        <translation>Exclure les caractères sem&amp;blables</translation>
-    </message>
-    <message>
-        <source>Leave out &amp;these characters:</source>
-        <translation>E&amp;xclure ces caractères&#xa0;:</translation>
-    </message>
-    <message>
         <source>Leave out these characters</source>
         <translation>Exclure ces caractères</translation>
     </message>
@@ -429,10 +421,6 @@
         <translation>Colorer les chiffres et les caractères spéciaux</translation>
     </message>
     <message>
-        <source>Colo&amp;ur digits and special characters</source>
-        <translation>Co&amp;lorer les chiffres et les caractères spéciaux</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
@@ -443,6 +431,18 @@
     <message>
         <source>&amp;Reset</source>
         <translation>Réinitiali&amp;ser</translation>
+    </message>
+    <message>
+        <source>Leave out loo&amp;k-alike characters</source>
+        <translation>Exclure les caractères sem&amp;blables</translation>
+    </message>
+    <message>
+        <source>Lea&amp;ve out these characters:</source>
+        <translation>E&amp;xclure ces caractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Colour digits a&amp;nd special characters</source>
+        <translation>Colorer les c&amp;hiffres et les caractères spéciaux</translation>
     </message>
 </context>
 <context>

@@ -91,9 +91,11 @@ TEST_F(KeyboardTest, StartsInQuantityAndOnlyCtrlTabReachesThePages) {
         quantity.setFocus();
         QTest::keyClick(&quantity, Qt::Key_Tab, modifiers);
         EXPECT_EQ(QApplication::focusWidget(), pages);
-        EXPECT_EQ(pages->currentIndex(), 0);
+        // Two pages: either way round, the Options page comes next.
+        EXPECT_EQ(pages->currentIndex(), 1);
         QTest::keyClick(pages, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), &quantity);
+        EXPECT_EQ(QApplication::focusWidget(), &Find<QWidget>(main, "cbNoLookAlikes"));
+        pages->setCurrentIndex(0);
     }
 }
 

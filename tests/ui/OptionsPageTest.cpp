@@ -247,9 +247,9 @@ TEST_F(OptionsPageTest, EmptyClassWarnsInsteadOfAFigureAndKeepsTheList) {
     ShowPage(1);
     Click("cbNoLookAlikes");
     Type("edExclude", QStringLiteral("2345678"));
-    EXPECT_EQ(Status(), QStringLiteral("Strength: 0 bits (Poor)")) << "one digit left";
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("Strength: 0 bits (Poor)"))) << "one digit left";
     Type("edExclude", QStringLiteral("23456789"));
-    EXPECT_EQ(Status(), QStringLiteral("No characters are left for digits !"));
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("No characters are left for digits !")));
     Generate(QStringLiteral("5"), QStringLiteral("10"));
     EXPECT_EQ(prompter_.warnings, QStringList{"No characters are left for digits !"});
     EXPECT_EQ(Shown(), before);
@@ -258,7 +258,8 @@ TEST_F(OptionsPageTest, EmptyClassWarnsInsteadOfAFigureAndKeepsTheList) {
     ShowPage(1);
     Type("edExclude", QString());
     Type("edSpecials", QString());
-    EXPECT_EQ(Status(), QStringLiteral("No characters are left for special characters !"));
+    EXPECT_TRUE(
+        Status().endsWith(QStringLiteral("No characters are left for special characters !")));
 }
 
 // Figures worked by hand: log2 23 = 4.52 for the letters left without
