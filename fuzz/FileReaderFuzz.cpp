@@ -9,6 +9,7 @@
 
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
+#include "core/TextEncoding.h"
 #include "core/untGenLib.h"
 
 #include <cstddef>
@@ -104,6 +105,11 @@ std::string Content(Shape shape, std::string_view input) {
 // Lines in the text, counted apart from the reader: up to the first NUL,
 // after a UTF-8 byte-order mark, CR LF as one ending, a last line without one.
 std::size_t CountLines(std::string_view bytes) {
+    // A file that starts with a UTF-16 mark is read as UTF-16: its lines are
+    // those of the decoded text.
+    if (const auto order = zorvane::Utf16MarkAt(bytes)) {
+        return CountLines(zorvane::DecodeUtf16(bytes.substr(2), *order).utf8);
+    }
     std::string_view text = bytes.substr(0, bytes.find('\0'));
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
