@@ -24,7 +24,7 @@ TEXTS = {
         "one made": "1 password generated — Strength: 47 bits (Weak)",
         "status": "Status statusbar",
         "dictionary": "Dictionary push button",
-        "general": "General page tab list",
+        "next page": "Options page tab list",
         "layered pane": "layered pane",
     },
     "de": {
@@ -37,7 +37,7 @@ TEXTS = {
         "one made": "1 Passwort erzeugt — Stärke: 47 Bit (Schwach)",
         "status": "Status Statusleiste",
         "dictionary": "Wörterbuch Druckknopf",
-        "general": "Allgemein Seitenreiter-Liste",
+        "next page": "Optionen Seitenreiter-Liste",
         "layered pane": "Schichtleiste",
     },
 }
@@ -83,8 +83,9 @@ def tab_goes_round_the_page_and_ctrl_tab_reaches_the_tab_bar(orca, texts):
     orca.press("Tab")
     orca.expect(f"{texts['quantity']} 1 {texts['spin button']}")
     orca.expect_silence_of(texts["layered pane"], seconds=1)
+    # Ctrl+Tab goes to the next page and puts the focus on the tab bar.
     orca.press("ctrl+Tab")
-    orca.expect(texts["general"])
+    orca.expect(texts["next page"])
 
 
 if __name__ == "__main__":
