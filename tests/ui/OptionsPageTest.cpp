@@ -3,6 +3,7 @@
 // strength line, and how the result list draws passwords.
 
 #include "tests/support/FakePrompter.h"
+#include "tests/support/PlainPalettes.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
 #include "ui/Contrast.h"
@@ -361,16 +362,7 @@ class ColourTest : public OptionsPageTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         OptionsPageTest::SetUp();
-        const QColor paper = GetParam() ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white);
-        const QColor ink = GetParam() ? QColor(0xee, 0xee, 0xee) : QColor(Qt::black);
-        QPalette palette;
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-            palette.setColor(role, paper);
-        }
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, ink);
-        }
-        QApplication::setPalette(palette);
+        QApplication::setPalette(PlainPalette(GetParam()));
     }
     void TearDown() override { QApplication::setPalette(savedPalette_); }
 

@@ -2,6 +2,7 @@
 // set, and the Password column fits the longest password of a run.
 
 #include "tests/support/FakePrompter.h"
+#include "tests/support/PlainPalettes.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowControls.h"
 #include "ui/HelpWindow.h"
@@ -175,18 +176,7 @@ TEST(LargeFontTest, WindowGrowsTallerAndSmallButtonsGrowWithTheFont) {
 // palette, so no text is drawn in a colour fixed for one of them.
 class ThemeTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override {
-        const QColor paper = GetParam() ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white);
-        const QColor ink = GetParam() ? QColor(0xee, 0xee, 0xee) : QColor(Qt::black);
-        QPalette palette;
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-            palette.setColor(role, paper);
-        }
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(role, ink);
-        }
-        QApplication::setPalette(palette);
-    }
+    void SetUp() override { QApplication::setPalette(PlainPalette(GetParam())); }
     void TearDown() override { QApplication::setPalette(savedPalette_); }
 
     QPalette savedPalette_ = QApplication::palette();
