@@ -17,6 +17,9 @@ class ApplicationWindows {
 public:
     // Without a dictionary path (no home folder) the windows work without a dictionary.
     ApplicationWindows(ui::Prompter& prompter, const std::optional<std::string>& dictionaryPath);
+    // With the dictionary already read, once for both windows.
+    ApplicationWindows(ui::Prompter& prompter, const std::optional<std::string>& dictionaryPath,
+                       StartingDictionary&& start);
     // The program ends with its windows: passwords it left on the clipboard go too.
     ~ApplicationWindows();
     ApplicationWindows(const ApplicationWindows&) = delete;

@@ -1,33 +1,38 @@
-// Start-up with a large dictionary, as a user with one meets it: a 100 MB file
-// of 10 million words, read by the main window and by the dictionary
-// manager, both made as start-up makes them, then the strength line's cost
-// per keystroke with Use Dictionary ticked.
+// What a user with a large dictionary waits for, step by step through one
+// session: start-up until both windows are usable, the first tick of Use
+// Dictionary, a keystroke, opening the dictionary manager, adding a word,
+// adding one that is already there, removing a word, and closing the manager
+// until the main window answers again. A file of 1 or 10 million words of
+// eight letters (10 or 100 MB), in the manager's order or shuffled.
 //
 // Peak memory is the process's high-water mark, so run one case per process:
-//   zorvane_large_dictionary_bench --benchmark_filter=Sorted
-//   zorvane_large_dictionary_bench --benchmark_filter=Unsorted
-// Counters: peak_MB (resident high-water mark of the whole process at
-// start-up), file_MB, tick_ms (ticking Use Dictionary, which measures the
-// words once), keystroke_ms (one key in Quantity or Length, averaged), and
-// manager_open_ms and peak_manager_MB once the manager has been shown.
+//   for words in 1M 10M; do for order in Sorted Unsorted; do
+//     zorvane_large_dictionary_bench --benchmark_filter="Session/${words}_${order}/"
+//   done; done
+// The time is start-up; counters in milliseconds: tick_ms, keystroke_ms
+// (one key in Quantity or Length, averaged), open_ms, add_ms, duplicate_ms,
+// remove_ms, close_ms; peak_MB is the resident high-water mark of the whole
+// session, beside aim_MB = 4 x file_MB + 60.
 
+#include "app/ApplicationWindows.h"
 #include "tests/support/FakePrompter.h"
-#include "ui/untDict.h"
-#include "ui/untMain.h"
+#include "tests/support/WindowControls.h"
+#include "ui/WordListView.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -35,8 +40,7 @@
 namespace zorvane {
 namespace {
 
-constexpr std::uint64_t kWords = 10'000'000;
-constexpr int kLetters = 8; // with CR LF, ten bytes a line: 100 MB in all
+constexpr int kLetters = 8; // with CR LF, ten bytes a line
 
 // The word of number: eight lower-case letters counting up in base 26, so
 // that increasing numbers are in the manager's order.
@@ -50,13 +54,13 @@ std::string WordOf(std::uint64_t number) {
 }
 
 // Written as the program writes a dictionary, in its order, or shuffled
-// (a stride coprime to the count visits every word once).
-std::string WriteDictionary(const QTemporaryDir& folder, bool sorted) {
+// (a stride coprime to both counts visits every word once).
+std::string WriteDictionary(const QTemporaryDir& folder, std::uint64_t words, bool sorted) {
     const std::string path = folder.filePath(QStringLiteral("zorvane.dic")).toStdString();
     std::ofstream out(path, std::ios::binary);
     constexpr std::uint64_t kStride = 7'654'321;
-    for (std::uint64_t i = 0; i < kWords; ++i) {
-        out << WordOf(sorted ? i : (i * kStride) % kWords) << "\r\n";
+    for (std::uint64_t i = 0; i < words; ++i) {
+        out << WordOf(sorted ? i : (i * kStride) % words) << "\r\n";
     }
     return path;
 }
@@ -67,30 +71,20 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+using Clock = std::chrono::steady_clock;
 
-// Both windows made as start-up makes them, the main one shown.
-struct StartedProgram {
-    StartedProgram(test::FakePrompter& prompter, const std::string& path)
-        : main(prompter, path), manager(prompter, path) {
-        main.show();
-        QApplication::processEvents();
-    }
-    ui::TfrmMain main;
-    ui::TfrmDict manager;
-};
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // Keys typed into Quantity and Length by turns, each box kept a valid number.
 double KeystrokeMilliseconds(ui::TfrmMain& window) {
-    auto* quantity = window.findChild<QLineEdit*>(QStringLiteral("edQty"));
-    auto* length = window.findChild<QLineEdit*>(QStringLiteral("edLen"));
-    constexpr int kRounds = 100;
-    const auto start = std::chrono::steady_clock::now();
+    auto& quantity = test::Find<QLineEdit>(window, "edQty");
+    auto& length = test::Find<QLineEdit>(window, "edLen");
+    constexpr int kRounds = 25;
+    const auto start = Clock::now();
     for (int round = 0; round < kRounds; ++round) {
-        for (QLineEdit* box : {quantity, length}) {
+        for (QLineEdit* box : {&quantity, &length}) {
             QTest::keyClick(box, Qt::Key_Backspace);
             QTest::keyClick(box, static_cast<Qt::Key>(Qt::Key_1 + round % 9));
         }
@@ -98,47 +92,123 @@ double KeystrokeMilliseconds(ui::TfrmMain& window) {
     return MillisecondsSince(start) / (kRounds * 4);
 }
 
-void StartWithLargeDictionary(benchmark::State& state, bool sorted) {
+QString StatusOf(const ui::TfrmMain& window) {
+    return test::Find<QLabel>(window, "lblStatus").text();
+}
+
+// Enter in the manager's word box, and the time until the list has it.
+double AddMilliseconds(ui::TfrmDict& manager, const QString& word) {
+    auto& box = test::Find<QLineEdit>(manager, "edWord");
+    box.setText(word);
+    const auto start = Clock::now();
+    QTest::keyClick(&box, Qt::Key_Return);
+    QApplication::processEvents();
+    return MillisecondsSince(start);
+}
+
+double RemoveMilliseconds(ui::TfrmDict& manager, int row) {
+    auto& list = test::Find<ui::WordListView>(manager, "lvwDict");
+    list.selectionModel()->setCurrentIndex(list.model()->index(row, 0),
+                                           QItemSelectionModel::ClearAndSelect);
+    const auto start = Clock::now();
+    test::Click(manager, "btRemove");
+    QApplication::processEvents();
+    return MillisecondsSince(start);
+}
+
+struct ManagerSteps {
+    double openMs = 0;
+    double addMs = 0;
+    double duplicateMs = 0;
+    double removeMs = 0;
+    double closeMs = 0;
+    QString wordCount;
+};
+
+// The manager opened with its button; inside its modal loop a word is added
+// near the top of the list (the most to move), the last word is typed again
+// in capitals and refused as a duplicate, and the word added is removed; then
+// it is closed, and the time runs until the main window has handled an event
+// again.
+ManagerSteps UseManager(app::ApplicationWindows& windows, test::FakePrompter& prompter,
+                        const std::string& lastWord) {
+    ManagerSteps steps;
+    Clock::time_point start;
+    Clock::time_point closing;
+    QTimer::singleShot(0, &windows.Dict(), [&] {
+        QApplication::processEvents(); // the manager's first paint
+        steps.openMs = MillisecondsSince(start);
+        steps.addMs = AddMilliseconds(windows.Dict(), QStringLiteral("aaaaaaaaa"));
+        const qsizetype warnings = prompter.warnings.size();
+        steps.duplicateMs =
+            AddMilliseconds(windows.Dict(), QString::fromStdString(lastWord).toUpper());
+        if (prompter.warnings.size() != warnings + 1) {
+            steps.duplicateMs = -1;
+        }
+        steps.removeMs = RemoveMilliseconds(windows.Dict(), 1);
+        steps.wordCount = test::Find<QLabel>(windows.Dict(), "lblWords").text();
+        closing = Clock::now();
+        windows.Dict().close();
+    });
+    start = Clock::now();
+    test::Click(windows.Main(), "btnDict");
+    QApplication::processEvents();
+    steps.closeMs = MillisecondsSince(closing);
+    return steps;
+}
+
+void Session(benchmark::State& state, std::uint64_t words, bool sorted) {
     const QTemporaryDir folder;
-    const std::string path = WriteDictionary(folder, sorted);
+    const std::string path = WriteDictionary(folder, words, sorted);
     test::FakePrompter prompter;
-    std::unique_ptr<StartedProgram> program;
+    std::unique_ptr<app::ApplicationWindows> windows;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        program = std::make_unique<StartedProgram>(prompter, path);
+        const auto start = Clock::now();
+        windows = std::make_unique<app::ApplicationWindows>(prompter, path);
+        windows->Main().show();
+        QApplication::processEvents();
         state.SetIterationTime(MillisecondsSince(start) / 1000.0);
     }
-    state.counters["peak_MB"] = PeakMegabytes();
-    state.counters["file_MB"] = static_cast<double>(kWords * (kLetters + 2)) / 1e6;
-    if (!prompter.errors.isEmpty() || program->main.DictionaryWords().size() != kWords) {
+    const double fileMegabytes = static_cast<double>(words * (kLetters + 2)) / 1e6;
+    state.counters["file_MB"] = fileMegabytes;
+    if (!prompter.errors.isEmpty() || windows->Main().DictionaryWords().size() != words) {
         state.SkipWithError("the dictionary did not load");
         return;
     }
-    const auto tick = std::chrono::steady_clock::now();
-    program->main.findChild<QCheckBox*>(QStringLiteral("cbDict"))->click();
+    ui::TfrmMain& main = windows->Main();
+    const auto tick = Clock::now();
+    test::Click(main, "cbDict");
     state.counters["tick_ms"] = MillisecondsSince(tick);
-    state.counters["keystroke_ms"] = KeystrokeMilliseconds(program->main);
-    const QString status = program->main.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
-    if (!status.startsWith(QStringLiteral("Strength: "))) {
+    state.counters["keystroke_ms"] = KeystrokeMilliseconds(main);
+    const QString strength = StatusOf(main);
+    if (!strength.startsWith(QStringLiteral("Strength: "))) {
         state.SkipWithError("no strength figure");
+        return;
     }
-    // The user opens the manager: its list lays out every row once.
-    const auto open = std::chrono::steady_clock::now();
-    program->manager.show();
-    QApplication::processEvents();
-    state.counters["manager_open_ms"] = MillisecondsSince(open);
-    state.counters["peak_manager_MB"] = PeakMegabytes();
-    program->manager.hide();
+    const ManagerSteps steps = UseManager(*windows, prompter, WordOf(words - 1));
+    state.counters["open_ms"] = steps.openMs;
+    state.counters["add_ms"] = steps.addMs;
+    state.counters["duplicate_ms"] = steps.duplicateMs;
+    state.counters["remove_ms"] = steps.removeMs;
+    state.counters["close_ms"] = steps.closeMs;
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["aim_MB"] = 4 * fileMegabytes + 60;
+    // The word added and removed leaves the words, and the figure, as they were.
+    if (steps.duplicateMs < 0 || steps.wordCount != QString::number(words) ||
+        main.DictionaryWords().size() != words || StatusOf(main) != strength ||
+        !prompter.errors.isEmpty()) {
+        state.SkipWithError("the manager's steps did not do what a user asked");
+    }
 }
 
-BENCHMARK_CAPTURE(StartWithLargeDictionary, Sorted, true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(StartWithLargeDictionary, Unsorted, false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+void Configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+}
+
+BENCHMARK_CAPTURE(Session, 1M_Sorted, 1'000'000, true)->Apply(Configure);
+BENCHMARK_CAPTURE(Session, 1M_Unsorted, 1'000'000, false)->Apply(Configure);
+BENCHMARK_CAPTURE(Session, 10M_Sorted, 10'000'000, true)->Apply(Configure);
+BENCHMARK_CAPTURE(Session, 10M_Unsorted, 10'000'000, false)->Apply(Configure);
 
 } // namespace
 } // namespace zorvane

@@ -166,6 +166,27 @@ std::optional<WordList> LoadWords(const std::string& path) {
     return std::move(read->parsed.words);
 }
 
+const std::optional<DictionaryRead>& StartingDictionary::Read() const {
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return read;
+}
+
+StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path) {
+    StartingDictionary start;
+    if (!path) {
+        return start;
+    }
+    try {
+        start.read = ReadDictionary(*path);
+    } catch (...) {
+        start.read.reset();
+        start.failure = std::current_exception();
+    }
+    return start;
+}
+
 void SaveWords(const std::string& path, const WordList& words) {
     // A file the program could not read back would be refused at every later start.
     if (DictionaryFileBytes(words) > kMaxDictionaryFileBytes) {

@@ -5,6 +5,7 @@
 #include "core/WordList.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,19 @@ struct DictionaryRead {
 // exists but cannot be read.
 std::optional<DictionaryRead> ReadDictionary(const std::string& path);
 std::optional<WordList> LoadWords(const std::string& path);
+
+// The dictionary as start-up reads it, once for all the windows: its words
+// (absent when there is no file), or the failure each window reports in its
+// own way.
+struct StartingDictionary {
+    std::optional<DictionaryRead> read;
+    std::exception_ptr failure;
+
+    // The read, or its failure thrown again.
+    const std::optional<DictionaryRead>& Read() const;
+};
+// Nothing is read without a path (no home folder).
+StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path);
 
 // Writes the words atomically, owner-only, creating the folder when needed.
 // FileCreateError when it cannot, DictionaryTooLargeError when the file would

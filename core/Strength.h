@@ -7,6 +7,7 @@
 #include "core/Generator.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,51 @@ struct WordListFigures {
     bool operator==(const WordListFigures&) const = default;
 };
 WordListFigures MeasureWords(const WordList& words);
+
+// The figures of the words generation may draw (those without hidden
+// characters), measured once and then kept up to date through each add and
+// remove, so that a change to ten million words costs no new measure.
+class WordTally {
+public:
+    WordTally() = default;
+    // Reads every word once; faster when the caller knows that equal words
+    // stand together (a sorted list).
+    explicit WordTally(const WordList& words, bool equalWordsTogether = false);
+
+    // Call when word joins or leaves a list that held copiesBefore copies of it.
+    void Added(std::string_view word, std::size_t copiesBefore);
+    void Removed(std::string_view word, std::size_t copiesBefore);
+
+    // As MeasureWords gives them for the words without hidden characters.
+    WordListFigures Figures() const;
+    // Words left out of the figures for their hidden characters.
+    std::size_t HiddenWords() const { return hidden_; }
+
+    bool operator==(const WordTally&) const = default;
+
+private:
+    // How many words have each length; most words are short.
+    class Lengths {
+    public:
+        void Add(std::size_t length);
+        void Remove(std::size_t length);
+        std::size_t Longest() const;
+        bool operator==(const Lengths&) const = default;
+
+    private:
+        static constexpr std::size_t kShort = 64;
+        std::size_t shortOnes_[kShort] = {};
+        std::map<std::size_t, std::size_t> longOnes_;
+    };
+
+    std::size_t count_ = 0;
+    std::size_t hidden_ = 0;
+    Lengths characters_;
+    Lengths bytes_;
+    // For each number of copies from two up, how many different words stand
+    // that often; a word without copies needs no entry.
+    std::map<std::size_t, std::size_t> repeated_;
+};
 
 // Whole bits of min-entropy of one password of options, or absent when the
 // settings cannot make a password (a word is asked for and there is none, or

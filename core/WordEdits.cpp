@@ -19,15 +19,27 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
                       [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
-bool HasDuplicate(const WordList& words, std::string_view candidate) {
-    return std::any_of(words.begin(), words.end(), [&](std::string_view word) {
-        return EqualIgnoringAsciiCase(word, candidate);
+} // namespace
+
+bool HoldsIgnoringAsciiCase(const WordList& words, std::string_view candidate, std::size_t first,
+                            std::size_t last) {
+    last = std::min(last, words.size());
+    for (std::size_t i = first; i < last; ++i) {
+        if (EqualIgnoringAsciiCase(words[i], candidate)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed) {
+    return CheckNewWord(words, typed, [&words](std::string_view candidate) {
+        return HoldsIgnoringAsciiCase(words, candidate);
     });
 }
 
-} // namespace
-
-AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed) {
+AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed,
+                            const std::function<bool(std::string_view)>& hasDuplicate) {
     const std::string_view candidate = TrimControls(typed);
     if (candidate.empty()) {
         return {AddWordResult::EmptyWord, {}};
@@ -35,7 +47,7 @@ AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed) {
     if (HasHiddenCharacters(candidate)) {
         return {AddWordResult::HiddenCharacters, {}};
     }
-    if (HasDuplicate(words, candidate)) {
+    if (hasDuplicate(candidate)) {
         return {AddWordResult::Duplicate, {}};
     }
     if (DictionaryFileBytesWith(words, candidate) > kMaxDictionaryFileBytes) {
@@ -160,11 +172,17 @@ std::size_t RemoveWordsWithHiddenCharacters(WordList& words) {
 }
 
 void WordEditLog::Record(const WordList& words, std::string_view word, int change) {
+    const bool known = std::any_of(entries_.begin(), entries_.end(),
+                                   [&](const Entry& entry) { return entry.word == word; });
+    Record(word, known ? 0 : static_cast<std::size_t>(std::count(words.begin(), words.end(), word)),
+           change);
+}
+
+void WordEditLog::Record(std::string_view word, std::size_t copiesNow, int change) {
     auto entry = std::find_if(entries_.begin(), entries_.end(),
                               [&](const Entry& known) { return known.word == word; });
     if (entry == entries_.end()) {
-        const auto count = static_cast<std::size_t>(std::count(words.begin(), words.end(), word));
-        entries_.push_back({std::string(word), count, count});
+        entries_.push_back({std::string(word), copiesNow, copiesNow});
         entry = entries_.end() - 1;
     }
     if (change < 0) {

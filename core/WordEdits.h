@@ -5,6 +5,8 @@
 #include "core/WordList.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,15 @@ struct AddWordOutcome {
 // than the program reads. Changes nothing, so a caller that keeps its words
 // in order can put it in its place.
 AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed);
+// The same with the caller's own search for a present word equal to the
+// trimmed candidate ignoring ASCII case, for a list that can answer without
+// comparing every word.
+AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed,
+                            const std::function<bool(std::string_view)>& hasDuplicate);
+
+// Whether the words from first to last hold candidate, ignoring ASCII case.
+bool HoldsIgnoringAsciiCase(const WordList& words, std::string_view candidate,
+                            std::size_t first = 0, std::size_t last = SIZE_MAX);
 
 // CheckNewWord, then appends the word when it may be added.
 AddWordOutcome AddWord(WordList& words, std::string_view typed);
@@ -63,6 +74,8 @@ public:
     // Call before word's count in words changes by change (+1 added, -1
     // removed); a rename is a removal and an addition.
     void Record(const WordList& words, std::string_view word, int change);
+    // The same for a caller that knows how many copies of word words holds.
+    void Record(std::string_view word, std::size_t copiesNow, int change);
     bool empty() const;
     // The file now holds the list: nothing is pending. Wipes the words.
     void clear();

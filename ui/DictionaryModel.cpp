@@ -9,7 +9,10 @@
 namespace zorvane::ui {
 
 DictionaryModel::DictionaryModel(QObject* parent)
-    : QAbstractListModel(parent), collator_(DictionaryCollator()) {}
+    : QAbstractListModel(parent), collator_(DictionaryCollator()), caseless_(collator_) {
+    caseless_.setCaseSensitivity(Qt::CaseInsensitive);
+    caselessFoldsAscii_ = FoldsAsciiCase(caseless_);
+}
 
 int DictionaryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(words_.size());
@@ -68,30 +71,39 @@ void DictionaryModel::MergeInto(const WordList& onDisk) {
 }
 
 void DictionaryModel::SetWords(WordList words) {
-    // Sorted before the reset begins: a sort that fails leaves the rows as they were.
-    SortForDisplay(words, collator_);
+    // Sorted and measured before the reset begins: a sort that fails leaves
+    // the rows as they were.
+    const bool equalWordsTogether = SortForDisplay(words, collator_);
+    WordTally tally(words, equalWordsTogether);
     beginResetModel();
     words_ = std::move(words);
+    tally_ = std::move(tally);
     endResetModel();
 }
 
 AddWordOutcome DictionaryModel::Add(std::string_view typed) {
-    AddWordOutcome outcome = CheckNewWord(words_, typed);
+    AddWordOutcome outcome = CheckNewWord(
+        words_, typed, [this](std::string_view candidate) { return HoldsIgnoringCase(candidate); });
     if (outcome.result != AddWordResult::Added) {
         return outcome;
     }
     edited_ = true;
-    edits_.Record(words_, outcome.word, +1);
+    // Not there even ignoring case, so not one copy of it is.
+    edits_.Record(outcome.word, 0, +1);
     const int row = SortedRowFor(outcome.word, std::nullopt);
     beginInsertRows({}, row, row);
     words_.insert(static_cast<std::size_t>(row), outcome.word);
+    tally_.Added(outcome.word, 0);
     endInsertRows();
     return outcome;
 }
 
 std::optional<int> DictionaryModel::Remove(int row) {
     edited_ = true;
-    edits_.Record(words_, words_[static_cast<std::size_t>(row)], -1);
+    const std::string_view word = words_[static_cast<std::size_t>(row)];
+    const std::size_t copies = CopiesOf(word);
+    edits_.Record(word, copies, -1);
+    tally_.Removed(word, copies);
     beginRemoveRows({}, row, row);
     const std::optional<std::size_t> next = RemoveWord(words_, static_cast<std::size_t>(row));
     endRemoveRows();
@@ -99,6 +111,60 @@ std::optional<int> DictionaryModel::Remove(int row) {
         return std::nullopt;
     }
     return static_cast<int>(*next);
+}
+
+// The rows are in collator_'s order, and so in caseless_'s, which tells
+// fewer words apart: the words either finds equal to word stand together.
+std::pair<std::size_t, std::size_t> DictionaryModel::RowsEqualTo(const QCollator& collator,
+                                                                 std::string_view word) const {
+    const QString wanted = ToQString(word);
+    const auto before = [&](std::string_view row) {
+        return collator.compare(ToQString(row), wanted) < 0;
+    };
+    const auto after = [&](std::string_view row) {
+        return collator.compare(wanted, ToQString(row)) < 0;
+    };
+    std::size_t low = 0;
+    std::size_t high = words_.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (before(words_[middle])) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    std::size_t last = low;
+    high = words_.size();
+    while (last < high) {
+        const std::size_t middle = last + (high - last) / 2;
+        if (after(words_[middle])) {
+            high = middle;
+        } else {
+            last = middle + 1;
+        }
+    }
+    return {low, last};
+}
+
+std::size_t DictionaryModel::CopiesOf(std::string_view word) const {
+    const auto [first, last] = RowsEqualTo(collator_, word);
+    std::size_t copies = 0;
+    for (std::size_t row = first; row < last; ++row) {
+        copies += static_cast<std::size_t>(words_[row] == word);
+    }
+    return copies;
+}
+
+// Only the rows the caseless order puts beside the word need a look; a
+// locale whose order parts what ASCII case folding joins (the Turkish
+// dotless i) leaves a look at every word.
+bool DictionaryModel::HoldsIgnoringCase(std::string_view candidate) const {
+    if (!caselessFoldsAscii_) {
+        return HoldsIgnoringAsciiCase(words_, candidate);
+    }
+    const auto [first, last] = RowsEqualTo(caseless_, candidate);
+    return HoldsIgnoringAsciiCase(words_, candidate, first, last);
 }
 
 bool DictionaryModel::Less(std::string_view a, std::string_view b) const {
@@ -128,8 +194,13 @@ int DictionaryModel::SortedRowFor(std::string_view word, std::optional<int> skip
 
 void DictionaryModel::Rename(int row, std::string word) {
     edited_ = true;
-    edits_.Record(words_, words_[static_cast<std::size_t>(row)], -1);
-    edits_.Record(words_, word, +1);
+    const std::string_view old = words_[static_cast<std::size_t>(row)];
+    const std::size_t oldCopies = CopiesOf(old);
+    const std::size_t newCopies = CopiesOf(word);
+    edits_.Record(old, oldCopies, -1);
+    edits_.Record(word, newCopies, +1);
+    tally_.Removed(old, oldCopies);
+    tally_.Added(word, old == word ? newCopies - 1 : newCopies);
     const int target = SortedRowFor(word, row);
     if (target != row) {
         // Qt counts the destination before the row has left its place.

@@ -4,6 +4,7 @@
 // core's compact list; a row becomes a QString only when the view asks for it.
 // A word with hidden characters shows them by their code and is marked.
 
+#include "core/Strength.h"
 #include "core/WordEdits.h"
 #include "core/WordList.h"
 
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zorvane::ui {
 
@@ -30,6 +32,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     const WordList& Words() const { return words_; }
+    // The words' figures, kept up to date through every edit.
+    const WordTally& Tally() const { return tally_; }
 
     // Whether the user has added, removed or renamed a word since the load.
     bool Edited() const { return edited_; }
@@ -39,7 +43,7 @@ public:
     // The file now holds the words: no edit is pending.
     void EditsSaved() { edits_.clear(); }
 
-    // Replaces the words, sorted for display; not an edit.
+    // Replaces the words, sorted for display, and measures them; not an edit.
     void SetWords(WordList words);
     // The file has changed since it was read: the words become onDisk with
     // the pending edits applied, which stay pending until saved.
@@ -55,9 +59,21 @@ private:
     bool Less(std::string_view a, std::string_view b) const;
     int SortedRowFor(std::string_view word, std::optional<int> skipped) const;
     void Rename(int row, std::string word);
+    // The rows [first, last) that collator finds equal to word.
+    std::pair<std::size_t, std::size_t> RowsEqualTo(const QCollator& collator,
+                                                    std::string_view word) const;
+    // How many rows hold exactly word.
+    std::size_t CopiesOf(std::string_view word) const;
+    // Whether a row holds candidate, ignoring ASCII case.
+    bool HoldsIgnoringCase(std::string_view candidate) const;
 
     QCollator collator_;
+    // The same order blind to letter case: where it folds ASCII case, words
+    // that differ only in the case of their letters sort next to each other.
+    QCollator caseless_;
+    bool caselessFoldsAscii_;
     WordList words_;
+    WordTally tally_;
     WordEditLog edits_;
     bool edited_ = false;
 };

@@ -88,7 +88,7 @@ bool KeyLess(const KeyedRow& a, const KeyedRow& b) {
 // The rows in the collator's order, through collation keys, which are far
 // cheaper to compare than the words. Each worker makes its own collator, so
 // no collator is shared between threads.
-Rows InKeyOrder(const WordList& words, const Rows& rows, const QLocale& locale) {
+Rows InKeyOrder(const WordList& words, const Rows& rows, const QLocale& locale, bool& tied) {
     const auto sortSlice = [&](std::size_t first, std::size_t last) {
         const QCollator collator(locale);
         std::vector<KeyedRow> keys;
@@ -100,6 +100,10 @@ Rows InKeyOrder(const WordList& words, const Rows& rows, const QLocale& locale) 
         return keys;
     };
     std::vector<KeyedRow> keys = SortedOnAllCores<KeyedRow>(rows.size(), sortSlice, KeyLess);
+    for (std::size_t i = 1; i < keys.size() && !tied; ++i) {
+        tied = keys[i - 1].first.compare(keys[i].first) == 0 &&
+               words[keys[i - 1].second] != words[keys[i].second];
+    }
     Rows order(keys.size());
     std::transform(keys.begin(), keys.end(), order.begin(),
                    [](const KeyedRow& row) { return row.second; });
@@ -256,53 +260,86 @@ bool LowerCaseLettersSortAsBytes(const QCollator& collator) {
     return inOrder(inOrder, 1);
 }
 
+struct Sortedness {
+    bool sorted = true;
+    bool tied = false; // two different words the collator finds equal stand side by side
+};
+
 // One pass that stops at the first word out of order. Where the locale allows,
 // two words of lower-case letters are compared by their bytes, which is far
-// cheaper than the collator; any other pair goes through the collator.
-bool IsSortedForDisplay(const WordList& words, const QCollator& collator, bool lettersByBytes) {
+// cheaper than the collator, and two different ones never tie; any other pair
+// goes through the collator.
+Sortedness IsSortedForDisplay(const WordList& words, const QCollator& collator,
+                              bool lettersByBytes) {
+    Sortedness order;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view previous = words[i - 1];
         const std::string_view current = words[i];
         if (lettersByBytes && IsLowerCaseLetters(previous) && IsLowerCaseLetters(current)) {
             if (current < previous) {
-                return false;
+                return {false, order.tied};
             }
-        } else if (collator.compare(ToQString(current), ToQString(previous)) < 0) {
-            return false;
+        } else if (const int sign = collator.compare(ToQString(current), ToQString(previous));
+                   sign < 0) {
+            return {false, order.tied};
+        } else if (sign == 0 && current != previous) {
+            order.tied = true;
         }
     }
-    return true;
+    return order;
 }
 
 // Where lower-case letters sort as bytes, a list that is mostly such words
 // needs no collation keys for them: they are sorted by their bytes, the rest
-// by keys, and the two runs merged in one pass with the collator.
-Rows InLettersThenMergedOrder(const WordList& words, const QCollator& collator) {
+// by keys, and the two runs merged in one pass with the collator. Two of the
+// rest side by side stood so among the rest, where the keys told their ties;
+// a word of letters and one of the rest side by side are compared again.
+Rows InLettersThenMergedOrder(const WordList& words, const QCollator& collator, bool& tied) {
     Rows letters;
     Rows others;
     for (std::uint32_t row = 0; row < words.size(); ++row) {
         (IsLowerCaseLetters(words[row]) ? letters : others).push_back(row);
     }
     letters = InByteOrder(words, std::move(letters));
-    others = InKeyOrder(words, others, collator.locale());
+    others = InKeyOrder(words, others, collator.locale(), tied);
     Rows order;
     order.reserve(words.size());
     std::merge(letters.begin(), letters.end(), others.begin(), others.end(),
                std::back_inserter(order), [&](std::uint32_t a, std::uint32_t b) {
                    return collator.compare(ToQString(words[a]), ToQString(words[b])) < 0;
                });
+    for (std::size_t i = 1; i < order.size() && !tied && !others.empty(); ++i) {
+        const std::string_view previous = words[order[i - 1]];
+        const std::string_view current = words[order[i]];
+        tied = IsLowerCaseLetters(previous) != IsLowerCaseLetters(current) &&
+               collator.compare(ToQString(previous), ToQString(current)) == 0;
+    }
     return order;
 }
 
 } // namespace
 
-void SortForDisplay(WordList& words, const QCollator& collator) {
+bool SortForDisplay(WordList& words, const QCollator& collator) {
     const bool lettersByBytes = LowerCaseLettersSortAsBytes(collator);
-    if (IsSortedForDisplay(words, collator, lettersByBytes)) {
-        return;
+    if (const Sortedness order = IsSortedForDisplay(words, collator, lettersByBytes);
+        order.sorted) {
+        return !order.tied;
     }
-    Reorder(words, lettersByBytes ? InLettersThenMergedOrder(words, collator)
-                                  : InKeyOrder(words, AllRows(words), collator.locale()));
+    bool tied = false;
+    Reorder(words, lettersByBytes ? InLettersThenMergedOrder(words, collator, tied)
+                                  : InKeyOrder(words, AllRows(words), collator.locale(), tied));
+    return !tied;
+}
+
+bool FoldsAsciiCase(const QCollator& collator) {
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+        const QString lower(QChar{letter});
+        if (collator.compare(QStringLiteral("x") + lower + QStringLiteral("x"),
+                             QStringLiteral("x") + lower.toUpper() + QStringLiteral("x")) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace zorvane::ui

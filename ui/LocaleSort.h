@@ -20,7 +20,15 @@ QCollator DictionaryCollator();
 // words themselves.
 // A failure on any of the threads (running out of memory) is thrown here, on
 // the calling thread, and leaves words as they were.
-void SortForDisplay(WordList& words, const QCollator& collator);
+// Answers whether equal words now stand together: false only when the
+// collator finds two different words equal (a hand-edited file's ties), so
+// that copies of one word may stand apart.
+bool SortForDisplay(WordList& words, const QCollator& collator);
+
+// Whether collator, blind to letter case, finds every ASCII letter equal to
+// its capital, so that words equal ignoring ASCII case sort together under
+// it. Not so where a capital is another letter's (the Turkish dotless i).
+bool FoldsAsciiCase(const QCollator& collator);
 
 // A seam for tests: runs on each sorting thread before its slice is sorted.
 std::function<void()>& SortSliceHookForTesting();

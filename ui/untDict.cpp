@@ -22,6 +22,10 @@
 namespace zorvane::ui {
 
 TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath, QWidget* parent)
+    : TfrmDict(prompter, dictionaryPath, ReadStartingDictionary(dictionaryPath), parent) {}
+
+TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath,
+                   StartingDictionary&& start, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       prompter_(prompter), dictionaryPath_(std::move(dictionaryPath)),
@@ -41,10 +45,18 @@ TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath
     // Where it will open, so that an error box while the words are read at
     // start-up appears over it rather than in the screen's corner.
     CentreOnScreen(*this);
-    FormCreate();
+    FormCreate(std::move(start));
 }
 
 TfrmDict::~TfrmDict() = default;
+
+const WordList& TfrmDict::Words() const {
+    return model_->Words();
+}
+
+const WordTally& TfrmDict::Tally() const {
+    return model_->Tally();
+}
 
 void TfrmDict::KeepControlSizes(QSize designSize) {
     // The caption's width puts the word box where it was drawn.
@@ -60,17 +72,18 @@ void TfrmDict::KeepControlSizes(QSize designSize) {
     FixDialogSize(*this, designSize);
 }
 
-void TfrmDict::FormCreate() {
+void TfrmDict::FormCreate(StartingDictionary&& start) {
     if (!dictionaryPath_) {
         return; // the main window says there is no place for a dictionary
     }
-    RunGuarded(prompter_, this, [this] {
+    RunGuarded(prompter_, this, [&] {
         BusyCursor busy;
         fileRead_ = FileRead::Not; // until the read succeeds
-        if (std::optional<DictionaryRead> read = ReadDictionary(*dictionaryPath_)) {
-            model_->SetWords(std::move(read->parsed.words));
-            fileStamp_ = read->stamp;
-            fileRead_ = read->parsed.whole ? FileRead::Whole : FileRead::Partly;
+        if (start.Read()) {
+            DictionaryRead& read = *start.read;
+            model_->SetWords(std::move(read.parsed.words));
+            fileStamp_ = read.stamp;
+            fileRead_ = read.parsed.whole ? FileRead::Whole : FileRead::Partly;
             return;
         }
         fileRead_ = FileRead::Whole;
@@ -79,6 +92,7 @@ void TfrmDict::FormCreate() {
 }
 
 bool TfrmDict::FormClose() {
+    fileHoldsTheWords_ = false;
     CommitPendingRename();
     if (fileRead_ != FileRead::Whole && !model_->Edited()) {
         // Writing the list would destroy the words that could not be read.
@@ -107,8 +121,9 @@ bool TfrmDict::FormClose() {
 void TfrmDict::SaveDictionary(const std::string& path) {
     MoveUnreadFileAside(path);
     const BusyCursor busy;
-    MergeChangesOnDisk(path);
+    const bool merged = MergeChangesOnDisk(path);
     SaveWords(path, model_->Words());
+    fileHoldsTheWords_ = !merged;
     fileStamp_ = StampOf(path);
     model_->EditsSaved();
     ShowWordCount();
@@ -143,10 +158,10 @@ void TfrmDict::MoveUnreadFileAside(const std::string& path) {
 // applied, so that no word either side added is lost. A file that has gone
 // leaves the list as it is; one that can no longer be read is not replaced,
 // and the save fails with the reason.
-void TfrmDict::MergeChangesOnDisk(const std::string& path) {
+bool TfrmDict::MergeChangesOnDisk(const std::string& path) {
     const std::optional<FileStamp> stamp = StampOf(path);
     if (!stamp || stamp == fileStamp_) {
-        return;
+        return false;
     }
     std::optional<DictionaryRead> onDisk;
     try {
@@ -158,13 +173,14 @@ void TfrmDict::MergeChangesOnDisk(const std::string& path) {
         throw FileCreateError(path, error.Reason());
     }
     if (!onDisk) {
-        return;
+        return false;
     }
     if (!onDisk->parsed.whole) {
         fileRead_ = FileRead::Partly;
         MoveUnreadFileAside(path);
     }
     model_->MergeInto(onDisk->parsed.words);
+    return true;
 }
 
 // The first failure is reported and the words stay on screen, so the user can

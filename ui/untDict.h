@@ -6,6 +6,7 @@
 // program, an editor) gets the manager's edits merged into it.
 
 #include "core/DictionaryFile.h"
+#include "core/Strength.h"
 #include "core/WordEdits.h"
 #include "ui/Prompter.h"
 
@@ -31,7 +32,18 @@ public:
     // Without a dictionary path (no home folder) the words cannot be saved.
     TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath,
              QWidget* parent = nullptr);
+    // With the words start-up has read for every window; they move here.
+    TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath,
+             StartingDictionary&& start, QWidget* parent = nullptr);
     ~TfrmDict() override;
+
+    // The words in display order, and their figures.
+    const WordList& Words() const;
+    const WordTally& Tally() const;
+    // Whether the last close wrote the words as the list holds them, so the
+    // file needs no reading to know them: false when it merged another
+    // copy's changes, wrote nothing, or could not write.
+    bool FileHoldsTheWords() const { return fileHoldsTheWords_; }
 
     // Every way of closing ends here; the dialog stays open when the
     // dictionary cannot be written, until the user agrees to close without saving.
@@ -43,11 +55,12 @@ protected:
 
 private:
     void KeepControlSizes(QSize designSize);
-    void FormCreate();
+    void FormCreate(StartingDictionary&& start);
     bool FormClose();
     void SaveDictionary(const std::string& path);
     void MoveUnreadFileAside(const std::string& path);
-    void MergeChangesOnDisk(const std::string& path);
+    // Answers whether the words changed for the file's changes.
+    bool MergeChangesOnDisk(const std::string& path);
     bool CloseAfterFailedSave(const QString& failure);
     void btAddClick();
     void btRemoveClick();
@@ -70,6 +83,7 @@ private:
     std::optional<FileStamp> fileStamp_;
     // The last close could not write the file: the next failure asks the user.
     bool lastSaveFailed_ = false;
+    bool fileHoldsTheWords_ = false;
 };
 
 } // namespace zorvane::ui

@@ -41,6 +41,10 @@ const QString kStatusSeparator = QStringLiteral(" \u2014 ");
 } // namespace
 
 TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath, QWidget* parent)
+    : TfrmMain(prompter, dictionaryPath, ReadStartingDictionary(dictionaryPath), parent) {}
+
+TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath,
+                   const StartingDictionary& start, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TfrmMain>()), prompter_(prompter),
       dictionaryPath_(std::move(dictionaryPath)) {
     InstallAccessibleControls();
@@ -68,7 +72,7 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     resize(designSize);
     GrowForTheListsRows();
     CentreOnScreen(*this);
-    FormCreate();
+    FormCreate(start);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -219,14 +223,57 @@ void TfrmMain::ConnectStatusLine() {
     connect(options_, &OptionsPage::Changed, this, show);
 }
 
-void TfrmMain::FormCreate() {
+void TfrmMain::FormCreate(const StartingDictionary& start) {
     ui_->cboType->setCurrentIndex(0);
     if (!dictionaryPath_) {
         prompter_.Warning(this, tr("There is no home folder for this user, so Zorvane has no "
                                    "place for a dictionary and works without one !"));
         return;
     }
-    RunGuarded(prompter_, this, [this] { LoadDictionaryWords(); });
+    RunGuarded(prompter_, this, [&] { TakeStartingWords(start); });
+}
+
+// As LoadDictionaryWords, from the words start-up read.
+void TfrmMain::TakeStartingWords(const StartingDictionary& start) {
+    const auto showStatus = qScopeGuard([this] {
+        dictFigures_.reset();
+        ShowStatus();
+    });
+    hiddenWords_ = 0;
+    try {
+        const std::optional<DictionaryRead>& read = start.Read();
+        if (!read) {
+            return; // no file: the words stay as they are
+        }
+        slDictWords_ = read->parsed.words;
+    } catch (const FileOpenError&) {
+        slDictWords_.clear();
+        throw;
+    }
+    hiddenWords_ = RemoveWordsWithHiddenCharacters(slDictWords_);
+}
+
+void TfrmMain::TakeStartingFigures(const WordTally& tally) {
+    // Figures of other words than these would mislead; then they are
+    // measured when first needed, as after any load.
+    if (tally.HiddenWords() == hiddenWords_ && tally.Figures().count == slDictWords_.size()) {
+        dictFigures_ = std::make_unique<WordListFigures>(tally.Figures());
+    }
+}
+
+void TfrmMain::TakeDictionaryWords(const WordList& words, const WordTally& tally) {
+    const auto showStatus = qScopeGuard([this] { ShowStatus(); });
+    wordsTaken_ = true;
+    hiddenWords_ = 0;
+    dictFigures_.reset();
+    slDictWords_ = WordList(); // the old words go before the copy is made
+    slDictWords_ = words;
+    // Words with hidden characters stay in the file, never in a password.
+    hiddenWords_ = tally.HiddenWords();
+    if (hiddenWords_ > 0) {
+        RemoveWordsWithHiddenCharacters(slDictWords_);
+    }
+    dictFigures_ = std::make_unique<WordListFigures>(tally.Figures());
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -238,8 +285,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmMain::btnDictClick() {
+    wordsTaken_ = false;
     emit DictionaryManagerRequested();
-    LoadDictionaryWords();
+    if (!wordsTaken_) {
+        LoadDictionaryWords();
+    }
 }
 
 void TfrmMain::cbDictClick(bool checked) {

@@ -3,6 +3,8 @@
 // ways out for a list (clipboard, file). It knows no other window: the
 // commands that open one are signals, connected at start-up.
 
+#include "core/DictionaryFile.h"
+#include "core/Strength.h"
 #include "core/WordList.h"
 #include "ui/Prompter.h"
 
@@ -40,6 +42,9 @@ public:
     // Without a dictionary path (no home folder) it works without words.
     TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath,
              QWidget* parent = nullptr);
+    // With the words start-up has read for every window.
+    TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath,
+             const StartingDictionary& start, QWidget* parent = nullptr);
     // A save still writing is waited for, so no file is left half made.
     ~TfrmMain() override;
 
@@ -50,6 +55,14 @@ public:
     const PasswordListModel& Passwords() const;
     // Whether a list file is being written; Generate and Save wait until it ends.
     bool SaveRunning() const;
+
+    // The dictionary manager has just written words to the file: they take
+    // the place of the words without reading the file again. Without this
+    // call while the manager is open, the file is read once it has closed.
+    void TakeDictionaryWords(const WordList& words, const WordTally& tally);
+    // The figures of the words start-up read, measured by the manager, so
+    // that they are not measured twice.
+    void TakeStartingFigures(const WordTally& tally);
 
 signals:
     // Shown modally: the words are reloaded once it returns.
@@ -65,7 +78,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const StartingDictionary& start);
+    void TakeStartingWords(const StartingDictionary& start);
     void ConnectHandlers();
     void KeepControlSizes();
     void PrepareStatusLine();
@@ -110,6 +124,7 @@ private:
     // Words of the file left out of slDictWords_ for their hidden characters.
     std::size_t hiddenWords_ = 0;
     std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load
+    bool wordsTaken_ = false;                      // from the manager, while it was open
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window
     OptionsPage* options_ = nullptr;               // owned by the window

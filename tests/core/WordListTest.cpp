@@ -1,9 +1,11 @@
 #include "core/WordList.h"
 #include "core/Strength.h"
+#include "core/WordEdits.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,6 +96,65 @@ INSTANTIATE_TEST_SUITE_P(
                       FiguresCase{
                           "LongestInCharacters", {"\xC3\xA9t\xC3\xA9", "ab"}, {2, 3, 1, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What generation draws from: the words without hidden characters.
+WordListFigures MeasureDrawable(WordList words) {
+    RemoveWordsWithHiddenCharacters(words);
+    return MeasureWords(words);
+}
+
+// Copies of one word come and go, long and hidden words among them, so the
+// longest word, the most repeats and the hidden count all rise and fall; the
+// kept figures must match a full measure after every step, and a tally made
+// afresh from the list, grouped or not, must match the one kept.
+TEST(WordTallyTest, KeptFiguresMatchAFullMeasureAfterRandomAddsAndRemoves) {
+    const std::string longWord(70, 'x'); // past the short lengths' table
+    const std::vector<std::string> pool{"a",  "b", "\xC3\xA9t\xC3\xA9", longWord, "tab\there", "",
+                                        "zz", "A"};
+    std::mt19937 random(20261215);
+    WordList words;
+    WordTally tally;
+    for (int step = 0; step < 3000; ++step) {
+        const std::size_t at = random() % (words.size() + 1);
+        if (random() % 5 < 3 || words.empty()) {
+            const std::string& word = pool[random() % pool.size()];
+            tally.Added(word,
+                        static_cast<std::size_t>(std::count(words.begin(), words.end(), word)));
+            words.insert(at, word);
+        } else {
+            const std::string word(words[at % words.size()]);
+            tally.Removed(word,
+                          static_cast<std::size_t>(std::count(words.begin(), words.end(), word)));
+            words.erase(at % words.size());
+        }
+        ASSERT_EQ(tally.Figures(), MeasureDrawable(words)) << "after step " << step;
+        ASSERT_EQ(tally.HiddenWords(), static_cast<std::size_t>(std::count(
+                                           words.begin(), words.end(), std::string("tab\there"))));
+        if (step % 100 == 0) {
+            ASSERT_EQ(WordTally(words), tally) << "after step " << step;
+            WordList sorted;
+            std::vector<std::string> strings(words.begin(), words.end());
+            std::sort(strings.begin(), strings.end());
+            for (const std::string& word : strings) {
+                sorted.push_back(word);
+            }
+            ASSERT_EQ(WordTally(sorted, true), tally) << "after step " << step;
+        }
+    }
+}
+
+TEST(WordTallyTest, ManyDifferentWordsCountOnlyTrueRepeats) {
+    // Enough words for hashes to share slots: a shared slot must not count.
+    WordList words;
+    for (int i = 0; i < 200000; ++i) {
+        words.push_back(std::to_string(i));
+    }
+    words.push_back("4711");
+    words.push_back("4711");
+    words.push_back("99");
+    EXPECT_EQ(WordTally(words).Figures(), (WordListFigures{200003, 6, 3, 6}));
+    EXPECT_EQ(MeasureWords(words).mostRepeats, 3U);
+}
 
 } // namespace
 } // namespace zorvane

@@ -4,6 +4,7 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WindowControls.h"
+#include "ui/DictionaryModel.h"
 #include "ui/UserTexts.h"
 #include "ui/WordListView.h"
 #include "ui/untAbout.h"
@@ -26,7 +27,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace zorvane::test {
@@ -439,6 +442,42 @@ TEST(AddWordWarningTest, WordsForRefusedWords) {
     EXPECT_EQ(ui::AddWordWarning(AddWordResult::Duplicate),
               QStringLiteral("This word is already present in the dictionary !"));
     EXPECT_EQ(ui::AddWordWarning(AddWordResult::Added), QString());
+}
+
+// The manager finds a word's copies and its caseless twins among its sorted
+// rows alone; adds, removes and renames in random order must refuse what a
+// look at every word refuses, and keep the figures a full measure gives.
+TEST(DictionaryModelTest, EditsKeepTheFiguresAndFindDuplicatesAsAFullLookDoes) {
+    const std::vector<std::string> pool{"apple", "Apple", "APPLE",  "banana", "\xC3\xA9t\xC3\xA9",
+                                        "zebra", "a b",   "bell\a", "Zebra",  "zz"};
+    ui::DictionaryModel model(nullptr);
+    model.SetWords(WordList{"zebra", "apple", "apple", "Zebra", "bell\a"});
+    std::mt19937 random(1215);
+    for (int step = 0; step < 600; ++step) {
+        const std::string& word = pool[random() % pool.size()];
+        const int rows = model.rowCount();
+        switch (random() % 3) {
+        case 0: {
+            const AddWordResult expected = CheckNewWord(model.Words(), word).result;
+            ASSERT_EQ(model.Add(word).result, expected) << "step " << step;
+            break;
+        }
+        case 1:
+            if (rows > 0) {
+                model.Remove(static_cast<int>(random() % static_cast<unsigned>(rows)));
+            }
+            break;
+        default:
+            if (rows > 0) { // renaming keeps no rule: copies and hidden characters come in
+                model.setData(model.index(static_cast<int>(random() % static_cast<unsigned>(rows))),
+                              QString::fromStdString(word), Qt::EditRole);
+            }
+        }
+        WordList drawable = model.Words();
+        const std::size_t hidden = RemoveWordsWithHiddenCharacters(drawable);
+        ASSERT_EQ(model.Tally().Figures(), MeasureWords(drawable)) << "step " << step;
+        ASSERT_EQ(model.Tally().HiddenWords(), hidden) << "step " << step;
+    }
 }
 
 } // namespace
