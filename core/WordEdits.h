@@ -39,9 +39,6 @@ AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed,
 bool HoldsIgnoringAsciiCase(const WordList& words, std::string_view candidate,
                             std::size_t first = 0, std::size_t last = SIZE_MAX);
 
-// CheckNewWord, then appends the word when it may be added.
-AddWordOutcome AddWord(WordList& words, std::string_view typed);
-
 // Removes the selected word. Returns the selection afterwards: the last word
 // when any remain. Nothing happens without a selection or words.
 std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t> selected);
