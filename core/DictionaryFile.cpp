@@ -67,7 +67,8 @@ ParsedWords ParseEightBitText(std::string_view bytes) {
     }
     WordList& words = parsed.words;
     const LineCounts counts = CountLines(bytes);
-    words.reserve(counts.lines + 1, bytes.size() - counts.breakBytes);
+    words.reserve(counts.lines + 1 + kEditRoomWords,
+                  bytes.size() - counts.breakBytes + kEditRoomBytes);
     std::size_t start = 0;
     while (start < bytes.size()) {
         // One pass finds the line's end and whether it is plain ASCII, which
@@ -193,9 +194,35 @@ void SaveWords(const std::string& path, const WordList& words) {
         throw DictionaryTooLargeError(kMaxDictionaryFileBytes);
     }
     EnsureFolderExists(FolderOf(path), path);
-    std::string text = BuildWordsText(words);
-    const StringWiper wipeText(text);
-    WriteFileAtomically(path, text);
+    // BuildWordsText's bytes a block at a time: ten million words need no
+    // second copy of themselves in memory.
+    WriteFileAtomically(path, [&words](const FileChunkWriter& write) {
+        constexpr std::size_t kBlockBytes = 1 << 20;
+        std::string block;
+        const StringWiper wipeBlock(block);
+        block.reserve(kBlockBytes); // never grown, so no unwiped copy is left behind
+        const auto flush = [&] {
+            if (!block.empty()) {
+                write(block);
+                block.clear();
+            }
+        };
+        if (!words.empty() && words.front().starts_with(kUtf8ByteOrderMark)) {
+            block.append(kUtf8ByteOrderMark);
+        }
+        for (const std::string_view word : words) {
+            if (block.size() + word.size() + 2 > block.capacity()) {
+                flush();
+                if (word.size() + 2 > block.capacity()) {
+                    write(word);
+                    write("\r\n");
+                    continue;
+                }
+            }
+            block.append(word).append("\r\n");
+        }
+        flush();
+    });
 }
 
 void LoadDictionaryWords(WordList& holder, const std::string& path) {

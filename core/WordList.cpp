@@ -45,6 +45,26 @@ void WordList::reserve(std::size_t words, std::size_t bytes) {
     }
 }
 
+void WordList::Assign(const WordList& other, std::size_t roomWords, std::size_t roomBytes) {
+    if (this == &other) {
+        return;
+    }
+    const std::size_t bytesHeld = bytes_.size();
+    const std::size_t bytesWanted = other.bytes_.size() + roomBytes;
+    if (bytesWanted > bytes_.capacity()) {
+        Wipe();
+        std::string larger;
+        larger.reserve(bytesWanted);
+        bytes_ = std::move(larger);
+    }
+    bytes_.assign(other.bytes_); // within the capacity: no new buffer
+    if (bytes_.size() < bytesHeld) {
+        explicit_bzero(bytes_.data() + bytes_.size(), bytesHeld - bytes_.size());
+    }
+    ends_.reserve(other.ends_.size() + roomWords);
+    ends_.assign(other.ends_.begin(), other.ends_.end());
+}
+
 std::uint32_t WordList::EndAfterAdding(std::size_t wordBytes) const {
     constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max();
     if (wordBytes > kMostBytes - bytes_.size()) {

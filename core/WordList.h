@@ -11,6 +11,12 @@
 
 namespace zorvane {
 
+// Room a list read for editing keeps beyond its words, so that the user's
+// adds in a session move no buffer of millions of words. Reserved room the
+// list never writes to costs no memory.
+inline constexpr std::size_t kEditRoomWords = 4096;
+inline constexpr std::size_t kEditRoomBytes = 64 * 1024;
+
 // Words in file or display order; duplicates allowed. A dictionary may hold
 // tens of millions of short words, so they live end to end in one buffer with
 // one 32-bit end offset each, instead of a string object and a heap block per
@@ -109,6 +115,12 @@ public:
 
     // Room for words of bytes in all, so that filling the list moves nothing.
     void reserve(std::size_t words, std::size_t bytes = 0);
+    // Takes a copy of other's words into this list's own buffers, made larger
+    // only when they cannot hold them with the room asked for: a list copied
+    // again and again reuses the memory it has, and only the bytes it
+    // held past the copy's end are wiped.
+    void Assign(const WordList& other, std::size_t roomWords = kEditRoomWords,
+                std::size_t roomBytes = kEditRoomBytes);
     // std::length_error when the words together would pass 4 GiB.
     void push_back(std::string_view word);
     // Puts word before the word at index (at the end for size()).

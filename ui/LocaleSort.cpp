@@ -199,7 +199,7 @@ Rows InByteOrder(const WordList& words, Rows rows) {
 
 void Reorder(WordList& words, const Rows& order) {
     WordList ordered;
-    ordered.reserve(words.size(), words.ByteCount());
+    ordered.reserve(words.size() + kEditRoomWords, words.ByteCount() + kEditRoomBytes);
     for (const std::uint32_t row : order) {
         ordered.push_back(words[row]);
     }

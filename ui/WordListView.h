@@ -1,7 +1,9 @@
 #pragma once
-// A one-column list of words under a column header. It keeps no item per
-// row: every row has the same height, so a list of ten million words costs
-// the view a few bytes a row rather than a laid-out item each.
+// A one-column list of words under a column header. It keeps nothing per
+// row: every row has the same height, so where a row stands, which row a
+// point falls on and which rows to paint are worked out from the row's
+// number, and a list of ten million words is laid out, shown, added to and
+// removed from as fast as one of ten.
 
 #include <QListView>
 
@@ -20,12 +22,33 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
 protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
 private:
+    int RowCount() const;
+    int RowHeight() const;
+    // The first row shown: the vertical scroll bar counts rows.
+    int TopRow() const;
+    // Rows that fit wholly in the viewport, at least one.
+    int RowsInView() const;
+    // The row at viewport height y, which may lie past the last row.
+    qint64 RowAtY(int y) const;
+
     QHeaderView* header_;
+    int rowHeight_ = 0; // of the first row, as the delegate sizes it
 };
 
 } // namespace zorvane::ui

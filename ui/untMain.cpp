@@ -245,7 +245,9 @@ void TfrmMain::TakeStartingWords(const StartingDictionary& start) {
         if (!read) {
             return; // no file: the words stay as they are
         }
-        slDictWords_ = read->parsed.words;
+        // With room for the words the manager may add, so that taking
+        // its words when it closes reuses this memory.
+        slDictWords_.Assign(read->parsed.words);
     } catch (const FileOpenError&) {
         slDictWords_.clear();
         throw;
@@ -266,8 +268,7 @@ void TfrmMain::TakeDictionaryWords(const WordList& words, const WordTally& tally
     wordsTaken_ = true;
     hiddenWords_ = 0;
     dictFigures_.reset();
-    slDictWords_ = WordList(); // the old words go before the copy is made
-    slDictWords_ = words;
+    slDictWords_.Assign(words); // into the memory the old words had, where they fit
     // Words with hidden characters stay in the file, never in a password.
     hiddenWords_ = tally.HiddenWords();
     if (hiddenWords_ > 0) {

@@ -61,6 +61,15 @@ TEST(WordListTest, CopiesAreIndependentAndMovesEmptyTheSource) {
     EXPECT_THAT(Strings(moved), ElementsAre("one", "", "three"));
     EXPECT_THAT(Strings(original), IsEmpty());
 
+    // Assign copies into the list's own memory, longer and shorter lists alike.
+    WordList reused{"a long first word", "x"};
+    reused.Assign(original);
+    EXPECT_EQ(reused, original);
+    reused.Assign(WordList{"b"});
+    EXPECT_THAT(Strings(reused), ElementsAre("b"));
+    reused.Assign(WordList{"a word far longer than any the list held before"});
+    EXPECT_THAT(Strings(reused), ElementsAre("a word far longer than any the list held before"));
+
     // The same bytes split differently are different lists.
     EXPECT_NE((WordList{"ab", "c"}), (WordList{"a", "bc"}));
     moved.clear();
