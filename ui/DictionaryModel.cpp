@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <utility>
+
 #include "ui/LocaleSort.h"
 #include "ui/TextConversions.h"
 
@@ -87,6 +89,30 @@ AddWordOutcome DictionaryModel::Add(std::string_view typed) {
     words_.insert(static_cast<std::size_t>(row), outcome.word);
     endInsertRows();
     return outcome;
+}
+
+DictionaryModel::ImportCounts DictionaryModel::Import(const WordList& lines) {
+    const WordImport import = NewWordsFrom(words_, lines);
+    if (import.added.empty()) {
+        return {0, import.skipped};
+    }
+    WordList updated;
+    updated.reserve(words_.size() + import.added.size(),
+                    words_.ByteCount() + import.added.ByteCount());
+    for (const WordList* part : {&std::as_const(words_), &import.added}) {
+        for (const std::string_view word : *part) {
+            updated.push_back(word);
+        }
+    }
+    // Sorted before anything changes: a sort that fails leaves the list and
+    // its edits as they were.
+    SortForDisplay(updated, collator_);
+    edits_.RecordAdded(import.added);
+    edited_ = true;
+    beginResetModel();
+    words_ = std::move(updated);
+    endResetModel();
+    return {import.added.size(), import.skipped};
 }
 
 std::optional<int> DictionaryModel::Remove(int row) {
