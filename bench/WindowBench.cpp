@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -175,6 +176,66 @@ void BM_DictionaryManager_Create_1MWords_Reversed(benchmark::State& state) {
     OpenDictionaryManager(state, false);
 }
 BENCHMARK(BM_DictionaryManager_Create_1MWords_Reversed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A word list as the system's own: 100 000 lines of 4 to 12 lower-case
+// letters in no order, some of them twice.
+std::string HundredThousandWordFile() {
+    static QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("words.txt")).toStdString();
+    std::string text;
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8;
+    };
+    for (int line = 0; line < 100'000; ++line) {
+        const std::uint32_t letters = 4 + next() % 9;
+        for (std::uint32_t i = 0; i < letters; ++i) {
+            text.push_back(static_cast<char>('a' + next() % 26));
+        }
+        text.push_back('\n');
+    }
+    test::WriteBytes(path, text);
+    return path;
+}
+
+// "Import words…" with a file of 100 000 words, from the click until the box
+// saying how many were added and the list painted again.
+void ImportHundredThousandWords(benchmark::State& state, const std::string& dictionary) {
+    const QString words = QString::fromStdString(HundredThousandWordFile());
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::FakePrompter prompter;
+        prompter.fileToChoose = words;
+        ui::TfrmDict manager(prompter, dictionary);
+        manager.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        test::Click(manager, "btImport");
+        test::Find<QWidget>(manager, "lvwDict").repaint();
+        state.PauseTiming();
+        if (prompter.informations.size() != 1 || !prompter.errors.isEmpty()) {
+            std::abort();
+        }
+        manager.hide(); // closes without writing the file
+        state.ResumeTiming();
+    }
+    ReportPeakMemory(state);
+}
+
+void BM_DictionaryManager_Import_100000Words(benchmark::State& state) {
+    static QTemporaryDir folder;
+    ImportHundredThousandWords(state, folder.filePath(QStringLiteral("none.dic")).toStdString());
+}
+BENCHMARK(BM_DictionaryManager_Import_100000Words)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DictionaryManager_Import_100000Words_Into1MWords(benchmark::State& state) {
+    ImportHundredThousandWords(
+        state, MillionWordDictionary(QStringLiteral("sorted.dic"), test::WordOrder::Sorted));
+}
+BENCHMARK(BM_DictionaryManager_Import_100000Words_Into1MWords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -63,6 +63,9 @@ public:
 
 private:
     bool Less(std::string_view a, std::string_view b) const;
+    // The words with added joined in their places; sorts added.
+    WordList SortedIn(WordList& added) const;
+    std::size_t PlaceFrom(std::string_view word, std::size_t from) const;
     int SortedRowFor(std::string_view word, std::optional<int> skipped) const;
     void Rename(int row, std::string word);
 

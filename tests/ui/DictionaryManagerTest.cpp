@@ -28,6 +28,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -453,6 +454,34 @@ TEST_F(ImportWordsTest, Utf16FileWithAMarkIsRead) {
     Import(WriteWordFile(QByteArray("\xFE\xFF\x00k\x00i\x00w\x00i", 10)));
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("\u00E9t\u00E9"), "fig", "kiwi"}));
     EXPECT_EQ(prompter_.informations.last(), QStringLiteral("Words added: 1\nWords skipped: 0"));
+}
+
+// The new words join the sorted list in their places, wherever the gaps
+// between them fall: before, among and after the words there.
+TEST_F(ImportWordsTest, WordsTakeTheirSortedPlacesAmongManyWords) {
+    QByteArray dictionary;
+    QStringList expected;
+    for (int i = 100; i < 2000; i += 7) {
+        dictionary.append(QStringLiteral("n%1\r\n").arg(i, 4, 10, QLatin1Char('0')).toLatin1());
+        expected.append(QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0')));
+    }
+    QByteArray file;
+    std::size_t added = 0;
+    for (int i = 2100; i >= 0; i -= i % 5 == 0 ? 3 : 1) {
+        const QString word = QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0'));
+        file.append(word.toLatin1()).append('\n');
+        if (!expected.contains(word)) {
+            expected.append(word);
+            ++added;
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    WriteDictionary(dictionary);
+    Open();
+    Import(WriteWordFile(file));
+    EXPECT_EQ(prompter_.informations.value(0).section('\n', 0, 0),
+              QStringLiteral("Words added: %1").arg(added));
+    EXPECT_EQ(Rows(), expected);
 }
 
 // A file the dictionary could not be read from either shows the error box
