@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
+#include <random>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -151,6 +153,58 @@ void BM_Getrandom_PerDraw_10000x99(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Getrandom_PerDraw_10000x99)->Unit(benchmark::kMillisecond);
+
+// The dictionary's single buffer: a million words of 3 to 20 letters held in
+// a WordList, beside the same words as a vector of strings. heap_MB is what
+// the held words take from the heap.
+std::vector<std::string> WordsOfDictionaryLengths() {
+    std::mt19937 draws(20261215); // the same words in every run
+    std::uniform_int_distribution<int> length(3, 20);
+    std::vector<std::string> words(1'000'000);
+    for (std::string& word : words) {
+        word.assign(static_cast<std::size_t>(length(draws)), 'w');
+    }
+    return words;
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+template <typename Hold> void HoldWords(benchmark::State& state, Hold hold) {
+    const std::vector<std::string> source = WordsOfDictionaryLengths();
+    double held = 0;
+    for (auto _ : state) {
+        const double before = HeapMegabytes();
+        hold(source, [&] { held = HeapMegabytes() - before; });
+    }
+    state.counters["heap_MB"] = held;
+}
+
+void BM_HoldWords_1M_WordList(benchmark::State& state) {
+    HoldWords(state, [](const std::vector<std::string>& source, const auto& measure) {
+        WordList words;
+        for (const std::string& word : source) {
+            words.push_back(word);
+        }
+        measure();
+        benchmark::DoNotOptimize(words.ByteCount());
+    });
+}
+BENCHMARK(BM_HoldWords_1M_WordList)->Unit(benchmark::kMillisecond);
+
+void BM_HoldWords_1M_VectorOfStrings(benchmark::State& state) {
+    HoldWords(state, [](const std::vector<std::string>& source, const auto& measure) {
+        std::vector<std::string> words;
+        for (const std::string& word : source) {
+            words.push_back(word);
+        }
+        measure();
+        benchmark::DoNotOptimize(words.data());
+    });
+}
+BENCHMARK(BM_HoldWords_1M_VectorOfStrings)->Unit(benchmark::kMillisecond);
 
 // The list the status line counts repeats in: 99 999 passwords of 99
 // characters, one in a hundred a repeat.

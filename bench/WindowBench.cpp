@@ -8,11 +8,14 @@
 #include "tests/support/MillionWords.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowControls.h"
+#include "ui/LocaleSort.h"
 #include "ui/PasswordListModel.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
 
 #include <QApplication>
+#include <QCollator>
+#include <QLocale>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +27,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <string>
 #include <utility>
 
 namespace zorvane {
@@ -236,6 +241,55 @@ void BM_DictionaryManager_Import_100000Words_Into1MWords(benchmark::State& state
         state, MillionWordDictionary(QStringLiteral("sorted.dic"), test::WordOrder::Sorted));
 }
 BENCHMARK(BM_DictionaryManager_Import_100000Words_Into1MWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What the chunked keys of the manager's sort pay for: a million shuffled
+// words of lower-case letters, sorted for English, where such words are
+// sorted by their bytes six letters at a time, beside the same words sorted
+// for Danish, where "aa" sorts as one letter, so every word goes through
+// collation keys. Both sort on all cores.
+WordList ShuffledLetterWords() {
+    constexpr int kWords = 1'000'000;
+    std::mt19937 draws(20261215); // the same words in every run
+    std::uniform_int_distribution<int> length(4, 12);
+    std::uniform_int_distribution<int> letter(0, 25);
+    WordList words;
+    words.reserve(kWords, kWords * 8);
+    std::string word;
+    for (int i = 0; i < kWords; ++i) {
+        word.assign(static_cast<std::size_t>(length(draws)), ' ');
+        for (char& c : word) {
+            c = static_cast<char>('a' + letter(draws));
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+void SortLetterWords(benchmark::State& state, const char* localeName) {
+    const WordList shuffled = ShuffledLetterWords();
+    const QCollator collator{QLocale(QString::fromLatin1(localeName))};
+    for (auto _ : state) {
+        state.PauseTiming();
+        WordList words = shuffled;
+        state.ResumeTiming();
+        ui::SortForDisplay(words, collator);
+        benchmark::DoNotOptimize(words.size());
+    }
+}
+
+void BM_SortForDisplay_1MLetterWords_ChunkedKeys_English(benchmark::State& state) {
+    SortLetterWords(state, "en_US");
+}
+BENCHMARK(BM_SortForDisplay_1MLetterWords_ChunkedKeys_English)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_SortForDisplay_1MLetterWords_CollationKeys_Danish(benchmark::State& state) {
+    SortLetterWords(state, "da_DK");
+}
+BENCHMARK(BM_SortForDisplay_1MLetterWords_CollationKeys_Danish)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -6,16 +6,14 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zorvane {
 
 inline constexpr std::string_view kListFileTitle = "Zorvane - List of passwords";
 
-// The entries of a saved list, each ending with CR LF: title, heading, one per row.
-std::vector<std::string> ListFileLines(std::span<const std::string> passwords);
-// The same entries handed to eachLine one at a time, so a caller that joins
-// them never holds them all.
+// The entries of a saved list, each ending with CR LF (title, heading, one per
+// row), handed to eachLine one at a time, so a caller that joins them never
+// holds them all.
 void ListFileLines(std::span<const std::string> passwords,
                    const std::function<void(std::string_view line)>& eachLine);
 

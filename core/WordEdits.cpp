@@ -65,14 +65,6 @@ AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed) {
     return {AddWordResult::Added, std::string(candidate)};
 }
 
-AddWordOutcome AddWord(WordList& words, std::string_view typed) {
-    AddWordOutcome outcome = CheckNewWord(words, typed);
-    if (outcome.result == AddWordResult::Added) {
-        words.push_back(outcome.word);
-    }
-    return outcome;
-}
-
 std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t> selected) {
     if (words.empty() || !selected || *selected >= words.size()) {
         return selected;

@@ -28,9 +28,6 @@ struct AddWordOutcome {
 // in order can put it in its place.
 AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed);
 
-// CheckNewWord, then appends the word when it may be added.
-AddWordOutcome AddWord(WordList& words, std::string_view typed);
-
 // Removes the selected word. Returns the selection afterwards: the last word
 // when any remain. Nothing happens without a selection or words.
 std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t> selected);

@@ -149,7 +149,8 @@ void CheckTexts(const std::vector<std::string>& rows) {
     }
     Require(at == clipboard.size(), "nothing else on the clipboard");
 
-    const std::vector<std::string> lines = ListFileLines(rows);
+    std::vector<std::string> lines;
+    ListFileLines(rows, [&lines](std::string_view line) { lines.emplace_back(line); });
     Require(lines.size() == rows.size() + 2, "title, heading and one line per row");
     std::string joined;
     for (const auto& line : lines) {

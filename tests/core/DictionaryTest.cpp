@@ -234,18 +234,14 @@ class AddWordTest : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(AddWordTest, TrimsAndRefusesEmptyDuplicateOrHiddenWords) {
     const AddCase& c = GetParam();
-    // The check alone decides the same and changes nothing.
-    const AddWordOutcome checked = CheckNewWord(c.before, c.typed);
-    EXPECT_EQ(checked.result, c.result);
-
     WordList words = c.before;
-    const AddWordOutcome outcome = AddWord(words, c.typed);
-    EXPECT_EQ(outcome.word, checked.word);
+    const AddWordOutcome outcome = CheckNewWord(words, c.typed);
     EXPECT_EQ(outcome.result, c.result);
-    EXPECT_EQ(words, c.after);
-    if (c.result == AddWordResult::Added) {
-        EXPECT_EQ(outcome.word, c.after.back());
+    EXPECT_EQ(words, c.before); // the check alone changes nothing
+    if (outcome.result == AddWordResult::Added) {
+        words.push_back(outcome.word);
     }
+    EXPECT_EQ(words, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
