@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
+#include <random>
 #include <spawn.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -28,26 +30,56 @@ extern char** environ;
 namespace zorvane {
 namespace {
 
-void GenerateRun(benchmark::State& state, std::int32_t quantity, std::int32_t length) {
+void GenerateRun(benchmark::State& state, const PasswordOptions& options) {
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        rows.reserve(static_cast<std::size_t>(options.quantity));
+        Generate(options, {},
+                 [&](GeneratedPassword&& row) { rows.push_back(std::move(row.text)); });
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * options.quantity * options.length);
+}
+
+PasswordOptions AllRandom(std::int32_t quantity, std::int32_t length) {
     PasswordOptions options;
     options.quantity = quantity;
     options.length = length;
     options.contentType = ContentType::All;
     options.caseMode = CaseMode::Random;
-    for (auto _ : state) {
-        std::vector<std::string> rows;
-        rows.reserve(static_cast<std::size_t>(quantity));
-        Generate(options, {},
-                 [&](GeneratedPassword&& row) { rows.push_back(std::move(row.text)); });
-        benchmark::DoNotOptimize(rows.data());
-    }
-    state.SetItemsProcessed(state.iterations() * quantity * length);
+    return options;
 }
 
+void GenerateRun(benchmark::State& state, std::int32_t quantity, std::int32_t length) {
+    GenerateRun(state, AllRandom(quantity, length));
+}
+
+// The next three side by side: the Options page at its defaults, the same
+// run with every option set by hand to a value that changes no password (a
+// blank left out, which no set holds), and look-alikes left out. The first
+// two must stay within 2 % of each other.
 void BM_Generate_10000x99_All_Random(benchmark::State& state) {
     GenerateRun(state, 10000, 99);
 }
 BENCHMARK(BM_Generate_10000x99_All_Random)->Unit(benchmark::kMillisecond);
+
+void BM_Generate_10000x99_All_Random_OptionsSetToNoChange(benchmark::State& state) {
+    PasswordOptions options = AllRandom(10000, 99);
+    options.noLookAlikes = false;
+    options.exclude = " ";
+    options.specials = "!@#$&*%";
+    options.wordCount = 1;
+    options.separator = "-";
+    GenerateRun(state, options);
+}
+BENCHMARK(BM_Generate_10000x99_All_Random_OptionsSetToNoChange)->Unit(benchmark::kMillisecond);
+
+void BM_Generate_10000x99_All_Random_NoLookAlikes(benchmark::State& state) {
+    PasswordOptions options = AllRandom(10000, 99);
+    options.noLookAlikes = true;
+    GenerateRun(state, options);
+}
+BENCHMARK(BM_Generate_10000x99_All_Random_NoLookAlikes)->Unit(benchmark::kMillisecond);
 
 // The floor: the randomness the passwords carry, log2(10), log2(7) and
 // log2(26) bits for each digit, special and letter, in whole bytes, read in
@@ -151,6 +183,58 @@ void BM_Getrandom_PerDraw_10000x99(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Getrandom_PerDraw_10000x99)->Unit(benchmark::kMillisecond);
+
+// The dictionary's single buffer: a million words of 3 to 20 letters held in
+// a WordList, beside the same words as a vector of strings. heap_MB is what
+// the held words take from the heap.
+std::vector<std::string> WordsOfDictionaryLengths() {
+    std::mt19937 draws(20261215); // the same words in every run
+    std::uniform_int_distribution<int> length(3, 20);
+    std::vector<std::string> words(1'000'000);
+    for (std::string& word : words) {
+        word.assign(static_cast<std::size_t>(length(draws)), 'w');
+    }
+    return words;
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+template <typename Hold> void HoldWords(benchmark::State& state, Hold hold) {
+    const std::vector<std::string> source = WordsOfDictionaryLengths();
+    double held = 0;
+    for (auto _ : state) {
+        const double before = HeapMegabytes();
+        hold(source, [&] { held = HeapMegabytes() - before; });
+    }
+    state.counters["heap_MB"] = held;
+}
+
+void BM_HoldWords_1M_WordList(benchmark::State& state) {
+    HoldWords(state, [](const std::vector<std::string>& source, const auto& measure) {
+        WordList words;
+        for (const std::string& word : source) {
+            words.push_back(word);
+        }
+        measure();
+        benchmark::DoNotOptimize(words.ByteCount());
+    });
+}
+BENCHMARK(BM_HoldWords_1M_WordList)->Unit(benchmark::kMillisecond);
+
+void BM_HoldWords_1M_VectorOfStrings(benchmark::State& state) {
+    HoldWords(state, [](const std::vector<std::string>& source, const auto& measure) {
+        std::vector<std::string> words;
+        for (const std::string& word : source) {
+            words.push_back(word);
+        }
+        measure();
+        benchmark::DoNotOptimize(words.data());
+    });
+}
+BENCHMARK(BM_HoldWords_1M_VectorOfStrings)->Unit(benchmark::kMillisecond);
 
 // The list the status line counts repeats in: 99 999 passwords of 99
 // characters, one in a hundred a repeat.

@@ -10,11 +10,14 @@
 #include "tests/support/MillionWords.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowControls.h"
+#include "ui/LocaleSort.h"
 #include "ui/PasswordListModel.h"
 #include "ui/untDict.h"
 #include "ui/untMain.h"
 
 #include <QApplication>
+#include <QCollator>
+#include <QLocale>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,9 +27,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <random>
+#include <string>
 #include <utility>
 
 namespace zorvane {
@@ -229,6 +235,115 @@ void BM_DictionaryManager_Create_1MWords_Reversed(benchmark::State& state) {
     OpenDictionaryManager(state, false);
 }
 BENCHMARK(BM_DictionaryManager_Create_1MWords_Reversed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A word list as the system's own: 100 000 lines of 4 to 12 lower-case
+// letters in no order, some of them twice.
+std::string HundredThousandWordFile() {
+    static QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("words.txt")).toStdString();
+    std::string text;
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8;
+    };
+    for (int line = 0; line < 100'000; ++line) {
+        const std::uint32_t letters = 4 + next() % 9;
+        for (std::uint32_t i = 0; i < letters; ++i) {
+            text.push_back(static_cast<char>('a' + next() % 26));
+        }
+        text.push_back('\n');
+    }
+    test::WriteBytes(path, text);
+    return path;
+}
+
+// "Import words…" with a file of 100 000 words, from the click until the box
+// saying how many were added and the list painted again.
+void ImportHundredThousandWords(benchmark::State& state, const std::string& dictionary) {
+    const QString words = QString::fromStdString(HundredThousandWordFile());
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::FakePrompter prompter;
+        prompter.fileToChoose = words;
+        ui::TfrmDict manager(prompter, dictionary);
+        manager.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        test::Click(manager, "btImport");
+        test::Find<QWidget>(manager, "lvwDict").repaint();
+        state.PauseTiming();
+        if (prompter.informations.size() != 1 || !prompter.errors.isEmpty()) {
+            std::abort();
+        }
+        manager.hide(); // closes without writing the file
+        state.ResumeTiming();
+    }
+    ReportPeakMemory(state);
+}
+
+void BM_DictionaryManager_Import_100000Words(benchmark::State& state) {
+    static QTemporaryDir folder;
+    ImportHundredThousandWords(state, folder.filePath(QStringLiteral("none.dic")).toStdString());
+}
+BENCHMARK(BM_DictionaryManager_Import_100000Words)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DictionaryManager_Import_100000Words_Into1MWords(benchmark::State& state) {
+    ImportHundredThousandWords(
+        state, MillionWordDictionary(QStringLiteral("sorted.dic"), test::WordOrder::Sorted));
+}
+BENCHMARK(BM_DictionaryManager_Import_100000Words_Into1MWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What the chunked keys of the manager's sort pay for: a million shuffled
+// words of lower-case letters, sorted for English, where such words are
+// sorted by their bytes six letters at a time, beside the same words sorted
+// for Danish, where "aa" sorts as one letter, so every word goes through
+// collation keys. Both sort on all cores.
+WordList ShuffledLetterWords() {
+    constexpr int kWords = 1'000'000;
+    std::mt19937 draws(20261215); // the same words in every run
+    std::uniform_int_distribution<int> length(4, 12);
+    std::uniform_int_distribution<int> letter(0, 25);
+    WordList words;
+    words.reserve(kWords, kWords * 8);
+    std::string word;
+    for (int i = 0; i < kWords; ++i) {
+        word.assign(static_cast<std::size_t>(length(draws)), ' ');
+        for (char& c : word) {
+            c = static_cast<char>('a' + letter(draws));
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+void SortLetterWords(benchmark::State& state, const char* localeName) {
+    const WordList shuffled = ShuffledLetterWords();
+    const QCollator collator{QLocale(QString::fromLatin1(localeName))};
+    for (auto _ : state) {
+        state.PauseTiming();
+        WordList words = shuffled;
+        state.ResumeTiming();
+        ui::SortForDisplay(words, collator);
+        benchmark::DoNotOptimize(words.size());
+    }
+}
+
+void BM_SortForDisplay_1MLetterWords_ChunkedKeys_English(benchmark::State& state) {
+    SortLetterWords(state, "en_US");
+}
+BENCHMARK(BM_SortForDisplay_1MLetterWords_ChunkedKeys_English)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_SortForDisplay_1MLetterWords_CollationKeys_Danish(benchmark::State& state) {
+    SortLetterWords(state, "da_DK");
+}
+BENCHMARK(BM_SortForDisplay_1MLetterWords_CollationKeys_Danish)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace zorvane {
 
 namespace {
@@ -164,6 +166,14 @@ std::optional<WordList> LoadWords(const std::string& path) {
         return std::nullopt;
     }
     return std::move(read->parsed.words);
+}
+
+WordList ReadWordLines(const std::string& path) {
+    std::optional<WordList> lines = LoadWords(path);
+    if (!lines) {
+        throw FileOpenError(path, SystemReason(ENOENT));
+    }
+    return std::move(*lines);
 }
 
 void SaveWords(const std::string& path, const WordList& words) {

@@ -53,13 +53,6 @@ void ListFileLines(PasswordRows passwords,
     }
 }
 
-std::vector<std::string> ListFileLines(PasswordRows passwords) {
-    std::vector<std::string> lines;
-    lines.reserve(passwords.size() + 2);
-    ListFileLines(passwords, [&lines](std::string_view line) { lines.emplace_back(line); });
-    return lines;
-}
-
 std::string BuildListFileText(PasswordRows passwords) {
     // Row numbers have at most 20 digits; the heading and title fit in one
     // more row of the same bound.

@@ -7,16 +7,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zorvane {
 
 inline constexpr std::string_view kListFileTitle = "Zorvane - List of passwords";
 
-// The entries of a saved list, each ending with CR LF: title, heading, one per row.
-std::vector<std::string> ListFileLines(PasswordRows passwords);
-// The same entries handed to eachLine one at a time, so a caller that joins
-// them never holds them all.
+// The entries of a saved list, each ending with CR LF (title, heading, one per
+// row), handed to eachLine one at a time, so a caller that joins them never
+// holds them all.
 void ListFileLines(PasswordRows passwords,
                    const std::function<void(std::string_view line)>& eachLine);
 

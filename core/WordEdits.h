@@ -28,9 +28,6 @@ struct AddWordOutcome {
 // in order can put it in its place.
 AddWordOutcome CheckNewWord(const WordList& words, std::string_view typed);
 
-// CheckNewWord, then appends the word when it may be added.
-AddWordOutcome AddWord(WordList& words, std::string_view typed);
-
 // Removes the selected word. Returns the selection afterwards: the last word
 // when any remain. Nothing happens without a selection or words.
 std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t> selected);
@@ -50,6 +47,20 @@ std::string WithHiddenCharactersShown(std::string_view word);
 // Returns how many were removed.
 std::size_t RemoveWordsWithHiddenCharacters(WordList& words);
 
+// What a file's lines bring to words.
+struct WordImport {
+    WordList added;          // the words that may join, trimmed, in the file's order
+    std::size_t skipped = 0; // the lines holding a word that may not
+};
+
+// The words of lines that may join words, each line checked as CheckNewWord
+// checks a typed word: trimmed, a blank line left out and not counted, and a
+// word present already (or on an earlier line), one with hidden characters,
+// or one that would make the file too large skipped. One pass over each list
+// however long, so a whole word list from a file joins in one step. Changes
+// nothing.
+WordImport NewWordsFrom(const WordList& words, const WordList& lines);
+
 // What the manager changed since its words were last read from or written
 // to the file: for each word it added, removed or renamed, how often the
 // word stood in the list as read and how often it stands there now.
@@ -63,6 +74,8 @@ public:
     // Call before word's count in words changes by change (+1 added, -1
     // removed); a rename is a removal and an addition.
     void Record(const WordList& words, std::string_view word, int change);
+    // Records each of added, words the list did not hold, as added once.
+    void RecordAdded(const WordList& added);
     bool empty() const;
     // The file now holds the list: nothing is pending. Wipes the words.
     void clear();

@@ -28,12 +28,6 @@ std::size_t CharacterCount(std::string_view text) {
     return count;
 }
 
-std::string PadRight(std::string_view text, std::size_t width) {
-    std::string padded;
-    PadRight(padded, text, width);
-    return padded;
-}
-
 void PadRight(std::string& out, std::string_view text, std::size_t width) {
     out.append(text);
     const std::size_t length = CharacterCount(text);

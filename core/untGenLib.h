@@ -11,9 +11,7 @@ namespace zorvane {
 // Number of characters (UTF-8 code points) in text, counted up to the first NUL.
 std::size_t CharacterCount(std::string_view text);
 
-// text followed by blanks up to width characters; never shortens.
-std::string PadRight(std::string_view text, std::size_t width);
-// Appends PadRight(text, width) to out without a temporary.
+// Appends text followed by blanks up to width characters; never shortens.
 void PadRight(std::string& out, std::string_view text, std::size_t width);
 
 // Optional leading blanks, an optional sign, then decimal digits, within 32 bits.

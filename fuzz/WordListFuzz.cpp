@@ -81,7 +81,10 @@ void CheckAdd(WordList& words, WordList& model, std::string_view typed) {
         expected = AddWordResult::Duplicate;
     }
 
-    const zorvane::AddWordOutcome outcome = zorvane::AddWord(words, typed);
+    const zorvane::AddWordOutcome outcome = zorvane::CheckNewWord(words, typed);
+    if (outcome.result == AddWordResult::Added) {
+        words.push_back(outcome.word);
+    }
     Require(outcome.result == expected, "a word is refused exactly when empty, hidden or present");
     if (expected == AddWordResult::Added) {
         model.push_back(candidate);

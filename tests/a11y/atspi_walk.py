@@ -23,15 +23,15 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from private_desktop import (  # noqa: E402
     BUS_LAUNCHER,
+    SKIP,
     BusUnavailable,
     first_missing,
+    run_on_own_display,
     start_accessibility_bus,
-    start_own_display,
 )
 
 SYSTEM_PYTHON = "/usr/bin/python3"
 INSIDE = "ZORVANE_ATSPI_WALK_INSIDE"
-SKIP = 77
 
 try:
     import pyatspi
@@ -83,10 +83,21 @@ EXPECTED = {
         (pyatspi.ROLE_CHECK_BOX, "Use Dictionary"),
         (pyatspi.ROLE_PAGE_TAB, "General"),
     ],
+    "Options page": [
+        (pyatspi.ROLE_PAGE_TAB, "Options"),
+        (pyatspi.ROLE_CHECK_BOX, "Leave out look-alike characters"),
+        (pyatspi.ROLE_TEXT, "Leave out these characters"),
+        (pyatspi.ROLE_TEXT, "Special characters"),
+        (pyatspi.ROLE_SPIN_BUTTON, "Words per password"),
+        (pyatspi.ROLE_TEXT, "Separator"),
+        (pyatspi.ROLE_CHECK_BOX, "Colour digits and special characters"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Reset"),
+    ],
     "dictionary manager": [
         (pyatspi.ROLE_TEXT, "Word"),
         (pyatspi.ROLE_PUSH_BUTTON, "Add"),
         (pyatspi.ROLE_PUSH_BUTTON, "Remove"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Import words"),
     ],
     "About box": [
         (pyatspi.ROLE_PUSH_BUTTON, "OK"),
@@ -98,20 +109,10 @@ EXPECTED = {
 def run_inside_own_session(program):
     """Starts this script again on a private D-Bus session and X server."""
     missing = first_missing(("dbus-run-session", "dbus-send", "Xvfb", "xdotool", BUS_LAUNCHER))
-    if missing:
-        print(f"atspi_walk: {missing} is not installed; skipping", file=sys.stderr)
-        return SKIP
-    server, display = start_own_display()
-    if server is None:
-        print("atspi_walk: the X server did not start", file=sys.stderr)
-        return 1
-    try:
-        env = dict(os.environ, **{INSIDE: "1", "DISPLAY": display})
-        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program]
-        return subprocess.run(command, env=env, check=False).returncode
-    finally:
-        server.terminate()
-        server.wait()
+    command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program]
+    return run_on_own_display(
+        "atspi_walk", missing, INSIDE,
+        lambda env: subprocess.run(command, env=env, check=False).returncode)
 
 
 def label(node):
@@ -243,6 +244,12 @@ def walk_program(program):
         text_names = check_window("main window", main, problems)
         if text_names.count("Password") > 1:
             problems.append("main window: the Quantity and Length boxes are both named 'Password'")
+
+        # The second page's controls show only on their page.
+        focus("^Zorvane$")
+        keys("ctrl+Tab")
+        check_window("Options page", main, problems)
+        keys("ctrl+Tab")
 
         check_dialog(app, "dictionary manager", "Dictionary", ["alt+d"], problems)
         check_dialog(app, "About box", "About", ["alt+h", "a"], problems)

@@ -69,16 +69,16 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from private_desktop import (  # noqa: E402
+    SKIP,
     BusUnavailable,
     first_missing,
+    run_on_own_display,
     start_accessibility_bus,
-    start_own_display,
 )
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = "/usr/bin/python3"
 INSIDE = "ZORVANE_ORCA_SESSION_INSIDE"
-SKIP = 77
 NEEDED_TOOLS = ("dbus-run-session", "dbus-send", "Xvfb", "xdotool", "openbox",
                 "speech-dispatcher", "/usr/libexec/at-spi-bus-launcher")
 MODIFIERS = {"ctrl", "alt", "shift", "super"}
@@ -340,37 +340,27 @@ def _missing_tool():
 
 def _run_inside(script, program, language):
     """Starts the calling script again on a private X server and D-Bus session."""
-    missing = _missing_tool()
-    if missing:
-        print(f"orca_session: {missing} is not installed; skipping", file=sys.stderr)
-        return SKIP
-    server, display = start_own_display()
-    if server is None:
-        print("orca_session: the X server did not start", file=sys.stderr)
-        return 1
-    inner = None
-
     def stop_inner(signum, frame):
         raise SessionTimeUp(f"stopped by signal {signum}")
 
-    signal.signal(signal.SIGTERM, stop_inner)
-    try:
-        env = dict(os.environ, **{INSIDE: "1", "DISPLAY": display})
-        env.pop("WAYLAND_DISPLAY", None)
+    def run(env):
         command = ["dbus-run-session", "--", SYSTEM_PYTHON, script, program, language]
-        # In a process group of its own, so that everything it started can be
-        # ended together should it overrun its time.
-        inner = subprocess.Popen(command, env=env, start_new_session=True)
-        return inner.wait(timeout=_time_limit() + 30)
-    except (subprocess.TimeoutExpired, SessionTimeUp) as reason:
-        print(f"orca_session: the session overran ({reason}); ending it", file=sys.stderr)
-        return 1
-    finally:
-        if inner is not None and inner.poll() is None:
-            os.killpg(inner.pid, signal.SIGKILL)
-            inner.wait()
-        server.terminate()
-        server.wait()
+        inner = None
+        try:
+            # In a process group of its own, so that everything it started can
+            # be ended together should it overrun its time.
+            inner = subprocess.Popen(command, env=env, start_new_session=True)
+            return inner.wait(timeout=_time_limit() + 30)
+        except (subprocess.TimeoutExpired, SessionTimeUp) as reason:
+            print(f"orca_session: the session overran ({reason}); ending it", file=sys.stderr)
+            return 1
+        finally:
+            if inner is not None and inner.poll() is None:
+                os.killpg(inner.pid, signal.SIGKILL)
+                inner.wait()
+
+    signal.signal(signal.SIGTERM, stop_inner)
+    return run_on_own_display("orca_session", _missing_tool(), INSIDE, run)
 
 
 class SessionTimeUp(BaseException):

@@ -6,9 +6,11 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import time
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SKIP = 77  # CTest's SKIP_RETURN_CODE
 
 
 def first_missing(tools):
@@ -39,6 +41,28 @@ def start_own_display(size="1280x1024x24"):
         server.wait()
         return None, None
     return server, f":{number}"
+
+
+def run_on_own_display(test, missing, inside_variable, run):
+    """Runs a test again on an X server of its own: run(env) gets the
+    environment that names that server as the only display, with
+    inside_variable set so the test knows where it is, and the server ends
+    when run returns. Returns what run returns; SKIP when the tool named by
+    missing is not installed, 1 when the server did not start."""
+    if missing:
+        print(f"{test}: {missing} is not installed; skipping", file=sys.stderr)
+        return SKIP
+    server, display = start_own_display()
+    if server is None:
+        print(f"{test}: the X server did not start", file=sys.stderr)
+        return 1
+    try:
+        env = dict(os.environ, **{inside_variable: "1", "DISPLAY": display})
+        env.pop("WAYLAND_DISPLAY", None)
+        return run(env)
+    finally:
+        server.terminate()
+        server.wait()
 
 
 def accepts_clients(number, timeout=15):

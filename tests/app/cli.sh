@@ -14,21 +14,7 @@ reference=${2:?list reference}
 scripted=${3:?scripted getrandom}
 version=${4:?version}
 
-work=$(mktemp -d)
-background_pid=
-cleanup() {
-    if [ -n "$background_pid" ]; then
-        kill "$background_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "cli: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/shell-test.sh" cli
 
 # Every run sees the same small environment: English, no dictionary yet.
 export HOME=$work/home XDG_DATA_HOME=$work/data LC_ALL= LANGUAGE= LC_MESSAGES= LANG=C.UTF-8
@@ -431,8 +417,4 @@ exec 3<&-
 [ "$owner" = 0 ] || fail "the running program is dumpable (its /proc entry belongs to '$owner')"
 grep -Eq 'Max core file size +0 +0' <<<"$core_limit" || fail "core files allowed: $core_limit"
 
-if [ "$failures" -ne 0 ]; then
-    echo "cli: $failures failures" >&2
-    exit 1
-fi
-echo "cli: every case answered as expected"
+finish

@@ -12,22 +12,8 @@ version=${2:?version}
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display.sh"
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then
-        kill "$program_pid" 2>/dev/null || true
-    fi
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "command-line: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/shell-test.sh" command-line
+cleanup_more() { stop_virtual_display; }
 
 # Runs the program with no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.
 run_bare() {
@@ -90,25 +76,22 @@ else
     env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" "$program" \
         -platform xcb -display "$virtual_display" -style Fusion -reverse \
         -qwindowgeometry 640x480+10+10 >"$work/out" 2>"$work/err" </dev/null &
-    program_pid=$!
-    if wait_for_window "$program_pid" Zorvane 30; then
+    background_pid=$!
+    if wait_for_window "$background_pid" Zorvane 30; then
         DISPLAY=$virtual_display xdotool search --onlyvisible --name '^Zorvane$' \
             getwindowgeometry >"$work/geometry"
         grep -q 'Position: 10,10 ' "$work/geometry" ||
             fail "zorvane -qwindowgeometry 640x480+10+10: the window is not at 10,10: $(cat "$work/geometry")"
-        kill -TERM "$program_pid"
-        wait "$program_pid" 2>/dev/null
-    elif kill -0 "$program_pid" 2>/dev/null; then
+        kill -TERM "$background_pid"
+        wait "$background_pid" 2>/dev/null
+    elif kill -0 "$background_pid" 2>/dev/null; then
         fail "zorvane -platform xcb -display ...: no window within 30 s: $(cat "$work/err")"
     else
         status=0
-        wait "$program_pid" || status=$?
+        wait "$background_pid" || status=$?
         fail "zorvane -platform xcb -display ...: ended by itself with status $status: $(cat "$work/err")"
     fi
-    program_pid=
+    background_pid=
 fi
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "command-line: every case answered as expected"
+finish

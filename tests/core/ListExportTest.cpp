@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace zorvane {
@@ -24,10 +28,16 @@ TEST(ListExportTest, FileOfOneRowIsExact) {
     EXPECT_EQ(BuildListFileText(passwords), expected);
 }
 
+std::vector<std::string> AllLines(std::span<const std::string> passwords) {
+    std::vector<std::string> lines;
+    ListFileLines(passwords, [&lines](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
 TEST(ListExportTest, LinesNumberRowsByPositionAndNeverCutLongPasswords) {
     std::vector<std::string> passwords(10000, "p");
     passwords[1] = std::string(120, 'x');
-    const auto lines = ListFileLines(passwords);
+    const auto lines = AllLines(passwords);
     ASSERT_EQ(lines.size(), 10002u);
     EXPECT_EQ(lines[0], "Zorvane - List of passwords\r\n");
     EXPECT_EQ(lines[3], "2" + Blanks(9) + std::string(120, 'x') + "\r\n");
@@ -35,7 +45,7 @@ TEST(ListExportTest, LinesNumberRowsByPositionAndNeverCutLongPasswords) {
 }
 
 TEST(ListExportTest, EmptyListStillHasTitleAndHeading) {
-    EXPECT_EQ(ListFileLines({}).size(), 2u);
+    EXPECT_EQ(AllLines({}).size(), 2u);
 }
 
 TEST(ListExportTest, ClipboardPadsEachPasswordToFiftyCharacters) {

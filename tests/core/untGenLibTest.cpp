@@ -4,16 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace zorvane {
 namespace {
 
 TEST(PadRightTest, PadsByCharactersAndNeverShortens) {
-    EXPECT_EQ(PadRight("Sr No", 10), "Sr No     ");
-    EXPECT_EQ(PadRight("elevenchars", 10), "elevenchars");
-    EXPECT_EQ(PadRight("", 3), "   ");
+    const auto padded = [](std::string_view text, std::size_t width) {
+        std::string out = "|";
+        PadRight(out, text, width);
+        return out;
+    };
+    EXPECT_EQ(padded("Sr No", 10), "|Sr No     ");
+    EXPECT_EQ(padded("elevenchars", 10), "|elevenchars");
+    EXPECT_EQ(padded("", 3), "|   ");
     // "é" is one character in two bytes.
-    EXPECT_EQ(PadRight("\xC3\xA9", 3), "\xC3\xA9  ");
+    EXPECT_EQ(padded("\xC3\xA9", 3), "|\xC3\xA9  ");
 }
 
 struct IntCase {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,23 @@ inline void Type(const QWidget& window, const char* box, const QString& text) {
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, text);
+}
+
+// One step of a walk through the controls: what it does, how, and the text
+// shown afterwards.
+struct ShownStep {
+    const char* what;
+    std::function<void()> act;
+    const char* shown;
+};
+
+// Takes the steps in order and checks after each what shown() returns.
+inline void ExpectShownAfterEachStep(const std::vector<ShownStep>& steps,
+                                     const std::function<QString()>& shown) {
+    for (const ShownStep& step : steps) {
+        step.act();
+        EXPECT_EQ(shown(), QString::fromLatin1(step.shown)) << step.what;
+    }
 }
 
 inline std::vector<std::string> ToStd(const QStringList& texts) {

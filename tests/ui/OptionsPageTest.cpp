@@ -268,12 +268,7 @@ TEST_F(OptionsPageTest, EmptyClassWarnsInsteadOfAFigureAndKeepsTheList) {
 TEST_F(OptionsPageTest, StrengthCountsEveryOptionAndResetBringsTheDefaultsBack) {
     Open();
     ShowPage(1);
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        const char* status;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<ShownStep> steps = {
         {"start: 10 letters", [] {}, "Strength: 47 bits (Weak)"},
         {"23 letters", [&] { Click("cbNoLookAlikes"); }, "Strength: 45 bits (Weak)"},
         {"20 letters", [&] { Type("edExclude", QStringLiteral("ABC")); },
@@ -297,10 +292,7 @@ TEST_F(OptionsPageTest, StrengthCountsEveryOptionAndResetBringsTheDefaultsBack) 
          "Strength: 13 bits (Poor)"},
         {"reset: one word, 6 letters", [&] { Click("btnReset"); }, "Strength: 30 bits (Poor)"},
     };
-    for (const Step& step : steps) {
-        step.act();
-        EXPECT_EQ(Status(), QString::fromLatin1(step.status)) << step.what;
-    }
+    ExpectShownAfterEachStep(steps, [&] { return Status(); });
     EXPECT_FALSE(Get<QCheckBox>("cbNoLookAlikes").isChecked());
     EXPECT_EQ(Get<QLineEdit>("edExclude").text(), QString());
     EXPECT_EQ(Get<QLineEdit>("edSpecials").text(), QStringLiteral("!@#$&*%"));

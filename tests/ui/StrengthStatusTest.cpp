@@ -94,12 +94,7 @@ protected:
 // log2 7 = 2.81 bits a character, rounded down at the end.
 TEST_F(StrengthStatusTest, FigureFollowsEveryOptionAsItChanges) {
     Open("Kiwi\r\npear\r\nplum\r\nfig\r\n");
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        const char* status;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<ShownStep> steps = {
         {"start: 10 letters", [] {}, "Strength: 47 bits (Weak)"},
         {"length 20", [&] { Type("edLen", QStringLiteral("20")); }, "Strength: 94 bits (Good)"},
         {"quantity does not matter", [&] { Type("edQty", QStringLiteral("250")); },
@@ -137,10 +132,7 @@ TEST_F(StrengthStatusTest, FigureFollowsEveryOptionAsItChanges) {
          ""},
         {"no word asked for", [&] { Click("cbDict"); }, "Strength: 47 bits (Weak)"},
     };
-    for (const Step& step : steps) {
-        step.act();
-        EXPECT_EQ(Status(), QString::fromLatin1(step.status)) << step.what;
-    }
+    ExpectShownAfterEachStep(steps, [&] { return Status(); });
     EXPECT_TRUE(prompter_.errors.isEmpty());
     EXPECT_TRUE(prompter_.warnings.isEmpty());
 }
