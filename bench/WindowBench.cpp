@@ -1,9 +1,11 @@
 // Speed of the main window as a user meets it: the real window on the
 // offscreen platform, driven by clicks, each measured until the list is
 // painted or the copy or file is done. peak_MB is the process's peak
-// resident memory so far.
+// resident memory so far. Beside the window's run, the core's time for the
+// same passwords, and the memory the process holds around a run.
 
 #include "core/DictionaryFile.h"
+#include "core/Generator.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/MillionWords.h"
 #include "tests/support/TempFolder.h"
@@ -22,10 +24,12 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -107,6 +111,30 @@ void BM_Window_Generate_99999x99(benchmark::State& state) {
 }
 BENCHMARK(BM_Window_Generate_99999x99)->Unit(benchmark::kMillisecond);
 
+// The window's run above without the window: its default type and case.
+PasswordOptions WindowRun() {
+    PasswordOptions options;
+    options.quantity = 99999;
+    options.length = 99;
+    options.contentType = ContentType::Alphabets;
+    options.caseMode = CaseMode::Random;
+    return options;
+}
+
+// The core's time for the same passwords, each a string of its own.
+void BM_Core_Generate_99999x99(benchmark::State& state) {
+    const PasswordOptions options = WindowRun();
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        rows.reserve(static_cast<std::size_t>(options.quantity));
+        Generate(options, {}, [&rows](GeneratedPassword&& password) {
+            rows.push_back(std::move(password.text));
+        });
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_Core_Generate_99999x99)->Unit(benchmark::kMillisecond);
+
 void BM_Window_Generate_10000x10(benchmark::State& state) {
     GenerateAndShow(state, "10000", "10");
 }
@@ -124,6 +152,32 @@ void BM_Window_ClearList_99999(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_Window_ClearList_99999)->Unit(benchmark::kMillisecond);
+
+double ResidentMB() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// The process's resident memory with an empty list, with 99 999 x 99 rows
+// shown, and after Clear List: what the list holds and what it gives back.
+void BM_Window_Memory_99999x99(benchmark::State& state) {
+    for (auto _ : state) {
+        Window().Click("btnClearList");
+        Window().ShowList();
+        state.counters["empty_MB"] = ResidentMB();
+        GenerateRows(QStringLiteral("99999"), QStringLiteral("99"));
+        Window().ShowList();
+        state.counters["run_MB"] = ResidentMB();
+        Window().Click("btnClearList");
+        Window().ShowList();
+        state.counters["cleared_MB"] = ResidentMB();
+    }
+}
+BENCHMARK(BM_Window_Memory_99999x99)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Window_CopyAllSelected_99999x99(benchmark::State& state) {
     GenerateRows(QStringLiteral("99999"), QStringLiteral("99"));
