@@ -30,26 +30,56 @@ extern char** environ;
 namespace zorvane {
 namespace {
 
-void GenerateRun(benchmark::State& state, std::int32_t quantity, std::int32_t length) {
+void GenerateRun(benchmark::State& state, const PasswordOptions& options) {
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        rows.reserve(static_cast<std::size_t>(options.quantity));
+        Generate(options, {},
+                 [&](GeneratedPassword&& row) { rows.push_back(std::move(row.text)); });
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * options.quantity * options.length);
+}
+
+PasswordOptions AllRandom(std::int32_t quantity, std::int32_t length) {
     PasswordOptions options;
     options.quantity = quantity;
     options.length = length;
     options.contentType = ContentType::All;
     options.caseMode = CaseMode::Random;
-    for (auto _ : state) {
-        std::vector<std::string> rows;
-        rows.reserve(static_cast<std::size_t>(quantity));
-        Generate(options, {},
-                 [&](GeneratedPassword&& row) { rows.push_back(std::move(row.text)); });
-        benchmark::DoNotOptimize(rows.data());
-    }
-    state.SetItemsProcessed(state.iterations() * quantity * length);
+    return options;
 }
 
+void GenerateRun(benchmark::State& state, std::int32_t quantity, std::int32_t length) {
+    GenerateRun(state, AllRandom(quantity, length));
+}
+
+// The next three side by side: the Options page at its defaults, the same
+// run with every option set by hand to a value that changes no password (a
+// blank left out, which no set holds), and look-alikes left out. The first
+// two must stay within 2 % of each other.
 void BM_Generate_10000x99_All_Random(benchmark::State& state) {
     GenerateRun(state, 10000, 99);
 }
 BENCHMARK(BM_Generate_10000x99_All_Random)->Unit(benchmark::kMillisecond);
+
+void BM_Generate_10000x99_All_Random_OptionsSetToNoChange(benchmark::State& state) {
+    PasswordOptions options = AllRandom(10000, 99);
+    options.noLookAlikes = false;
+    options.exclude = " ";
+    options.specials = "!@#$&*%";
+    options.wordCount = 1;
+    options.separator = "-";
+    GenerateRun(state, options);
+}
+BENCHMARK(BM_Generate_10000x99_All_Random_OptionsSetToNoChange)->Unit(benchmark::kMillisecond);
+
+void BM_Generate_10000x99_All_Random_NoLookAlikes(benchmark::State& state) {
+    PasswordOptions options = AllRandom(10000, 99);
+    options.noLookAlikes = true;
+    GenerateRun(state, options);
+}
+BENCHMARK(BM_Generate_10000x99_All_Random_NoLookAlikes)->Unit(benchmark::kMillisecond);
 
 // The floor: the randomness the passwords carry, log2(10), log2(7) and
 // log2(26) bits for each digit, special and letter, in whole bytes, read in

@@ -1,9 +1,11 @@
 // Speed of the main window as a user meets it: the real window on the
 // offscreen platform, driven by clicks, each measured until the list is
 // painted or the copy or file is done. peak_MB is the process's peak
-// resident memory so far.
+// resident memory so far. Beside the window's run, the core's time for the
+// same passwords, and the memory the process holds around a run.
 
 #include "core/DictionaryFile.h"
+#include "core/Generator.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/MillionWords.h"
 #include "tests/support/TempFolder.h"
@@ -22,9 +24,12 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -106,6 +111,30 @@ void BM_Window_Generate_99999x99(benchmark::State& state) {
 }
 BENCHMARK(BM_Window_Generate_99999x99)->Unit(benchmark::kMillisecond);
 
+// The window's run above without the window: its default type and case.
+PasswordOptions WindowRun() {
+    PasswordOptions options;
+    options.quantity = 99999;
+    options.length = 99;
+    options.contentType = ContentType::Alphabets;
+    options.caseMode = CaseMode::Random;
+    return options;
+}
+
+// The core's time for the same passwords, each a string of its own.
+void BM_Core_Generate_99999x99(benchmark::State& state) {
+    const PasswordOptions options = WindowRun();
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        rows.reserve(static_cast<std::size_t>(options.quantity));
+        Generate(options, {}, [&rows](GeneratedPassword&& password) {
+            rows.push_back(std::move(password.text));
+        });
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_Core_Generate_99999x99)->Unit(benchmark::kMillisecond);
+
 void BM_Window_Generate_10000x10(benchmark::State& state) {
     GenerateAndShow(state, "10000", "10");
 }
@@ -123,6 +152,32 @@ void BM_Window_ClearList_99999(benchmark::State& state) {
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_Window_ClearList_99999)->Unit(benchmark::kMillisecond);
+
+double ResidentMB() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// The process's resident memory with an empty list, with 99 999 x 99 rows
+// shown, and after Clear List: what the list holds and what it gives back.
+void BM_Window_Memory_99999x99(benchmark::State& state) {
+    for (auto _ : state) {
+        Window().Click("btnClearList");
+        Window().ShowList();
+        state.counters["empty_MB"] = ResidentMB();
+        GenerateRows(QStringLiteral("99999"), QStringLiteral("99"));
+        Window().ShowList();
+        state.counters["run_MB"] = ResidentMB();
+        Window().Click("btnClearList");
+        Window().ShowList();
+        state.counters["cleared_MB"] = ResidentMB();
+    }
+}
+BENCHMARK(BM_Window_Memory_99999x99)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Window_CopyAllSelected_99999x99(benchmark::State& state) {
     GenerateRows(QStringLiteral("99999"), QStringLiteral("99"));
@@ -180,6 +235,90 @@ void BM_DictionaryManager_Create_1MWords_Reversed(benchmark::State& state) {
     OpenDictionaryManager(state, false);
 }
 BENCHMARK(BM_DictionaryManager_Create_1MWords_Reversed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A word list as the system's own: 100 000 lines of 4 to 12 lower-case
+// letters in no order, some of them twice.
+std::string HundredThousandWordFile() {
+    static QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("words.txt")).toStdString();
+    std::string text;
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8;
+    };
+    for (int line = 0; line < 100'000; ++line) {
+        const std::uint32_t letters = 4 + next() % 9;
+        for (std::uint32_t i = 0; i < letters; ++i) {
+            text.push_back(static_cast<char>('a' + next() % 26));
+        }
+        text.push_back('\n');
+    }
+    test::WriteBytes(path, text);
+    return path;
+}
+
+// "Import words…" with a file of 100 000 words, from the click until the box
+// saying how many were added and the list painted again.
+void ImportHundredThousandWords(benchmark::State& state, const std::string& dictionary) {
+    const QString words = QString::fromStdString(HundredThousandWordFile());
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::FakePrompter prompter;
+        prompter.fileToChoose = words;
+        ui::TfrmDict manager(prompter, dictionary);
+        manager.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        test::Click(manager, "btImport");
+        test::Find<QWidget>(manager, "lvwDict").repaint();
+        state.PauseTiming();
+        if (prompter.informations.size() != 1 || !prompter.errors.isEmpty()) {
+            std::abort();
+        }
+        manager.hide(); // closes without writing the file
+        state.ResumeTiming();
+    }
+    ReportPeakMemory(state);
+}
+
+void BM_DictionaryManager_Import_100000Words(benchmark::State& state) {
+    static QTemporaryDir folder;
+    ImportHundredThousandWords(state, folder.filePath(QStringLiteral("none.dic")).toStdString());
+}
+BENCHMARK(BM_DictionaryManager_Import_100000Words)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DictionaryManager_Import_100000Words_Into1MWords(benchmark::State& state) {
+    ImportHundredThousandWords(
+        state, MillionWordDictionary(QStringLiteral("sorted.dic"), test::WordOrder::Sorted));
+}
+BENCHMARK(BM_DictionaryManager_Import_100000Words_Into1MWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The plain way beside it: the new words appended and the whole list sorted
+// again, where the import sorts only the new words and joins them in.
+void BM_SortForDisplay_1MWordsWith100000Appended(benchmark::State& state) {
+    WordList joined;
+    test::MillionthWordBuffer buffer{};
+    for (int i = 0; i < test::kMillionWords; ++i) {
+        joined.push_back(test::MillionthWord(i, buffer));
+    }
+    for (const std::string_view word : ReadWordLines(HundredThousandWordFile())) {
+        joined.push_back(word);
+    }
+    const QCollator collator = ui::DictionaryCollator();
+    for (auto _ : state) {
+        state.PauseTiming();
+        WordList words = joined;
+        state.ResumeTiming();
+        ui::SortForDisplay(words, collator);
+        benchmark::DoNotOptimize(words.size());
+    }
+}
+BENCHMARK(BM_SortForDisplay_1MWordsWith100000Appended)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

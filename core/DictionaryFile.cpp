@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace zorvane {
 
 namespace {
@@ -186,6 +188,14 @@ StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path
         start.failure = std::current_exception();
     }
     return start;
+}
+
+WordList ReadWordLines(const std::string& path) {
+    std::optional<WordList> lines = LoadWords(path);
+    if (!lines) {
+        throw FileOpenError(path, SystemReason(ENOENT));
+    }
+    return std::move(*lines);
 }
 
 void SaveWords(const std::string& path, const WordList& words) {

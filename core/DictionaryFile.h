@@ -79,6 +79,11 @@ struct StartingDictionary {
 // Nothing is read without a path (no home folder).
 StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path);
 
+// The lines of a text file to take words from, read as the dictionary file is
+// read: the same size limit, encodings and refusals of pipes, devices and
+// planted links. FileOpenError also when there is no file.
+WordList ReadWordLines(const std::string& path);
+
 // Writes the words atomically, owner-only, creating the folder when needed.
 // FileCreateError when it cannot, DictionaryTooLargeError when the file would
 // be larger than the program reads back; the previous file is then untouched.

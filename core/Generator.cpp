@@ -218,13 +218,10 @@ private:
     bool toggle_ = false;
 };
 
-// Appends count generated characters to text, in place: the body never
-// exists anywhere but in the password itself.
-void AppendBody(std::string& text, const ClassPattern& pattern, CaseMode caseMode,
-                std::size_t count, RandomSource& source) {
-    const std::size_t bodyStart = text.size();
-    text.resize(bodyStart + count);
-    char* const body = text.data() + bodyStart;
+// Writes count generated characters from body on: the body never exists
+// anywhere but in the password itself.
+void FillBody(char* const body, const ClassPattern& pattern, CaseMode caseMode, std::size_t count,
+              RandomSource& source) {
     LetterCase letterCase(caseMode);
     // The pattern repeats every kPeriod characters, so the body is filled one
     // period at a time and each step is read by its place in the period: no
@@ -275,13 +272,15 @@ public:
         return picked_.empty() ? 0 : bytes + (picked_.size() - 1) * separator_.size();
     }
 
-    void AppendTo(std::string& text) const {
+    // Writes Bytes() bytes from out on and returns where they end.
+    char* WriteTo(char* out) const {
         for (std::size_t i = 0; i < picked_.size(); ++i) {
             if (i > 0) {
-                text.append(separator_);
+                out = std::copy(separator_.begin(), separator_.end(), out);
             }
-            text.append(picked_[i]);
+            out = std::copy(picked_[i].begin(), picked_[i].end(), out);
         }
+        return out;
     }
 
 private:
@@ -292,10 +291,11 @@ private:
     std::size_t characters_ = 0;
 };
 
-} // namespace
-
-void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
-              RandomSource& source) {
+// The whole run, each password written in place where rows.StartRow(bytes)
+// says and handed over by rows.EndRow(serial, bytes).
+template <typename Rows>
+void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& rows,
+                  RandomSource& source) {
     const CharacterSets sets = CharacterSetsFor(options);
     if (const auto empty = EmptyNeededClass(options)) {
         throw EmptyClassError(*empty);
@@ -308,21 +308,68 @@ void Generate(const PasswordOptions& options, const WordList& words, const Passw
         const std::int64_t remaining = static_cast<std::int64_t>(options.length) -
                                        static_cast<std::int64_t>(phrase.Characters());
         const std::size_t bodyLength = remaining > 0 ? static_cast<std::size_t>(remaining) : 0;
-
-        GeneratedPassword password{static_cast<std::int32_t>(serial), {}};
-        // Wiped at the end of the turn: the partial password when a draw
-        // fails, or what moving a short password leaves in the string object.
-        const StringWiper wipeLeftovers(password.text);
-        password.text.reserve(phrase.Bytes() + bodyLength);
+        const std::size_t bytes = phrase.Bytes() + bodyLength;
+        char* const row = rows.StartRow(bytes);
         if (options.placement == WordPlacement::Prefix) {
-            phrase.AppendTo(password.text);
-            AppendBody(password.text, pattern, options.caseMode, bodyLength, source);
+            FillBody(phrase.WriteTo(row), pattern, options.caseMode, bodyLength, source);
         } else {
-            AppendBody(password.text, pattern, options.caseMode, bodyLength, source);
-            phrase.AppendTo(password.text);
+            FillBody(row, pattern, options.caseMode, bodyLength, source);
+            phrase.WriteTo(row + bodyLength);
         }
-        sink(std::move(password));
+        rows.EndRow(static_cast<std::int32_t>(serial), bytes);
     }
+}
+
+// Each password in a string of its own, handed to the sink.
+class SinkRows {
+public:
+    explicit SinkRows(const PasswordSink& sink) : sink_(sink) {}
+    SinkRows(const SinkRows&) = delete;
+    SinkRows& operator=(const SinkRows&) = delete;
+    // The partial password when a draw fails.
+    ~SinkRows() { WipeString(text_); }
+
+    char* StartRow(std::size_t bytes) {
+        text_.resize(bytes);
+        return text_.data();
+    }
+    void EndRow(std::int32_t serial, std::size_t) {
+        GeneratedPassword password{serial, std::move(text_)};
+        // What moving a short password leaves in the string object.
+        WipeString(text_);
+        sink_(std::move(password));
+        WipeString(password.text);
+    }
+
+private:
+    const PasswordSink& sink_;
+    std::string text_;
+};
+
+// The passwords end to end in a block.
+class BlockRows {
+public:
+    explicit BlockRows(PasswordBlock& block) : block_(block) {}
+
+    char* StartRow(std::size_t bytes) { return block_.StartRow(bytes); }
+    void EndRow(std::int32_t, std::size_t bytes) { block_.EndRow(bytes); }
+
+private:
+    PasswordBlock& block_;
+};
+
+} // namespace
+
+void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
+              RandomSource& source) {
+    SinkRows rows(sink);
+    GenerateRows(options, words, rows, source);
+}
+
+void GenerateInto(const PasswordOptions& options, const WordList& words, PasswordBlock& block,
+                  RandomSource& source) {
+    BlockRows rows(block);
+    GenerateRows(options, words, rows, source);
 }
 
 namespace {
@@ -340,7 +387,12 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
 
 } // namespace
 
-std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longestWordBytes) {
+namespace {
+
+// Every row holding its words all of the longest word's size with their
+// separators, a full-length body, and rowOverhead bytes more.
+std::uint64_t RowsSizeBound(const PasswordOptions& options, std::size_t longestWordBytes,
+                            std::uint64_t rowOverhead) {
     const auto rows = static_cast<std::uint64_t>(std::max(options.quantity, 0));
     // The body is ASCII, so its characters are bytes; it never outgrows length.
     const auto bodyBytes = static_cast<std::uint64_t>(std::max(options.length, 0));
@@ -351,7 +403,7 @@ std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longe
         wordCount == 0 ? 0
                        : SaturatingAdd(SaturatingMultiply(wordCount, longestWordBytes),
                                        SaturatingMultiply(wordCount - 1, options.separator.size()));
-    const std::uint64_t fixedRowBytes = bodyBytes + kRunRowOverheadBytes;
+    const std::uint64_t fixedRowBytes = bodyBytes + rowOverhead;
     if (wordBytes > kMost - fixedRowBytes) {
         return rows == 0 ? 0 : kMost;
     }
@@ -360,6 +412,16 @@ std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longe
         return kMost;
     }
     return rows * rowBytes;
+}
+
+} // namespace
+
+std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longestWordBytes) {
+    return RowsSizeBound(options, longestWordBytes, kRunRowOverheadBytes);
+}
+
+std::uint64_t RunTextBytesBound(const PasswordOptions& options, std::size_t longestWordBytes) {
+    return RowsSizeBound(options, longestWordBytes, 0);
 }
 
 std::size_t LongestWordBytes(const WordList& words) {

@@ -1,6 +1,7 @@
 #pragma once
 // Turns one set of options, and optionally the dictionary, into numbered passwords.
 
+#include "core/PasswordBlock.h"
 #include "core/RandomSource.h"
 #include "core/WordList.h"
 
@@ -120,6 +121,10 @@ using PasswordSink = std::function<void(GeneratedPassword&&)>;
 // draw per generated character, left to right.
 void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
               RandomSource& source = ProcessRandomSource());
+// The same run, its passwords added to block one after another, each written
+// in place: the same passwords from the same draws, without a string apiece.
+void GenerateInto(const PasswordOptions& options, const WordList& words, PasswordBlock& block,
+                  RandomSource& source = ProcessRandomSource());
 
 // A run is refused when its list could grow beyond this many bytes.
 inline constexpr std::uint64_t kMaxRunListBytes = std::uint64_t{1} << 30;
@@ -134,6 +139,9 @@ inline constexpr std::uint64_t kRunRowOverheadBytes = sizeof(std::string) + 64;
 // separators, a full-length body, and the per-row overhead.
 // longestWordBytes counts only with useDictionary.
 std::uint64_t RunListSizeBound(const PasswordOptions& options, std::size_t longestWordBytes);
+// The bytes of a run's passwords together at most: the same bound without the
+// per-row overhead.
+std::uint64_t RunTextBytesBound(const PasswordOptions& options, std::size_t longestWordBytes);
 
 // The length in bytes of the longest word; 0 without words.
 std::size_t LongestWordBytes(const WordList& words);

@@ -26,10 +26,9 @@ void AppendColumnLine(std::string& out, std::string_view number, std::string_vie
 // Room for every password padded to width plus extra bytes per row. Padding
 // adds at most width bytes, so the text never reallocates and leaves no
 // stray copy of the passwords in freed memory.
-std::size_t PaddedSizeBound(std::span<const std::string> passwords, std::size_t width,
-                            std::size_t extra) {
+std::size_t PaddedSizeBound(PasswordRows passwords, std::size_t width, std::size_t extra) {
     std::size_t size = 0;
-    for (const auto& password : passwords) {
+    for (const std::string_view password : passwords) {
         size += password.size() + width + extra;
     }
     return size;
@@ -37,7 +36,7 @@ std::size_t PaddedSizeBound(std::span<const std::string> passwords, std::size_t 
 
 } // namespace
 
-void ListFileLines(std::span<const std::string> passwords,
+void ListFileLines(PasswordRows passwords,
                    const std::function<void(std::string_view line)>& eachLine) {
     // One buffer for every entry: a list of 100 000 rows makes no allocation per row.
     std::string line(kListFileTitle);
@@ -54,7 +53,7 @@ void ListFileLines(std::span<const std::string> passwords,
     }
 }
 
-std::string BuildListFileText(std::span<const std::string> passwords) {
+std::string BuildListFileText(PasswordRows passwords) {
     // Row numbers have at most 20 digits; the heading and title fit in one
     // more row of the same bound.
     constexpr std::size_t kRowExtra = kNumberWidth + 20 + 2 * kLineEnd.size();
@@ -83,17 +82,17 @@ void AppendListFileRow(std::string& out, std::uint64_t number, std::string_view 
     out.append(kLineEnd);
 }
 
-std::string BuildClipboardText(std::span<const std::string> selectedPasswords) {
+std::string BuildClipboardText(PasswordRows selectedPasswords) {
     std::string text;
     text.reserve(PaddedSizeBound(selectedPasswords, kClipboardWidth, kLineEnd.size()));
-    for (const auto& password : selectedPasswords) {
+    for (const std::string_view password : selectedPasswords) {
         PadRight(text, password, kClipboardWidth);
         text.append(kLineEnd);
     }
     return text;
 }
 
-void SavePasswordListFile(const std::string& path, std::span<const std::string> passwords) {
+void SavePasswordListFile(const std::string& path, PasswordRows passwords) {
     std::string text = BuildListFileText(passwords);
     const StringWiper wipeText(text);
     WriteFileAtomically(path, text);
@@ -116,12 +115,12 @@ void AppendCsvRow(std::string& out, std::uint64_t serial, std::string_view passw
     out.append(kLineEnd);
 }
 
-std::string BuildCsvFileText(std::span<const std::string> passwords) {
+std::string BuildCsvFileText(PasswordRows passwords) {
     // A row is at most its number (20 digits), a comma, the password with
     // every byte doubled inside two quotes, and CR LF: reserving that keeps
     // the text from reallocating and leaving copies of the passwords behind.
     std::size_t bound = kCsvHeadingLine.size();
-    for (const auto& password : passwords) {
+    for (const std::string_view password : passwords) {
         bound += 20 + 1 + 2 * password.size() + 2 + kLineEnd.size();
     }
     std::string text;
@@ -133,7 +132,7 @@ std::string BuildCsvFileText(std::span<const std::string> passwords) {
     return text;
 }
 
-void SavePasswordCsvFile(const std::string& path, std::span<const std::string> passwords) {
+void SavePasswordCsvFile(const std::string& path, PasswordRows passwords) {
     std::string text = BuildCsvFileText(passwords);
     const StringWiper wipeText(text);
     WriteFileAtomically(path, text);

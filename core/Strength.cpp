@@ -1,5 +1,6 @@
 #include "core/Strength.h"
 
+#include "core/MappedBytes.h"
 #include "core/WordEdits.h"
 #include "core/untGenLib.h"
 
@@ -8,8 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace zorvane {
@@ -282,14 +284,64 @@ StrengthLevel LevelForBits(int bits) {
     return bits < 100 ? StrengthLevel::Good : StrengthLevel::Excellent;
 }
 
-std::size_t CountRepeatedRows(std::span<const std::string> passwords) {
-    std::unordered_set<std::string_view> seen;
-    seen.reserve(passwords.size());
-    std::size_t repeated = 0;
-    for (const auto& password : passwords) {
-        if (!seen.insert(password).second) {
-            ++repeated;
+namespace {
+
+// Open addressing over one mapped table: each slot holds the upper half of a
+// row's hash beside the row's number plus one (0 marks a free slot), so most
+// rows are told apart without reading another row, and the table is one
+// allocation that goes back to the system when the count is done.
+class RowTable {
+public:
+    explicit RowTable(std::size_t rows) {
+        if (rows >= std::numeric_limits<std::uint32_t>::max()) {
+            throw std::length_error("Too many rows to compare.");
         }
+        std::size_t slots = 16;
+        while (slots < 2 * rows) {
+            slots *= 2;
+        }
+        mask_ = slots - 1;
+        table_ = MappedBytes(slots * sizeof(std::uint64_t));
+        table_.Populate(table_.Capacity()); // the rows reach nearly every page
+    }
+    RowTable(const RowTable&) = delete;
+    RowTable& operator=(const RowTable&) = delete;
+    // The tags come from the passwords.
+    ~RowTable() { table_.Release(table_.Capacity()); }
+
+    // Whether an earlier row equals rows[row]; if none does, the row is kept.
+    bool SeenBefore(const PasswordRows& rows, std::size_t row) {
+        const std::string_view text = rows[row];
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        const std::uint64_t tag = static_cast<std::uint64_t>(hash) >> 32;
+        auto* const slots = reinterpret_cast<std::uint64_t*>(table_.Data());
+        for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+            const std::uint64_t held = slots[slot];
+            if (held == 0) {
+                slots[slot] = tag << 32 | (row + 1);
+                return false;
+            }
+            if (held >> 32 == tag && rows[(held & 0xFFFFFFFFU) - 1] == text) {
+                return true;
+            }
+        }
+    }
+
+private:
+    MappedBytes table_;
+    std::size_t mask_ = 0;
+};
+
+} // namespace
+
+std::size_t CountRepeatedRows(PasswordRows passwords) {
+    if (passwords.size() < 2) {
+        return 0;
+    }
+    RowTable table(passwords.size());
+    std::size_t repeated = 0;
+    for (std::size_t row = 0; row < passwords.size(); ++row) {
+        repeated += table.SeenBefore(passwords, row) ? 1 : 0;
     }
     return repeated;
 }

@@ -5,11 +5,11 @@
 // min-entropy is known exactly from the settings, without sampling.
 
 #include "core/Generator.h"
+#include "core/PasswordBlock.h"
 
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -88,6 +88,6 @@ std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const Wo
 StrengthLevel LevelForBits(int bits);
 
 // Rows whose password equals that of an earlier row.
-std::size_t CountRepeatedRows(std::span<const std::string> passwords);
+std::size_t CountRepeatedRows(PasswordRows passwords);
 
 } // namespace zorvane

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zorvane {
 
@@ -18,6 +19,26 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
+
+// A hash that agrees with EqualIgnoringAsciiCase (FNV-1a over upper-cased bytes).
+struct IgnoringAsciiCaseHash {
+    std::size_t operator()(std::string_view word) const noexcept {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char c : word) {
+            hash = (hash ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ULL;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
+
+struct IgnoringAsciiCaseEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return EqualIgnoringAsciiCase(a, b);
+    }
+};
+
+using WordsIgnoringAsciiCase =
+    std::unordered_set<std::string_view, IgnoringAsciiCaseHash, IgnoringAsciiCaseEqual>;
 
 } // namespace
 
@@ -163,6 +184,44 @@ std::size_t RemoveWordsWithHiddenCharacters(WordList& words) {
     return static_cast<std::size_t>(hidden);
 }
 
+WordImport NewWordsFrom(const WordList& words, const WordList& lines) {
+    WordImport import;
+    // The candidates, each once: the set holds as few as the file has words,
+    // whatever the size of the dictionary.
+    std::vector<std::string_view> candidates;
+    WordsIgnoringAsciiCase newWords;
+    newWords.reserve(lines.size());
+    for (const std::string_view line : lines) {
+        const std::string_view candidate = TrimControls(line);
+        if (candidate.empty()) {
+            continue;
+        }
+        if (HasHiddenCharacters(candidate) || !newWords.insert(candidate).second) {
+            ++import.skipped;
+            continue;
+        }
+        candidates.push_back(candidate);
+    }
+    // One pass over the dictionary takes out the candidates it holds already.
+    for (const std::string_view word : words) {
+        if (newWords.empty()) {
+            break;
+        }
+        newWords.erase(word);
+    }
+    std::uint64_t fileBytes = DictionaryFileBytes(words);
+    for (const std::string_view candidate : candidates) {
+        const std::uint64_t wordBytes = candidate.size() + 2; // and its CR LF
+        if (!newWords.contains(candidate) || fileBytes + wordBytes > kMaxDictionaryFileBytes) {
+            ++import.skipped;
+            continue;
+        }
+        fileBytes += wordBytes;
+        import.added.push_back(candidate);
+    }
+    return import;
+}
+
 void WordEditLog::Record(const WordList& words, std::string_view word, int change) {
     const bool known = std::any_of(entries_.begin(), entries_.end(),
                                    [&](const Entry& entry) { return entry.word == word; });
@@ -181,6 +240,23 @@ void WordEditLog::Record(std::string_view word, std::size_t copiesNow, int chang
         entry->now -= std::min(entry->now, static_cast<std::size_t>(-change));
     } else {
         entry->now += static_cast<std::size_t>(change);
+    }
+}
+
+void WordEditLog::RecordAdded(const WordList& added) {
+    // Room first, so that the views of the known words stay valid.
+    entries_.reserve(entries_.size() + added.size());
+    std::unordered_map<std::string_view, std::size_t> known;
+    known.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        known.emplace(entries_[i].word, i);
+    }
+    for (const std::string_view word : added) {
+        if (const auto found = known.find(word); found != known.end()) {
+            ++entries_[found->second].now; // removed earlier, back now
+        } else {
+            entries_.push_back({std::string(word), 0, 1});
+        }
     }
 }
 

@@ -58,6 +58,20 @@ std::string WithHiddenCharactersShown(std::string_view word);
 // Returns how many were removed.
 std::size_t RemoveWordsWithHiddenCharacters(WordList& words);
 
+// What a file's lines bring to words.
+struct WordImport {
+    WordList added;          // the words that may join, trimmed, in the file's order
+    std::size_t skipped = 0; // the lines holding a word that may not
+};
+
+// The words of lines that may join words, each line checked as CheckNewWord
+// checks a typed word: trimmed, a blank line left out and not counted, and a
+// word present already (or on an earlier line), one with hidden characters,
+// or one that would make the file too large skipped. One pass over each list
+// however long, so a whole word list from a file joins in one step. Changes
+// nothing.
+WordImport NewWordsFrom(const WordList& words, const WordList& lines);
+
 // What the manager changed since its words were last read from or written
 // to the file: for each word it added, removed or renamed, how often the
 // word stood in the list as read and how often it stands there now.
@@ -73,6 +87,8 @@ public:
     void Record(const WordList& words, std::string_view word, int change);
     // The same for a caller that knows how many copies of word words holds.
     void Record(std::string_view word, std::size_t copiesNow, int change);
+    // Records each of added, words the list did not hold, as added once.
+    void RecordAdded(const WordList& added);
     bool empty() const;
     // The file now holds the list: nothing is pending. Wipes the words.
     void clear();

@@ -1,8 +1,9 @@
 // Generates a list with options and words decoded from the input, then builds
 // the clipboard and file texts from it. Checks each password against the
-// options (count, serials, length, the class and case of every character, the
-// word's place), the column widths of both texts, and that the run's size
-// bound holds.
+// options (count, serials, length, the class and case of every character, no
+// character left out by the options, the words' phrase and its place), that a
+// class the options empty refuses the run, the column widths of both texts,
+// and that the run's size bound holds.
 
 #include "FuzzCheck.h"
 
@@ -15,8 +16,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,7 +27,10 @@ namespace {
 using namespace zorvane;
 using zorvane::fuzz::Require;
 
-// The first six bytes are the options; the rest, split at LF, the words.
+// The first bytes are the options: quantity, length, type, flags, then the
+// Options page's (look-alikes and words per password, then the characters
+// left out, the special characters and the separator, each after its length);
+// the rest, split at LF, the words.
 struct Input {
     PasswordOptions options;
     WordList words;
@@ -40,6 +46,11 @@ Input Decode(std::string_view bytes) {
         bytes.remove_prefix(1);
         return byte;
     };
+    auto take = [&bytes](std::size_t count) {
+        const std::string taken(bytes.substr(0, count));
+        bytes.remove_prefix(taken.size());
+        return taken;
+    };
     // Small counts keep each run fast; negative ones are allowed, as typed.
     input.options.quantity = static_cast<std::int32_t>(next() % 40) - 4;
     input.options.length = static_cast<std::int32_t>(next()) - 20;
@@ -48,6 +59,16 @@ Input Decode(std::string_view bytes) {
     input.options.useDictionary = (flags & 1) != 0;
     input.options.placement = (flags & 2) != 0 ? WordPlacement::Suffix : WordPlacement::Prefix;
     input.options.caseMode = static_cast<CaseMode>((flags >> 2) % 3);
+    const std::uint8_t more = next();
+    input.options.noLookAlikes = (more & 1) != 0;
+    // -1 to 11: the core takes anything below 1 as 1; the window stops at 10.
+    input.options.wordCount = static_cast<std::int32_t>((more >> 1) % 13) - 1;
+    input.options.exclude = take(next() % 8);
+    // Any bytes, which the core must sift; a high first bit keeps the default.
+    if (const std::uint8_t specials = next(); specials < 0x80) {
+        input.options.specials = take(specials % 12);
+    }
+    input.options.separator = take(next() % 4);
     while (!bytes.empty()) {
         const std::size_t end = std::min(bytes.find('\n'), bytes.size());
         input.words.push_back(DecodeLine(bytes.substr(0, end)));
@@ -60,18 +81,35 @@ bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Whether the options leave c out, read from the options themselves rather
+// than from the sets the core makes of them.
+bool LeftOut(char c, const PasswordOptions& options) {
+    const auto holds = [c](std::string_view set) {
+        return std::any_of(set.begin(), set.end(), [c](char out) {
+            return static_cast<unsigned char>(out) < 0x80 && AsciiLower(out) == AsciiLower(c);
+        });
+    };
+    return (options.noLookAlikes && holds(kLookAlikes)) || holds(options.exclude);
+}
+
 // The generated part: one character per position, each of its position's
-// class, letters cased as the options say.
+// class and none left out, specials from the chosen set, letters cased as the
+// options say.
 bool BodyFits(std::string_view body, const PasswordOptions& options) {
-    const ClassPattern pattern(options.contentType);
+    const CharacterSets sets = CharacterSetsFor(options);
+    const ClassPattern pattern(options.contentType, sets);
     bool nextLower = true;
     for (std::size_t i = 0; i < body.size(); ++i) {
         const auto& step = pattern[i % ClassPattern::kPeriod];
         const char c = body[i];
+        if (LeftOut(c, options) || step.characters.find(AsciiLower(c)) == std::string_view::npos) {
+            return false;
+        }
+        if (step.charClass == CharClass::Specials &&
+            (!IsAllowedSpecial(c) || options.specials.find(c) == std::string::npos)) {
+            return false;
+        }
         if (step.charClass != CharClass::Letters) {
-            if (step.characters.find(c) == std::string_view::npos) {
-                return false;
-            }
             continue;
         }
         const bool lower = c >= 'a';
@@ -86,30 +124,60 @@ bool BodyFits(std::string_view body, const PasswordOptions& options) {
     return true;
 }
 
-// Whether text is word at its place beside a body of the length left over.
-bool PasswordFits(std::string_view text, std::string_view word, const PasswordOptions& options) {
+// Where a phrase of words can end (prefix) or begin (suffix) in text, with the
+// characters it counts as the generator counts them: each word's, and the
+// separator's between them.
+using PhraseEnds = std::set<std::pair<std::size_t, std::size_t>>; // bytes into text, characters
+
+PhraseEnds PhrasesIn(std::string_view text, const std::set<std::string_view>& words,
+                     const PasswordOptions& options) {
     const bool prefix = options.placement == WordPlacement::Prefix;
-    if (!(prefix ? text.starts_with(word) : text.ends_with(word))) {
-        return false;
+    const std::string_view separator = options.separator;
+    // Whether piece stands in text right after (prefix) or before (suffix) at.
+    const auto standsAt = [&](std::string_view piece, std::size_t at) {
+        return prefix ? text.substr(at).starts_with(piece)
+                      : at >= piece.size() && text.substr(at - piece.size(), piece.size()) == piece;
+    };
+    const auto past = [&](std::string_view piece, std::size_t at) {
+        return prefix ? at + piece.size() : at - piece.size();
+    };
+    PhraseEnds ends{{prefix ? 0 : text.size(), 0}};
+    for (std::int32_t i = 0; i < WordsPerPassword(options); ++i) {
+        PhraseEnds further;
+        for (auto [at, characters] : ends) {
+            if (i > 0) {
+                if (!standsAt(separator, at)) {
+                    continue;
+                }
+                at = past(separator, at);
+                characters += CharacterCount(separator);
+            }
+            for (const std::string_view word : words) {
+                if (standsAt(word, at)) {
+                    further.emplace(past(word, at), characters + CharacterCount(word));
+                }
+            }
+        }
+        ends = std::move(further);
     }
-    const std::int64_t expected = std::max<std::int64_t>(
-        0, std::int64_t{options.length} - static_cast<std::int64_t>(CharacterCount(word)));
-    if (text.size() != word.size() + static_cast<std::size_t>(expected)) {
-        return false;
-    }
-    const std::size_t bodyStart = prefix ? word.size() : 0;
-    return BodyFits(text.substr(bodyStart, text.size() - word.size()), options);
+    return ends;
 }
 
-void CheckPassword(const std::string& text, const Input& input) {
-    if (!input.options.useDictionary) {
-        Require(PasswordFits(text, {}, input.options), "the password follows the options");
-        return;
-    }
-    Require(
-        std::any_of(input.words.begin(), input.words.end(),
-                    [&](std::string_view word) { return PasswordFits(text, word, input.options); }),
-        "the password is a word and a body that follow the options");
+void CheckPassword(std::string_view text, const Input& input,
+                   const std::set<std::string_view>& words) {
+    const PasswordOptions& options = input.options;
+    const bool prefix = options.placement == WordPlacement::Prefix;
+    const PhraseEnds phrases = options.useDictionary ? PhrasesIn(text, words, options)
+                                                     : PhraseEnds{{prefix ? 0 : text.size(), 0}};
+    const bool fits = std::any_of(phrases.begin(), phrases.end(), [&](const auto& phrase) {
+        const auto [at, characters] = phrase;
+        const std::size_t bodyLength = static_cast<std::size_t>(std::max<std::int64_t>(
+            0, std::int64_t{options.length} - static_cast<std::int64_t>(characters)));
+        const std::size_t phraseBytes = prefix ? at : text.size() - at;
+        return text.size() == phraseBytes + bodyLength &&
+               BodyFits(prefix ? text.substr(at) : text.substr(0, at), options);
+    });
+    Require(fits, "the password is the words' phrase and a body that follow the options");
 }
 
 std::vector<std::string> Run(const Input& input, bool& refused) {
@@ -122,6 +190,9 @@ std::vector<std::string> Run(const Input& input, bool& refused) {
             rows.push_back(std::move(password.text));
         });
     } catch (const ListIndexError&) {
+        refused = true;
+    } catch (const EmptyClassError& error) {
+        Require(EmptyNeededClass(input.options) == error.Class(), "the empty class is named");
         refused = true;
     }
     return rows;
@@ -174,7 +245,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool refused = false;
     const std::vector<std::string> rows = Run(input, refused);
     const bool needsWords = input.options.useDictionary && input.options.quantity > 0;
-    Require(refused == (needsWords && input.words.empty()), "refused exactly without words");
+    const bool emptyClass = EmptyNeededClass(input.options).has_value();
+    Require(refused == (emptyClass || (needsWords && input.words.empty())),
+            "refused exactly without words or with a class left empty");
     if (refused) {
         Require(rows.empty(), "no password before the refusal");
         return 0;
@@ -182,8 +255,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(rows.size() == static_cast<std::size_t>(std::max(input.options.quantity, 0)),
             "as many passwords as asked");
     std::uint64_t textBytes = 0;
+    const std::set<std::string_view> words(input.words.begin(), input.words.end());
     for (const auto& row : rows) {
-        CheckPassword(row, input);
+        CheckPassword(row, input, words);
         textBytes += row.size();
     }
     Require(RunListSizeBound(input.options, LongestWordBytes(input.words)) >= textBytes,

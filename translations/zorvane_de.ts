@@ -85,6 +85,18 @@
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
+    <message>
+        <source>Import words</source>
+        <translation>Wörter importieren</translation>
+    </message>
+    <message>
+        <source>Adds the words of a text file, one a line, to your dictionary</source>
+        <translation>Fügt Ihrem Wörterbuch die Wörter einer Textdatei hinzu, eines je Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Import words…</source>
+        <translation>Wörter &amp;importieren…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -677,6 +689,24 @@ Wörterbuchverwaltung schließen, ohne das Wörterbuch zu speichern?</translatio
     <message>
         <source>Part of the dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
         <translation>Ein Teil der Wörterbuchdatei konnte nicht gelesen werden. Sie wurde nach „%1“ verschoben, damit keines ihrer Wörter verloren geht!</translation>
+    </message>
+    <message>
+        <source>Import Words</source>
+        <translation>Wörter importieren</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Text Document (*.txt)</source>
+        <translation>Textdokument (*.txt)</translation>
+    </message>
+    <message>
+        <source>Words added: %1
+Words skipped: %2</source>
+        <translation>Hinzugefügte Wörter: %1
+Übersprungene Wörter: %2</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,18 @@
         <source>&amp;Remove</source>
         <translation>&amp;Supprimer</translation>
     </message>
+    <message>
+        <source>Import words</source>
+        <translation>Importer des mots</translation>
+    </message>
+    <message>
+        <source>Adds the words of a text file, one a line, to your dictionary</source>
+        <translation>Ajoute à votre dictionnaire les mots d’un fichier texte, un par ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Import words…</source>
+        <translation>&amp;Importer des mots…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -677,6 +689,24 @@ Fermer le gestionnaire de dictionnaire sans enregistrer le dictionnaire&#xa0;?</
     <message>
         <source>Part of the dictionary file could not be read. It was moved to &quot;%1&quot; so that none of its words are lost !</source>
         <translation>Une partie du fichier dictionnaire n&apos;a pas pu être lue. Il a été déplacé vers «&#xa0;%1&#xa0;» afin qu&apos;aucun de ses mots ne soit perdu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Import Words</source>
+        <translation>Importer des mots</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Text Document (*.txt)</source>
+        <translation>Document texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Words added: %1
+Words skipped: %2</source>
+        <translation>Mots ajoutés : %1
+Mots ignorés : %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <algorithm>
+#include <utility>
+
 #include "ui/LocaleSort.h"
 #include "ui/TextConversions.h"
 
@@ -96,6 +99,75 @@ AddWordOutcome DictionaryModel::Add(std::string_view typed) {
     tally_.Added(outcome.word, 0);
     endInsertRows();
     return outcome;
+}
+
+DictionaryModel::ImportCounts DictionaryModel::Import(const WordList& lines) {
+    WordImport import = NewWordsFrom(words_, lines);
+    const ImportCounts counts{import.added.size(), import.skipped};
+    if (import.added.empty()) {
+        return counts;
+    }
+    // Joined before anything changes: a sort that fails leaves the list and
+    // its edits as they were.
+    WordList joined = SortedIn(import.added);
+    edits_.RecordAdded(import.added);
+    for (const std::string_view word : import.added) {
+        tally_.Added(word, 0); // not there before, even ignoring case
+    }
+    edited_ = true;
+    beginResetModel();
+    words_ = std::move(joined);
+    endResetModel();
+    return counts;
+}
+
+// The list is in order already: only the new words are sorted, and each
+// finds its place from the previous one's, so a large dictionary is neither
+// sorted again nor compared word by word.
+WordList DictionaryModel::SortedIn(WordList& added) const {
+    SortForDisplay(added, collator_);
+    WordList joined;
+    joined.reserve(words_.size() + added.size() + kEditRoomWords,
+                   words_.ByteCount() + added.ByteCount() + kEditRoomBytes);
+    std::size_t from = 0;
+    for (const std::string_view word : added) {
+        const std::size_t place = PlaceFrom(word, from);
+        for (; from < place; ++from) {
+            joined.push_back(words_[from]);
+        }
+        joined.push_back(word);
+    }
+    for (; from < words_.size(); ++from) {
+        joined.push_back(words_[from]);
+    }
+    return joined;
+}
+
+// Where word goes among the words from index from on: after every word that
+// does not sort after it. Steps of doubling length, then halving, so a near
+// place costs a few comparisons.
+std::size_t DictionaryModel::PlaceFrom(std::string_view word, std::size_t from) const {
+    const QString text = ToQString(word);
+    const auto sortsAfterWord = [&](std::size_t i) {
+        return collator_.compare(text, ToQString(words_[i])) < 0;
+    };
+    const std::size_t count = words_.size();
+    std::size_t low = from; // no word in [from, low) sorts after word
+    std::size_t high = from;
+    for (std::size_t step = 1; high < count && !sortsAfterWord(high); step *= 2) {
+        low = high + 1;
+        high = from + step;
+    }
+    high = std::min(high, count);
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (sortsAfterWord(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
 }
 
 std::optional<int> DictionaryModel::Remove(int row) {

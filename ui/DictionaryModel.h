@@ -11,6 +11,8 @@
 #include <QAbstractListModel>
 #include <QCollator>
 
+#include <cstddef>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +54,22 @@ public:
     // Adds the typed word at its sorted row when the editing rules allow it.
     AddWordOutcome Add(std::string_view typed);
 
+    struct ImportCounts {
+        std::size_t added = 0;
+        std::size_t skipped = 0;
+    };
+    // Adds the words of a file's lines that typing each would add, all in
+    // one step: the list is sorted and shown again once.
+    ImportCounts Import(const WordList& lines);
+
     // Returns the row selected afterwards.
     std::optional<int> Remove(int row);
 
 private:
     bool Less(std::string_view a, std::string_view b) const;
+    // The words with added joined in their places; sorts added.
+    WordList SortedIn(WordList& added) const;
+    std::size_t PlaceFrom(std::string_view word, std::size_t from) const;
     int SortedRowFor(std::string_view word, std::optional<int> skipped) const;
     void Rename(int row, std::string word);
     // The rows [first, last) that collator finds equal to word.

@@ -1,7 +1,6 @@
 #include "ui/ListSaver.h"
 
 #include "core/ListExport.h"
-#include "core/SecretWipe.h"
 #include "ui/BusyCursor.h"
 #include "ui/Prompter.h"
 #include "ui/ToolkitSettings.h"
@@ -11,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zorvane::ui {
@@ -101,7 +99,7 @@ void ListSaver::PrepareDialog() {
     dlgSave_->setSizeGripEnabled(true);
 }
 
-void ListSaver::AskAndSave(const std::vector<std::string>& rows) {
+void ListSaver::AskAndSave(const PasswordBlock& rows) {
     if (Running() || rows.empty()) {
         return;
     }
@@ -117,15 +115,14 @@ void ListSaver::AskAndSave(const std::vector<std::string>& rows) {
 
 // The file is built from a copy of the rows, so whatever the user does with
 // the list meanwhile cannot reach it.
-void ListSaver::Save(const QString& fileName, const std::vector<std::string>& rows,
-                     ListFormat format) {
+void ListSaver::Save(const QString& fileName, const PasswordBlock& rows, ListFormat format) {
     saveCursor_ = std::make_unique<BusyCursor>();
     emit RunningChanged(true);
     // Nothing may leave the worker: its failure comes back as a value and is
     // thrown again on this thread, where the window's guard words it.
     save_.setFuture(QtConcurrent::run([path = QFile::encodeName(fileName).toStdString(),
-                                       snapshot = rows, format]() mutable -> std::exception_ptr {
-        const auto wipeSnapshot = qScopeGuard([&snapshot] { WipeStrings(snapshot); });
+                                       snapshot = PasswordBlock(rows), // wiped when it goes
+                                       format]() -> std::exception_ptr {
         try {
             if (format == ListFormat::Csv) {
                 SavePasswordCsvFile(path, snapshot);

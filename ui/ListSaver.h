@@ -4,6 +4,8 @@
 // responsive. No nested event loop: the window disables what would conflict
 // while RunningChanged says a save runs.
 
+#include "core/PasswordBlock.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
@@ -33,7 +35,7 @@ public:
     bool Running() const;
     // Asks for a file name and starts writing rows there. Nothing happens when
     // a save runs already, there are no rows, or the user cancels.
-    void AskAndSave(const std::vector<std::string>& rows);
+    void AskAndSave(const PasswordBlock& rows);
 
 signals:
     // Emitted as a save starts, and as it ends before its error is shown.
@@ -44,7 +46,7 @@ signals:
 private:
     void PrepareDialog();
     enum class ListFormat { Text, Csv };
-    void Save(const QString& fileName, const std::vector<std::string>& rows, ListFormat format);
+    void Save(const QString& fileName, const PasswordBlock& rows, ListFormat format);
     void End();
 
     Prompter& prompter_;

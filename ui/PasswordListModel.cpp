@@ -1,22 +1,8 @@
 #include "ui/PasswordListModel.h"
 
-#include "core/SecretWipe.h"
 #include "ui/TextConversions.h"
 
 namespace zorvane::ui {
-
-namespace {
-
-// Moving a short string copies its bytes, so each source is wiped after the move.
-void MoveTextsWiping(std::vector<std::string>& from, std::vector<std::string>& to) {
-    for (std::string& text : from) {
-        to.push_back(std::move(text));
-        WipeString(text);
-    }
-    from.clear();
-}
-
-} // namespace
 
 int PasswordListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(passwords_.size());
@@ -33,8 +19,7 @@ QVariant PasswordListModel::data(const QModelIndex& index, int role) const {
     if (index.column() == SerialColumn) {
         return QString::number(index.row() + 1);
     }
-    const std::string& password = passwords_[static_cast<std::size_t>(index.row())];
-    return ToQString(password);
+    return ToQString(passwords_[static_cast<std::size_t>(index.row())]);
 }
 
 QVariant PasswordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -58,7 +43,7 @@ Qt::ItemFlags PasswordListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void PasswordListModel::Append(std::vector<std::string> passwords) {
+void PasswordListModel::Append(PasswordBlock passwords) {
     if (passwords.empty()) {
         return;
     }
@@ -67,15 +52,7 @@ void PasswordListModel::Append(std::vector<std::string> passwords) {
     if (passwords_.empty()) {
         passwords_ = std::move(passwords);
     } else {
-        // Grown by hand: the vector's own growth would free the old rows unwiped.
-        const std::size_t total = passwords_.size() + passwords.size();
-        if (passwords_.capacity() < total) {
-            std::vector<std::string> grown;
-            grown.reserve(total);
-            MoveTextsWiping(passwords_, grown);
-            passwords_.swap(grown);
-        }
-        MoveTextsWiping(passwords, passwords_);
+        passwords_.Append(passwords);
     }
     endInsertRows();
 }
@@ -84,12 +61,11 @@ void PasswordListModel::Clear() {
     if (passwords_.empty()) {
         return;
     }
-    // Wiped while the rows still stand, so nothing unwiped reaches the allocator.
-    for (std::string& password : passwords_) {
-        WipeString(password);
-    }
+    // Wiped while the rows still stand, so no view is told of a reset before
+    // the passwords are gone from memory.
+    passwords_.Wipe();
     beginResetModel();
-    std::vector<std::string>().swap(passwords_); // give the memory back, not just the rows
+    passwords_.Clear();
     endResetModel();
 }
 

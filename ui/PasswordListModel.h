@@ -2,10 +2,9 @@
 // The rows of the main window's result list: the passwords of one run in
 // order. A row's serial number is its position, so only the texts are kept.
 
-#include <QAbstractTableModel>
+#include "core/PasswordBlock.h"
 
-#include <string>
-#include <vector>
+#include <QAbstractTableModel>
 
 namespace zorvane::ui {
 
@@ -24,17 +23,16 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Adds the rows at the end in one update. No copy of a password is left
-    // behind in memory given back, here or in passwords.
-    void Append(std::vector<std::string> passwords);
-    // Removes every row in one update, wiping each password before its memory
-    // is given back.
+    // Adds the rows at the end in one update; what passwords held is wiped.
+    void Append(PasswordBlock passwords);
+    // Removes every row in one update, wiping the passwords before their
+    // memory goes back to the system.
     void Clear();
 
-    const std::vector<std::string>& Passwords() const { return passwords_; }
+    const PasswordBlock& Passwords() const { return passwords_; }
 
 private:
-    std::vector<std::string> passwords_;
+    PasswordBlock passwords_;
 };
 
 } // namespace zorvane::ui

@@ -45,7 +45,7 @@ bool IsMenuKey(const QKeyEvent& key) {
 }
 
 // The width of text other than plain ASCII, code point by code point.
-qreal MixedTextWidth(const std::string& row, const QFontMetricsF& metrics) {
+qreal MixedTextWidth(std::string_view row, const QFontMetricsF& metrics) {
     const QString text = ToQString(row);
     qreal width = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -62,23 +62,38 @@ qreal MixedTextWidth(const std::string& row, const QFontMetricsF& metrics) {
 // which keeps a run of 100 000 rows cheap and makes no copy of them. Kerning
 // can only make a row narrower than the sum. Advances are summed unrounded:
 // a fixed-width font's are often fractions of a pixel.
-int WidestText(const std::vector<std::string>& rows, const QFontMetricsF& metrics) {
+int WidestText(PasswordRows rows, const QFontMetricsF& metrics) {
     std::array<qreal, 128> advances{};
     for (std::size_t c = 0; c < advances.size(); ++c) {
         advances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
+    // Four rows are summed side by side: each row's sum still adds its
+    // characters in order, so its width is the same to the last bit, but the
+    // processor works on four independent sums at once.
+    constexpr std::size_t kLanes = 4;
     qreal widest = 0;
-    for (const std::string& row : rows) {
-        qreal width = 0;
-        for (const char c : row) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= advances.size()) {
-                width = MixedTextWidth(row, metrics);
-                break;
-            }
-            width += advances[byte];
+    for (std::size_t first = 0; first < rows.size(); first += kLanes) {
+        std::array<std::string_view, kLanes> row{};
+        std::array<qreal, kLanes> width{};
+        std::array<bool, kLanes> mixed{};
+        std::size_t longest = 0;
+        for (std::size_t lane = 0; lane < kLanes && first + lane < rows.size(); ++lane) {
+            row[lane] = rows[first + lane];
+            longest = std::max(longest, row[lane].size());
         }
-        widest = std::max(widest, width);
+        for (std::size_t at = 0; at < longest; ++at) {
+            for (std::size_t lane = 0; lane < kLanes; ++lane) {
+                if (at < row[lane].size()) {
+                    const auto byte = static_cast<unsigned char>(row[lane][at]);
+                    mixed[lane] = mixed[lane] || byte >= advances.size();
+                    width[lane] += advances[byte & 0x7F];
+                }
+            }
+        }
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            widest =
+                std::max(widest, mixed[lane] ? MixedTextWidth(row[lane], metrics) : width[lane]);
+        }
     }
     return static_cast<int>(std::ceil(widest));
 }
@@ -122,7 +137,7 @@ void ResultList::PrepareView(QAction& copyAction) {
     columns->setSectionResizeMode(QHeaderView::Interactive);
 }
 
-void ResultList::Append(std::vector<std::string> rows) {
+void ResultList::Append(PasswordBlock rows) {
     passwords_->Append(std::move(rows));
     FitPasswordColumn();
 }
@@ -214,7 +229,7 @@ void ResultList::CopySelectedToClipboard() const {
         return;
     }
     const BusyCursor busy;
-    const std::vector<std::string>& all = passwords_->Passwords();
+    const PasswordBlock& all = passwords_->Passwords();
     const std::vector<bool> selected = SelectedRows();
     std::string text;
     const StringWiper wipeText(text);
@@ -227,8 +242,7 @@ void ResultList::CopySelectedToClipboard() const {
         // Everything is selected, the usual case for a long list: no copy of the rows.
         text = BuildClipboardText(all);
     } else {
-        std::vector<std::string> passwords;
-        const auto wipePasswords = qScopeGuard([&passwords] { WipeStrings(passwords); });
+        PasswordBlock passwords; // wiped when it goes
         for (std::size_t row = 0; row < all.size(); ++row) {
             if (selected[row]) {
                 passwords.push_back(all[row]);

@@ -5,9 +5,10 @@
 // that open that menu. Passwords never reach the clipboard through the view's
 // own copy.
 
+#include "core/PasswordBlock.h"
+
 #include <QObject>
 
-#include <string>
 #include <vector>
 
 class QAction;
@@ -28,7 +29,7 @@ public:
 
     const PasswordListModel& Passwords() const { return *passwords_; }
     // Adds a run's rows and widens the password column so the widest shows whole.
-    void Append(std::vector<std::string> rows);
+    void Append(PasswordBlock rows);
     void Clear();
     // Whether digits and special characters show in colours of their own.
     void SetColoursClasses(bool colours);

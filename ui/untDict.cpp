@@ -7,6 +7,7 @@
 #include "ui/DesignSizes.h"
 #include "ui/DictionaryModel.h"
 #include "ui/TextConversions.h"
+#include "ui/ToolkitSettings.h"
 #include "ui/UserTexts.h"
 #include "ui/WordBoxes.h"
 #include "ui/WordListView.h"
@@ -14,6 +15,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -40,6 +43,7 @@ TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath
     ui_->edWord->installEventFilter(this);
     ConnectGuarded(ui_->btAdd, &QPushButton::clicked, this, prompter_, &TfrmDict::btAddClick);
     ConnectGuarded(ui_->btRemove, &QPushButton::clicked, this, prompter_, &TfrmDict::btRemoveClick);
+    ConnectGuarded(ui_->btImport, &QPushButton::clicked, this, prompter_, &TfrmDict::btImportClick);
     ConnectGuarded(model_, &QAbstractItemModel::rowsMoved, this, prompter_,
                    &TfrmDict::KeepCurrentRowInSight);
     // Where it will open, so that an error box while the words are read at
@@ -63,6 +67,7 @@ void TfrmDict::KeepControlSizes(QSize designSize) {
     KeepDesignSizes(*this, {{"Label1", 32, 0}, {"edWord", 265, 21}});
     KeepButtonSize(*ui_->btAdd, 77, 21);
     KeepButtonSize(*ui_->btRemove, 77, 21);
+    KeepButtonSize(*ui_->btImport, 77, 21);
     KeepDesignSizes(*this, {{"lvwDict", 304, 185}});
     // The count keeps at least a blank's distance from its caption, whatever
     // the font.
@@ -251,6 +256,47 @@ void TfrmDict::btRemoveClick() {
         SelectRow(*next);
     }
     ShowWordCount();
+}
+
+// Choosing a file to read only: Qt's widget dialog, which records nothing
+// (the desktop's would add the file to the recent files), opens no file for
+// writing and offers no renaming or deleting.
+QFileDialog& TfrmDict::ImportDialog() {
+    if (dlgImport_ != nullptr) {
+        return *dlgImport_;
+    }
+    KeepToolkitSettingsOffDisk();
+    dlgImport_ = new QFileDialog(this);
+    dlgImport_->setObjectName(QStringLiteral("dlgImport"));
+    dlgImport_->setWindowTitle(tr("Import Words"));
+    dlgImport_->setAcceptMode(QFileDialog::AcceptOpen);
+    dlgImport_->setFileMode(QFileDialog::ExistingFile);
+    // Word lists such as the system's own have no suffix: every file first.
+    dlgImport_->setNameFilters({tr("All files (*)"), tr("Text Document (*.txt)")});
+    dlgImport_->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    dlgImport_->setSizeGripEnabled(true);
+    // Where the system keeps its word lists, when it has them.
+    if (const QString systemLists = QStringLiteral("/usr/share/dict");
+        QFileInfo(systemLists).isDir()) {
+        dlgImport_->setDirectory(systemLists);
+    }
+    return *dlgImport_;
+}
+
+void TfrmDict::btImportClick() {
+    const QString fileName = prompter_.RunFileDialog(ImportDialog());
+    if (fileName.isEmpty()) {
+        return;
+    }
+    DictionaryModel::ImportCounts counts;
+    {
+        const BusyCursor busy;
+        const WordList lines = ReadWordLines(QFile::encodeName(fileName).toStdString());
+        counts = model_->Import(lines);
+    }
+    ShowWordCount();
+    prompter_.Information(
+        this, tr("Words added: %1\nWords skipped: %2").arg(counts.added).arg(counts.skipped));
 }
 
 void TfrmDict::ShowWordCount() {

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+class QFileDialog;
+
 namespace Ui {
 class TfrmDict;
 }
@@ -64,6 +66,8 @@ private:
     bool CloseAfterFailedSave(const QString& failure);
     void btAddClick();
     void btRemoveClick();
+    void btImportClick();
+    QFileDialog& ImportDialog();
     void KeepCurrentRowInSight();
     void ShowWordCount();
     void SelectRow(int row);
@@ -74,6 +78,7 @@ private:
     std::optional<std::string> dictionaryPath_;
     std::unique_ptr<::Ui::TfrmDict> ui_;
     DictionaryModel* model_;
+    QFileDialog* dlgImport_ = nullptr; // made when first needed, owned by the dialog
     // The file exists but could not be read, or not all of it, so the list
     // does not hold all its words: an unchanged list must not be written
     // over them.

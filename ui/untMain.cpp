@@ -3,7 +3,6 @@
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
-#include "core/SecretWipe.h"
 #include "core/Strength.h"
 #include "core/WordEdits.h"
 #include "core/untGenLib.h"
@@ -320,13 +319,15 @@ void TfrmMain::GeneratePasswords() {
         return;
     }
     ClearList();
-    std::vector<std::string> rows;
-    const auto wipeRows = qScopeGuard([&rows] { WipeStrings(rows); }); // a run cut short
-    rows.reserve(static_cast<std::size_t>(std::max(options.quantity, 0)));
-    Generate(options, slDictWords_, [&rows](GeneratedPassword&& password) {
-        rows.push_back(std::move(password.text));
-        WipeString(password.text); // a short text is copied, not moved
-    });
+    PasswordBlock rows; // what a run cut short wrote is wiped with it
+    // Address space for the longest list the options allow; only the pages
+    // the passwords fill take memory. Every row holds at least length
+    // characters, each at least a byte, so those pages are made at once.
+    const std::size_t longestWord = options.useDictionary ? DictionaryFigures().longestBytes : 0;
+    const auto quantity = static_cast<std::size_t>(std::max(options.quantity, 0));
+    rows.Reserve(quantity, static_cast<std::size_t>(RunTextBytesBound(options, longestWord)),
+                 quantity * static_cast<std::size_t>(std::max(options.length, 0)));
+    GenerateInto(options, slDictWords_, rows);
     list_->Append(std::move(rows));
     repeatedRows_ = CountRepeatedRows(list_->Passwords().Passwords());
     generatedRows_ = static_cast<std::size_t>(list_->Passwords().rowCount());

@@ -83,10 +83,21 @@ EXPECTED = {
         (pyatspi.ROLE_CHECK_BOX, "Use Dictionary"),
         (pyatspi.ROLE_PAGE_TAB, "General"),
     ],
+    "Options page": [
+        (pyatspi.ROLE_PAGE_TAB, "Options"),
+        (pyatspi.ROLE_CHECK_BOX, "Leave out look-alike characters"),
+        (pyatspi.ROLE_TEXT, "Leave out these characters"),
+        (pyatspi.ROLE_TEXT, "Special characters"),
+        (pyatspi.ROLE_SPIN_BUTTON, "Words per password"),
+        (pyatspi.ROLE_TEXT, "Separator"),
+        (pyatspi.ROLE_CHECK_BOX, "Colour digits and special characters"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Reset"),
+    ],
     "dictionary manager": [
         (pyatspi.ROLE_TEXT, "Word"),
         (pyatspi.ROLE_PUSH_BUTTON, "Add"),
         (pyatspi.ROLE_PUSH_BUTTON, "Remove"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Import words"),
     ],
     "About box": [
         (pyatspi.ROLE_PUSH_BUTTON, "OK"),
@@ -233,6 +244,12 @@ def walk_program(program):
         text_names = check_window("main window", main, problems)
         if text_names.count("Password") > 1:
             problems.append("main window: the Quantity and Length boxes are both named 'Password'")
+
+        # The second page's controls show only on their page.
+        focus("^Zorvane$")
+        keys("ctrl+Tab")
+        check_window("Options page", main, problems)
+        keys("ctrl+Tab")
 
         check_dialog(app, "dictionary manager", "Dictionary", ["alt+d"], problems)
         check_dialog(app, "About box", "About", ["alt+h", "a"], problems)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -386,6 +387,109 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"OneOfTwinsRemoved", {"x", "x"}, {"-x"}, {"x", "x", "y"}, {"x", "y"}},
         MergeCase{"RenamedOntoAPresentWordKeepsBoth", {"a", "b"}, {"a>b"}, {"a", "b"}, {"b", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ImportCase {
+    const char* name;
+    WordList words; // the dictionary
+    WordList lines; // the file's lines
+    WordList added;
+    std::size_t skipped;
+};
+
+class NewWordsFromTest : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(NewWordsFromTest, TakesWhatTypingWouldAddLineByLine) {
+    const ImportCase& c = GetParam();
+    const WordImport import = NewWordsFrom(c.words, c.lines);
+    EXPECT_EQ(import.added, c.added);
+    EXPECT_EQ(import.skipped, c.skipped);
+
+    // Typing the lines one after another decides the same.
+    WordList typed = c.words;
+    std::size_t refused = 0;
+    for (const std::string_view line : c.lines) {
+        const AddWordOutcome outcome = CheckNewWord(typed, line);
+        if (outcome.result == AddWordResult::Added) {
+            typed.push_back(outcome.word);
+        }
+        refused +=
+            outcome.result != AddWordResult::Added && outcome.result != AddWordResult::EmptyWord;
+    }
+    EXPECT_EQ(refused, c.skipped);
+    EXPECT_TRUE(std::equal(typed.begin() + static_cast<std::ptrdiff_t>(c.words.size()), typed.end(),
+                           c.added.begin(), c.added.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewWordsFromTest,
+    ::testing::Values(
+        ImportCase{"EmptyFile", {"fig"}, {}, {}, 0},
+        ImportCase{
+            "TrimmedInFileOrder", {}, {" pear ", "\tapple\r", "fig"}, {"pear", "apple", "fig"}, 0},
+        ImportCase{"BlankLinesNotCounted", {}, {"", "  ", "kiwi", "\t"}, {"kiwi"}, 0},
+        ImportCase{
+            "PresentIgnoringAsciiCase", {"Kiwi", "lime"}, {"KIWI", "plum", "lime "}, {"plum"}, 2},
+        ImportCase{"RepeatedInTheFile", {}, {"plum", "Plum", " plum", "fig"}, {"plum", "fig"}, 2},
+        // Only ASCII letters fold, as when typed: É and é are two words.
+        ImportCase{"NonAsciiCaseDiffers", {"\xC3\xA9"}, {"\xC3\x89"}, {"\xC3\x89"}, 0},
+        // The list's words are compared as stored, untrimmed.
+        ImportCase{"StoredBlanksNotTrimmed", {" word"}, {"word"}, {"word"}, 0},
+        ImportCase{"HiddenCharacters",
+                   {},
+                   {"abc\xE2\x80\xAEtxt", "red\x1B[0m", "pass\xE2\x80\x8Bword", "ok"},
+                   {"ok"},
+                   3},
+        // A refused word does not keep a later clean copy out.
+        ImportCase{"HiddenThenClean", {}, {"a\xE2\x80\x8B", "a"}, {"a"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NewWordsFromTest, WordsPastTheFileLimitAreSkippedAndShorterOnesStillFit) {
+    // One long word leaves room for 8 more bytes: "abc" and its CR LF take 5.
+    const WordList words{std::string(kMaxDictionaryFileBytes - 10, 'w')};
+    ASSERT_EQ(DictionaryFileBytes(words), kMaxDictionaryFileBytes - 8);
+    const WordImport import = NewWordsFrom(words, {"abc", "abcdefg", "x", "y"});
+    EXPECT_EQ(import.added, (WordList{"abc", "x"}));
+    EXPECT_EQ(import.skipped, 2U);
+}
+
+TEST(ReadWordLinesTest, MissingFileCannotBeOpened) {
+    TempFolder folder;
+    EXPECT_THROW(ReadWordLines(folder.File("gone.txt")), FileOpenError);
+    WriteBytes(folder.File("words.txt"), "a\r\nb\n");
+    EXPECT_THAT(ReadWordLines(folder.File("words.txt")), ElementsAre("a", "b"));
+}
+
+// Many words recorded at once leave the log as one record a word would.
+TEST(WordEditLogTest, RecordingAddedWordsAtOnceEqualsOneByOne) {
+    const WordList asRead{"fig", "kiwi", "lime"};
+    const WordList added{"kiwi", "pear", "plum"};
+    WordList words = asRead;
+    WordEditLog oneByOne;
+    WordEditLog atOnce;
+    for (WordEditLog* log : {&oneByOne, &atOnce}) {
+        log->Record(words, "kiwi", -1);
+        log->Record(words, "lime", -1);
+    }
+    words = WordList{"fig"};
+    for (const std::string_view word : added) {
+        oneByOne.Record(words, word, +1);
+        words.push_back(word);
+    }
+    atOnce.RecordAdded(added);
+
+    const auto asTuples = [](const WordEditLog& log) {
+        std::vector<std::tuple<std::string, std::size_t, std::size_t>> tuples;
+        for (const WordEditLog::Entry& entry : log.Entries()) {
+            tuples.emplace_back(entry.word, entry.asRead, entry.now);
+        }
+        std::sort(tuples.begin(), tuples.end());
+        return tuples;
+    };
+    EXPECT_EQ(asTuples(atOnce), asTuples(oneByOne));
+    // Another copy of the program added "pear" meanwhile: it is there once.
+    EXPECT_EQ(MergeWordEdits(atOnce, {"fig", "kiwi", "lime", "pear"}),
+              (WordList{"fig", "kiwi", "pear", "plum"}));
+}
 
 TEST(RemoveWordTest, RemovesTheSelectionAndSelectsTheLastWord) {
     WordList words{"a", "b", "c"};

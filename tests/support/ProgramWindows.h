@@ -47,7 +47,11 @@ public:
         Click(main_, "btnGenerate");
     }
 
-    const std::vector<std::string>& Passwords() const { return main_.Passwords().Passwords(); }
+    // A copy of the list's rows.
+    std::vector<std::string> Passwords() const {
+        const PasswordBlock& rows = main_.Passwords().Passwords();
+        return {rows.begin(), rows.end()};
+    }
 
     // Ctrl+A in the list, then the copy button.
     void CopyAll() {

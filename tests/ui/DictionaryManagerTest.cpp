@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <memory>
@@ -401,6 +403,127 @@ TEST_F(DictionaryManagerTest, PastedLineBreaksAndNulBecomeBlanks) {
     EXPECT_EQ(ReadDictionary(), QByteArray("fig nut pea\r\nkiwi  lime\r\n"));
 }
 
+// Words from a file, through the open dialog as the user picks the file.
+class ImportWordsTest : public DictionaryManagerTest {
+protected:
+    QString WriteWordFile(const QByteArray& bytes) {
+        const QString file = folder_.filePath(QStringLiteral("words.txt"));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    }
+
+    void Import(const QString& file) {
+        prompter_.fileToChoose = file;
+        QTest::mouseClick(Find<QPushButton>("btImport"), Qt::LeftButton);
+    }
+};
+
+TEST_F(ImportWordsTest, AddsNewWordsSaysWhatWasSkippedAndSavesThemSorted) {
+    WriteDictionary("Kiwi\r\nfig\r\n");
+    TfrmDict& dialog = Open();
+    // Blanks, trimming, a present word in other capitals, a word twice, a
+    // zero-width space in a word and an ending-less last line.
+    const QString file = WriteWordFile(" pear \n\nkiwi\r\napple\napple\n\t\n"
+                                       "zero\xE2\x80\x8Bwidth\nfig \nlime");
+    prompter_.runDialogs = true;
+    Import(file);
+
+    const QFileDialog& chooser = *Find<QFileDialog>("dlgImport");
+    EXPECT_FALSE(prompter_.lastDialogNative) << "the desktop's dialog records recent files";
+    EXPECT_EQ(chooser.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(chooser.fileMode(), QFileDialog::ExistingFile);
+    EXPECT_TRUE(chooser.testOption(QFileDialog::ReadOnly));
+    EXPECT_TRUE(prompter_.errors.isEmpty()) << prompter_.errors.join('\n').toStdString();
+    EXPECT_EQ(prompter_.informations, QStringList{"Words added: 3\nWords skipped: 4"});
+    EXPECT_EQ(Rows(), (QStringList{"apple", "fig", "Kiwi", "lime", "pear"}));
+    EXPECT_EQ(Count(), QStringLiteral("5"));
+
+    // The added words are saved as typed ones are.
+    TypeAndEnter(QStringLiteral("plum"));
+    dialog.close();
+    EXPECT_EQ(ReadDictionary(), QByteArray("apple\r\nfig\r\nKiwi\r\nlime\r\npear\r\nplum\r\n"));
+}
+
+TEST_F(ImportWordsTest, Utf16FileWithAMarkIsRead) {
+    Open();
+    // "été", "fig" in UTF-16, little-endian then big-endian.
+    Import(WriteWordFile(QByteArray("\xFF\xFE\xE9\x00t\x00\xE9\x00\r\x00\n\x00"
+                                    "f\x00i\x00g\x00",
+                                    18)));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("\u00E9t\u00E9"), "fig"}));
+    Import(WriteWordFile(QByteArray("\xFE\xFF\x00k\x00i\x00w\x00i", 10)));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("\u00E9t\u00E9"), "fig", "kiwi"}));
+    EXPECT_EQ(prompter_.informations.last(), QStringLiteral("Words added: 1\nWords skipped: 0"));
+}
+
+// The new words join the sorted list in their places, wherever the gaps
+// between them fall: before, among and after the words there.
+TEST_F(ImportWordsTest, WordsTakeTheirSortedPlacesAmongManyWords) {
+    QByteArray dictionary;
+    QStringList expected;
+    for (int i = 100; i < 2000; i += 7) {
+        dictionary.append(QStringLiteral("n%1\r\n").arg(i, 4, 10, QLatin1Char('0')).toLatin1());
+        expected.append(QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0')));
+    }
+    QByteArray file;
+    std::size_t added = 0;
+    for (int i = 2100; i >= 0; i -= i % 5 == 0 ? 3 : 1) {
+        const QString word = QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0'));
+        file.append(word.toLatin1()).append('\n');
+        if (!expected.contains(word)) {
+            expected.append(word);
+            ++added;
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    WriteDictionary(dictionary);
+    Open();
+    Import(WriteWordFile(file));
+    EXPECT_EQ(prompter_.informations.value(0).section('\n', 0, 0),
+              QStringLiteral("Words added: %1").arg(added));
+    EXPECT_EQ(Rows(), expected);
+}
+
+// A file the dictionary could not be read from either shows the error box
+// and changes nothing.
+TEST_F(ImportWordsTest, UnreadableFileShowsTheErrorAndChangesNothing) {
+    const QString pipe = folder_.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = folder_.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{128} * 1024 * 1024 + 1)); // sparse, one byte past
+    }
+    const QString gone = folder_.filePath(QStringLiteral("gone.txt"));
+    for (const QString& file : {pipe, huge, gone, folder_.path()}) {
+        WriteDictionary("fig\r\n");
+        TfrmDict& dialog = Open();
+        prompter_.errors.clear();
+        Import(file);
+        ASSERT_EQ(prompter_.errors.size(), 1) << file.toStdString();
+        EXPECT_TRUE(prompter_.errors.constFirst().startsWith(
+            QStringLiteral("Cannot open file \"%1\". ").arg(file)))
+            << prompter_.errors.constFirst().toStdString();
+        EXPECT_TRUE(prompter_.informations.isEmpty());
+        EXPECT_EQ(Rows(), QStringList{"fig"});
+        EXPECT_EQ(Count(), QStringLiteral("1"));
+        dialog.close();
+        EXPECT_EQ(ReadDictionary(), QByteArray("fig\r\n"));
+    }
+}
+
+TEST_F(ImportWordsTest, CancellingTheDialogChangesNothing) {
+    WriteDictionary("fig\r\n");
+    Open();
+    Import(QString());
+    EXPECT_EQ(prompter_.fileDialogsShown, 1);
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+    EXPECT_EQ(Rows(), QStringList{"fig"});
+}
+
 TEST_F(DictionaryManagerTest, DictionaryButtonOpensManagerAndMainWindowReloadsItsWords) {
     WriteDictionary("cherry\r\napple\r\n");
     ui::TfrmMain window(prompter_, path_.toStdString());
@@ -445,8 +568,9 @@ TEST(AddWordWarningTest, WordsForRefusedWords) {
 }
 
 // The manager finds a word's copies and its caseless twins among its sorted
-// rows alone; adds, removes and renames in random order must refuse what a
-// look at every word refuses, and keep the figures a full measure gives.
+// rows alone; adds, imports, removes and renames in random order must refuse
+// what a look at every word refuses, and keep the figures a full measure
+// gives.
 TEST(DictionaryModelTest, EditsKeepTheFiguresAndFindDuplicatesAsAFullLookDoes) {
     const std::vector<std::string> pool{"apple", "Apple", "APPLE",  "banana", "\xC3\xA9t\xC3\xA9",
                                         "zebra", "a b",   "bell\a", "Zebra",  "zz"};
@@ -456,7 +580,7 @@ TEST(DictionaryModelTest, EditsKeepTheFiguresAndFindDuplicatesAsAFullLookDoes) {
     for (int step = 0; step < 600; ++step) {
         const std::string& word = pool[random() % pool.size()];
         const int rows = model.rowCount();
-        switch (random() % 3) {
+        switch (random() % 4) {
         case 0: {
             const AddWordResult expected = CheckNewWord(model.Words(), word).result;
             ASSERT_EQ(model.Add(word).result, expected) << "step " << step;
@@ -466,6 +590,9 @@ TEST(DictionaryModelTest, EditsKeepTheFiguresAndFindDuplicatesAsAFullLookDoes) {
             if (rows > 0) {
                 model.Remove(static_cast<int>(random() % static_cast<unsigned>(rows)));
             }
+            break;
+        case 2:
+            model.Import(WordList{word, pool[random() % pool.size()]});
             break;
         default:
             if (rows > 0) { // renaming keeps no rule: copies and hidden characters come in

@@ -8,6 +8,7 @@
 #include "core/ListExport.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/FolderSnapshot.h"
+#include "tests/support/MappedRange.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SharedFolder.h"
@@ -417,27 +418,23 @@ TEST(ErrorGuardTest, OutOfMemoryReadsAsPlainWords) {
 // ---- Wiping ----
 
 // Where each password's bytes are, to look at them before their memory is freed.
-struct HeldText {
+// The block of the list's rows as it stands.
+struct HeldBlock {
     const char* bytes;
     std::size_t size;
 };
 
-std::vector<HeldText> HeldTexts(const std::vector<std::string>& passwords) {
-    std::vector<HeldText> held;
-    for (const std::string& password : passwords) {
-        held.push_back({password.data(), password.size()});
-    }
-    return held;
+HeldBlock HeldRows(ProgramWindows& program) {
+    const PasswordBlock& rows = program.Main().Passwords().Passwords();
+    return {rows.Bytes(), rows.ByteCount()};
 }
 
-bool AllZero(const std::vector<HeldText>& held) {
-    return std::all_of(held.begin(), held.end(), [](const HeldText& text) {
-        return std::all_of(text.bytes, text.bytes + text.size, [](char c) { return c == 0; });
-    });
+bool AllZero(const HeldBlock& held) {
+    return std::all_of(held.bytes, held.bytes + held.size, [](char c) { return c == 0; });
 }
 
-// Short passwords live inside the string objects, long ones in blocks of their
-// own; both are zero by the time the list lets go of its rows.
+// The rows are zero by the time the list lets go of them, and Clear List
+// gives their memory back to the system.
 TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
     for (const char* length : {"8", "40"}) {
         SCOPED_TRACE(std::string("length ") + length);
@@ -445,7 +442,7 @@ TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
         FakePrompter prompter;
         ProgramWindows program(prompter, folder.File("zorvane.dic"));
         Type(program.Main(), "edLen", QString::fromLatin1(length));
-        std::vector<HeldText> held;
+        HeldBlock held{};
         int resets = 0;
         QObject::connect(&program.Main().Passwords(), &QAbstractItemModel::modelAboutToBeReset,
                          [&] {
@@ -455,11 +452,14 @@ TEST(WipeTest, ClearListAndANewRunWipeTheOldPasswordsFirst) {
         for (const char* button : {"btnClearList", "btnGenerate"}) {
             SCOPED_TRACE(button);
             program.Generate(QStringLiteral("4"));
-            held = HeldTexts(program.Passwords());
+            held = HeldRows(program);
             ASSERT_FALSE(AllZero(held));
             const int before = resets;
             Click(program.Main(), button);
             EXPECT_EQ(resets, before + 1);
+            if (std::string_view(button) == "btnClearList") {
+                EXPECT_FALSE(Mapped(held.bytes, held.size)) << "the memory is given back";
+            }
         }
     }
 }
