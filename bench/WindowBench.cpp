@@ -310,6 +310,30 @@ BENCHMARK(BM_DictionaryManager_Import_100000Words_Into1MWords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The plain way beside it: the new words appended and the whole list sorted
+// again, where the import sorts only the new words and joins them in.
+void BM_SortForDisplay_1MWordsWith100000Appended(benchmark::State& state) {
+    WordList joined;
+    test::MillionthWordBuffer buffer{};
+    for (int i = 0; i < test::kMillionWords; ++i) {
+        joined.push_back(test::MillionthWord(i, buffer));
+    }
+    for (const std::string_view word : ReadWordLines(HundredThousandWordFile())) {
+        joined.push_back(word);
+    }
+    const QCollator collator = ui::DictionaryCollator();
+    for (auto _ : state) {
+        state.PauseTiming();
+        WordList words = joined;
+        state.ResumeTiming();
+        ui::SortForDisplay(words, collator);
+        benchmark::DoNotOptimize(words.size());
+    }
+}
+BENCHMARK(BM_SortForDisplay_1MWordsWith100000Appended)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // What the chunked keys of the manager's sort pay for: a million shuffled
 // words of lower-case letters, sorted for English, where such words are
 // sorted by their bytes six letters at a time, beside the same words sorted

@@ -151,6 +151,7 @@ TEST_F(LanguageTest, EnglishIsExactlyTheProgramsOwnText) {
         {Window::Dict, "Label1", "&Word"},
         {Window::Dict, "btAdd", "&Add"},
         {Window::Dict, "btRemove", "&Remove"},
+        {Window::Dict, "btImport", "&Import words…"},
         {Window::Dict, "Label2", "Total Words"},
         {Window::About, "TfrmAbout", "About"},
         {Window::About, "Label3", "Zorvane"},
@@ -250,7 +251,7 @@ TEST_F(LanguageTest, AccessKeysAreUniqueInEveryWindowAndLanguage) {
         Speak(language);
         const std::pair<QWidget*, QStringList> windows[] = {
             {&windows_->Main(), {"Label1", "Label2", "Label4", "cbDict"}},
-            {&windows_->Dict(), {"Label1", "btAdd", "btRemove"}},
+            {&windows_->Dict(), {"Label1", "btAdd", "btRemove", "btImport"}},
         };
         for (const auto& [window, keyed] : windows) {
             const QMultiMap<QChar, QString> keys = AccessKeys(*window);
@@ -278,6 +279,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
         {Window::Main, "Exit1", "Zorvane &beenden"},
         {Window::Dict, "TfrmDict", "Zorvane - Wörterbuch"},
         {Window::Dict, "Label2", "Wörter insgesamt"},
+        {Window::Dict, "btImport", "Wörter &importieren…"},
         {Window::About, "btnVisit", "Website besuchen"},
     });
     EXPECT_EQ(EmptyDictionaryWarning(),
@@ -301,6 +303,7 @@ TEST_F(LanguageTest, FrenchWindowsAndMessages) {
         {Window::Main, "About1", "À &propos de Zorvane"},
         {Window::Dict, "TfrmDict", "Zorvane - Dictionnaire"},
         {Window::Dict, "Label2", "Nombre de mots"},
+        {Window::Dict, "btImport", "&Importer des mots…"},
         {Window::About, "btnVisit", "Visiter le site web"},
     });
     EXPECT_EQ(EmptyDictionaryWarning(),

@@ -1,9 +1,10 @@
 // The program's settings-free life in a process of its own, run by
 // NoSettingsFileTest with fresh config and home folders: the windows made as
-// start-up makes them, the save dialog used for real, everything destroyed.
+// start-up makes them, the save dialog and the manager's import dialog used
+// for real, everything destroyed.
 //   zorvane_no_settings_child WORK_FOLDER
-// Exits 0 when the list was saved through the dialog; otherwise says why on
-// stderr and exits 1.
+// Exits 0 when the list was saved and words imported through the dialogs;
+// otherwise says why on stderr and exits 1.
 
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -46,6 +48,20 @@ int SaveThroughTheDialog(const fs::path& work) {
         }
         if (!prompter.errors.isEmpty()) {
             return Fail(qPrintable(prompter.errors.join(QLatin1Char('\n'))));
+        }
+
+        const fs::path words = work / "words.txt";
+        std::ofstream(words) << "kiwi\nlime\n";
+        prompter.fileToChoose = QString::fromStdString(words.string());
+        program.WithManagerOpen([&program] {
+            Click(program.Dict(), "btImport");
+            program.Dict().close();
+        });
+        if (prompter.fileDialogsShown != 2 || prompter.lastDialogNative) {
+            return Fail("the import dialog was not Qt's own, shown once");
+        }
+        if (program.DictionaryRows() != QStringList{"kiwi", "lime"}) {
+            return Fail("the words chosen in the import dialog were not added");
         }
     }
     if (!fs::exists(list)) {
