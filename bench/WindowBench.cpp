@@ -135,6 +135,18 @@ void BM_Core_Generate_99999x99(benchmark::State& state) {
 }
 BENCHMARK(BM_Core_Generate_99999x99)->Unit(benchmark::kMillisecond);
 
+// The same passwords written into one block, as the window keeps them.
+void BM_Core_GenerateInto_99999x99(benchmark::State& state) {
+    const PasswordOptions options = WindowRun();
+    for (auto _ : state) {
+        PasswordBlock rows;
+        rows.Reserve(99999, 99999 * 99, 99999 * 99);
+        GenerateInto(options, {}, rows);
+        benchmark::DoNotOptimize(rows.Bytes());
+    }
+}
+BENCHMARK(BM_Core_GenerateInto_99999x99)->Unit(benchmark::kMillisecond);
+
 void BM_Window_Generate_10000x10(benchmark::State& state) {
     GenerateAndShow(state, "10000", "10");
 }

@@ -5,6 +5,7 @@
 #include "core/untGenLib.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -309,10 +310,17 @@ public:
     // The tags come from the passwords.
     ~RowTable() { table_.Release(table_.Capacity()); }
 
-    // Whether an earlier row equals rows[row]; if none does, the row is kept.
-    bool SeenBefore(const PasswordRows& rows, std::size_t row) {
+    static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+    // Asks for the slot a hash starts at to be brought into the cache.
+    void Prefetch(std::size_t hash) const {
+        __builtin_prefetch(table_.Data() + (hash & mask_) * sizeof(std::uint64_t), 1);
+    }
+
+    // Whether an earlier row equals rows[row], whose hash is given; if none
+    // does, the row is kept.
+    bool SeenBefore(const PasswordRows& rows, std::size_t row, std::size_t hash) {
         const std::string_view text = rows[row];
-        const std::size_t hash = std::hash<std::string_view>{}(text);
         const std::uint64_t tag = static_cast<std::uint64_t>(hash) >> 32;
         auto* const slots = reinterpret_cast<std::uint64_t*>(table_.Data());
         for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
@@ -339,9 +347,21 @@ std::size_t CountRepeatedRows(PasswordRows passwords) {
         return 0;
     }
     RowTable table(passwords.size());
+    // A slot is a wait on memory: the slots of the next rows are asked for
+    // together before any is read, so the waits overlap. The rows still go
+    // in one after another, which keeps the count exact.
+    constexpr std::size_t kAhead = 16;
+    std::array<std::size_t, kAhead> hashes{};
     std::size_t repeated = 0;
-    for (std::size_t row = 0; row < passwords.size(); ++row) {
-        repeated += table.SeenBefore(passwords, row) ? 1 : 0;
+    for (std::size_t first = 0; first < passwords.size(); first += kAhead) {
+        const std::size_t count = std::min(kAhead, passwords.size() - first);
+        for (std::size_t k = 0; k < count; ++k) {
+            hashes[k] = RowTable::Hash(passwords[first + k]);
+            table.Prefetch(hashes[k]);
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            repeated += table.SeenBefore(passwords, first + k, hashes[k]) ? 1 : 0;
+        }
     }
     return repeated;
 }
