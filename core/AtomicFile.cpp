@@ -1,6 +1,7 @@
 #include "core/AtomicFile.h"
 
 #include "core/Errors.h"
+#include "core/MappedBytes.h"
 #include "core/Paths.h"
 #include "core/RandomSource.h"
 #include "core/SecretWipe.h"
@@ -509,7 +510,10 @@ void GrowWiping(std::string& text, std::size_t size) {
 // the expected size so that the end shows without growing: no second copy of
 // the bytes, not even on the stack. FileOpenError (naming path) on failure.
 std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize) {
-    std::string bytes(expectedSize + 1, '\0');
+    std::string bytes;
+    bytes.reserve(expectedSize + 1);
+    AskForHugePages(bytes.data(), bytes.capacity());
+    bytes.resize(expectedSize + 1);
     try {
         std::size_t filled = 0;
         for (;;) {

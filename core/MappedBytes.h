@@ -39,4 +39,11 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// Asks the kernel to back the whole 2 MiB stretches of a large buffer with
+// huge pages before it is first written: one page fault for every 2 MiB
+// instead of every 4 KiB, which is most of the cost of filling a buffer of
+// a hundred megabytes. Smaller buffers, and a kernel that declines, are left
+// as they are.
+void AskForHugePages(void* data, std::size_t bytes);
+
 } // namespace zorvane

@@ -1,5 +1,6 @@
 #include "core/WordList.h"
 
+#include "core/MappedBytes.h"
 #include "core/SecretWipe.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ WordList& WordList::operator=(WordList&& other) noexcept {
 }
 
 void WordList::reserve(std::size_t words, std::size_t bytes) {
-    ends_.reserve(words);
+    ReserveEnds(words);
     if (bytes > bytes_.capacity()) {
         EnsureRoom(bytes - bytes_.size());
     }
@@ -55,14 +56,25 @@ void WordList::Assign(const WordList& other, std::size_t roomWords, std::size_t 
         Wipe();
         std::string larger;
         larger.reserve(bytesWanted);
+        AskForHugePages(larger.data(), larger.capacity());
         bytes_ = std::move(larger);
     }
     bytes_.assign(other.bytes_); // within the capacity: no new buffer
     if (bytes_.size() < bytesHeld) {
         explicit_bzero(bytes_.data() + bytes_.size(), bytesHeld - bytes_.size());
     }
-    ends_.reserve(other.ends_.size() + roomWords);
+    ReserveEnds(other.ends_.size() + roomWords);
     ends_.assign(other.ends_.begin(), other.ends_.end());
+}
+
+void WordList::ReserveEnds(std::size_t words) {
+    if (words > ends_.capacity()) {
+        std::vector<std::uint32_t> larger;
+        larger.reserve(words);
+        AskForHugePages(larger.data(), larger.capacity() * sizeof(std::uint32_t));
+        larger.assign(ends_.begin(), ends_.end());
+        ends_ = std::move(larger);
+    }
 }
 
 std::uint32_t WordList::EndAfterAdding(std::size_t wordBytes) const {
@@ -80,6 +92,7 @@ void WordList::EnsureRoom(std::size_t moreBytes) {
     }
     std::string grown;
     grown.reserve(std::max(needed, bytes_.capacity() + bytes_.capacity() / 2));
+    AskForHugePages(grown.data(), grown.capacity());
     grown.append(bytes_);
     WipeString(bytes_);
     bytes_ = std::move(grown);

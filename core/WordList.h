@@ -137,6 +137,8 @@ public:
 
 private:
     std::uint32_t EndAfterAdding(std::size_t wordBytes) const;
+    // Room for words ends in all; a large table on huge pages.
+    void ReserveEnds(std::size_t words);
     // Makes room for more bytes; a grown buffer's old copy is wiped.
     void EnsureRoom(std::size_t moreBytes);
 
