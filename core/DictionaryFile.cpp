@@ -168,12 +168,12 @@ std::optional<WordList> LoadWords(const std::string& path) {
     return std::move(read->parsed.words);
 }
 
-WordList ReadWordLines(const std::string& path) {
-    std::optional<WordList> lines = LoadWords(path);
-    if (!lines) {
+ParsedWords ReadWordLines(const std::string& path) {
+    std::optional<DictionaryRead> read = ReadDictionary(path);
+    if (!read) {
         throw FileOpenError(path, SystemReason(ENOENT));
     }
-    return std::move(*lines);
+    return std::move(read->parsed);
 }
 
 void SaveWords(const std::string& path, const WordList& words) {
