@@ -318,7 +318,7 @@ void BM_SortForDisplay_1MWordsWith100000Appended(benchmark::State& state) {
     for (int i = 0; i < test::kMillionWords; ++i) {
         joined.push_back(test::MillionthWord(i, buffer));
     }
-    for (const std::string_view word : ReadWordLines(HundredThousandWordFile())) {
+    for (const std::string_view word : ReadWordLines(HundredThousandWordFile()).words) {
         joined.push_back(word);
     }
     const QCollator collator = ui::DictionaryCollator();

@@ -190,12 +190,12 @@ StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path
     return start;
 }
 
-WordList ReadWordLines(const std::string& path) {
-    std::optional<WordList> lines = LoadWords(path);
-    if (!lines) {
+ParsedWords ReadWordLines(const std::string& path) {
+    std::optional<DictionaryRead> read = ReadDictionary(path);
+    if (!read) {
         throw FileOpenError(path, SystemReason(ENOENT));
     }
-    return std::move(*lines);
+    return std::move(read->parsed);
 }
 
 void SaveWords(const std::string& path, const WordList& words) {

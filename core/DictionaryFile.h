@@ -81,8 +81,9 @@ StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path
 
 // The lines of a text file to take words from, read as the dictionary file is
 // read: the same size limit, encodings and refusals of pipes, devices and
-// planted links. FileOpenError also when there is no file.
-WordList ReadWordLines(const std::string& path);
+// planted links, and whether it was read to its end. FileOpenError also when
+// there is no file.
+ParsedWords ReadWordLines(const std::string& path);
 
 // Writes the words atomically, owner-only, creating the folder when needed.
 // FileCreateError when it cannot, DictionaryTooLargeError when the file would

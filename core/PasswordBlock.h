@@ -119,6 +119,7 @@ public:
     void Reserve(std::size_t rows, std::size_t bytes, std::size_t filledBytes = 0);
     // std::length_error when the rows together would pass 4 GiB.
     void push_back(std::string_view row);
+    // rows must not look at this block: growing it may move its rows.
     void Append(PasswordRows rows);
 
     // Writing a row in place: StartRow gives room for at most mostBytes, and

@@ -708,6 +708,10 @@ Words skipped: %2</source>
         <translation>Hinzugefügte Wörter: %1
 Übersprungene Wörter: %2</translation>
     </message>
+    <message>
+        <source>The file could not be read to its end. Only the words before that point were imported.</source>
+        <translation>Die Datei konnte nicht bis zum Ende gelesen werden. Nur die Wörter davor wurden importiert.</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>

@@ -708,6 +708,10 @@ Words skipped: %2</source>
         <translation>Mots ajoutés : %1
 Mots ignorés : %2</translation>
     </message>
+    <message>
+        <source>The file could not be read to its end. Only the words before that point were imported.</source>
+        <translation>Le fichier n&apos;a pas pu être lu jusqu&apos;au bout. Seuls les mots qui précèdent ce point ont été importés.</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>

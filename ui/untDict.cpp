@@ -289,14 +289,22 @@ void TfrmDict::btImportClick() {
         return;
     }
     DictionaryModel::ImportCounts counts;
+    bool readToTheEnd = true;
     {
         const BusyCursor busy;
-        const WordList lines = ReadWordLines(QFile::encodeName(fileName).toStdString());
-        counts = model_->Import(lines);
+        const ParsedWords lines = ReadWordLines(QFile::encodeName(fileName).toStdString());
+        readToTheEnd = lines.whole;
+        counts = model_->Import(lines.words);
     }
     ShowWordCount();
-    prompter_.Information(
-        this, tr("Words added: %1\nWords skipped: %2").arg(counts.added).arg(counts.skipped));
+    QString summary =
+        tr("Words added: %1\nWords skipped: %2").arg(counts.added).arg(counts.skipped);
+    if (!readToTheEnd) {
+        // A NUL or text that is not UTF-16 in a UTF-16 file ends the reading.
+        summary += QLatin1Char('\n') + tr("The file could not be read to its end. Only the "
+                                          "words before that point were imported.");
+    }
+    prompter_.Information(this, summary);
 }
 
 void TfrmDict::ShowWordCount() {

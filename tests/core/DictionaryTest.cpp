@@ -456,7 +456,12 @@ TEST(ReadWordLinesTest, MissingFileCannotBeOpened) {
     TempFolder folder;
     EXPECT_THROW(ReadWordLines(folder.File("gone.txt")), FileOpenError);
     WriteBytes(folder.File("words.txt"), "a\r\nb\n");
-    EXPECT_THAT(ReadWordLines(folder.File("words.txt")), ElementsAre("a", "b"));
+    EXPECT_THAT(ReadWordLines(folder.File("words.txt")).words, ElementsAre("a", "b"));
+    EXPECT_TRUE(ReadWordLines(folder.File("words.txt")).whole);
+    WriteBytes(folder.File("cut.txt"), std::string("a\nb\0c\n", 7));
+    const ParsedWords cut = ReadWordLines(folder.File("cut.txt"));
+    EXPECT_THAT(cut.words, ElementsAre("a", "b"));
+    EXPECT_FALSE(cut.whole);
 }
 
 // Many words recorded at once leave the log as one record a word would.

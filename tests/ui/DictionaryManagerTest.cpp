@@ -446,7 +446,7 @@ TEST_F(ImportWordsTest, AddsNewWordsSaysWhatWasSkippedAndSavesThemSorted) {
     EXPECT_EQ(ReadDictionary(), QByteArray("apple\r\nfig\r\nKiwi\r\nlime\r\npear\r\nplum\r\n"));
 }
 
-TEST_F(ImportWordsTest, Utf16FileWithAMarkIsRead) {
+TEST_F(ImportWordsTest, FileIsReadAsTheDictionaryIsAndACutShortOneSaysSo) {
     Open();
     // "été", "fig" in UTF-16, little-endian then big-endian.
     Import(WriteWordFile(QByteArray("\xFF\xFE\xE9\x00t\x00\xE9\x00\r\x00\n\x00"
@@ -456,6 +456,14 @@ TEST_F(ImportWordsTest, Utf16FileWithAMarkIsRead) {
     Import(WriteWordFile(QByteArray("\xFE\xFF\x00k\x00i\x00w\x00i", 10)));
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("\u00E9t\u00E9"), "fig", "kiwi"}));
     EXPECT_EQ(prompter_.informations.last(), QStringLiteral("Words added: 1\nWords skipped: 0"));
+
+    // A file read only up to a NUL says so, beside what it added.
+    Import(WriteWordFile(QByteArray("plum\npear\0lime\n", 16)));
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral("\u00E9t\u00E9"), "fig", "kiwi", "pear", "plum"}));
+    EXPECT_EQ(prompter_.informations.last(),
+              QStringLiteral("Words added: 2\nWords skipped: 0\nThe file could not be read to "
+                             "its end. Only the words before that point were imported."));
 }
 
 // The new words join the sorted list in their places, wherever the gaps
