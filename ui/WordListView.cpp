@@ -1,5 +1,6 @@
 #include "ui/WordListView.h"
 
+#include <QCursor>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -227,6 +228,9 @@ void WordListView::paintEvent(QPaintEvent* event) {
     const qint64 last = std::min<qint64>(RowAtY(damaged.bottom()), RowCount() - 1);
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QModelIndex hover = viewport()->underMouse()
+                                  ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
+                                  : QModelIndex();
     const QStyle::State state = option.state;
     for (qint64 row = first; row <= last; ++row) {
         const QModelIndex index = model()->index(static_cast<int>(row), 0, rootIndex());
@@ -241,6 +245,7 @@ void WordListView::paintEvent(QPaintEvent* event) {
                 option.state |= QStyle::State_Editing;
             }
         }
+        option.state.setFlag(QStyle::State_MouseOver, index == hover);
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
 }
