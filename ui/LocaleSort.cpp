@@ -1,5 +1,6 @@
 #include "ui/LocaleSort.h"
 
+#include "core/MappedBytes.h"
 #include "ui/TextConversions.h"
 
 #include <QCollatorSortKey>
@@ -20,6 +21,15 @@ namespace zorvane::ui {
 namespace {
 
 using Rows = std::vector<std::uint32_t>;
+
+// Room for count values, on huge pages when large: filling a table of ten
+// million rows then costs few page faults.
+template <typename Value> std::vector<Value> LargeTable(std::size_t count) {
+    std::vector<Value> table;
+    table.reserve(count);
+    AskForHugePages(table.data(), count * sizeof(Value));
+    return table;
+}
 
 // How many slices count entries are sorted in: one per core, none too small
 // to be worth a thread.
@@ -174,7 +184,8 @@ void QueueTiedRuns(const std::vector<std::uint64_t>& entries, std::size_t first,
 // A queue rather than recursion, as hand-edited duplicates of a long word tie
 // for as many chunks as they have.
 Rows InByteOrder(const WordList& words, Rows rows) {
-    std::vector<std::uint64_t> entries(rows.size());
+    std::vector<std::uint64_t> entries = LargeTable<std::uint64_t>(rows.size());
+    entries.resize(rows.size());
     std::transform(rows.begin(), rows.end(), entries.begin(),
                    [&](std::uint32_t row) { return ChunkEntry(words, row, 0); });
     rows = {};
@@ -192,7 +203,8 @@ Rows InByteOrder(const WordList& words, Rows rows) {
         std::sort(first, last);
         QueueTiedRuns(entries, run.first, run.last, run.at + kChunkLetters, queue);
     }
-    Rows order(entries.size());
+    Rows order = LargeTable<std::uint32_t>(entries.size());
+    order.resize(entries.size());
     std::transform(entries.begin(), entries.end(), order.begin(), RowOf);
     return order;
 }
@@ -295,15 +307,14 @@ Sortedness IsSortedForDisplay(const WordList& words, const QCollator& collator,
 // rest side by side stood so among the rest, where the keys told their ties;
 // a word of letters and one of the rest side by side are compared again.
 Rows InLettersThenMergedOrder(const WordList& words, const QCollator& collator, bool& tied) {
-    Rows letters;
+    Rows letters = LargeTable<std::uint32_t>(words.size());
     Rows others;
     for (std::uint32_t row = 0; row < words.size(); ++row) {
         (IsLowerCaseLetters(words[row]) ? letters : others).push_back(row);
     }
     letters = InByteOrder(words, std::move(letters));
     others = InKeyOrder(words, others, collator.locale(), tied);
-    Rows order;
-    order.reserve(words.size());
+    Rows order = LargeTable<std::uint32_t>(words.size());
     std::merge(letters.begin(), letters.end(), others.begin(), others.end(),
                std::back_inserter(order), [&](std::uint32_t a, std::uint32_t b) {
                    return collator.compare(ToQString(words[a]), ToQString(words[b])) < 0;
