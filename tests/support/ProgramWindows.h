@@ -10,6 +10,8 @@
 #include "ui/WordListView.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +33,21 @@ public:
     ProgramWindows(FakePrompter& prompter, const std::optional<std::string>& dictionaryPath)
         : windows_(prompter, dictionaryPath), main_(windows_.Main()), dict_(windows_.Dict()) {
         main_.show();
+    }
+
+    // Writes dictionary as the file at path, then starts the windows on it with
+    // the main window active, as a user starting the program meets them.
+    static std::unique_ptr<ProgramWindows> StartOn(FakePrompter& prompter, const QString& path,
+                                                   const QByteArray& dictionary) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(dictionary) != dictionary.size()) {
+            ADD_FAILURE() << "cannot write the dictionary file " << path.toStdString();
+        }
+        file.close();
+        auto program = std::make_unique<ProgramWindows>(prompter, path.toStdString());
+        program->Main().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&program->Main()));
+        return program;
     }
 
     ui::TfrmMain& Main() { return main_; }

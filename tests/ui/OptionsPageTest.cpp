@@ -47,14 +47,8 @@ public:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
     void Open(const QByteArray& dictionary = "Kiwi\r\npear\r\nplum\r\nfig\r\n") {
-        const QString path = folder_.filePath(QStringLiteral("zorvane.dic"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(dictionary);
-        file.close();
-        program_ = std::make_unique<ProgramWindows>(prompter_, path.toStdString());
-        Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+        program_ = ProgramWindows::StartOn(
+            prompter_, folder_.filePath(QStringLiteral("zorvane.dic")), dictionary);
     }
 
     QWidget& Main() { return program_->Main(); }

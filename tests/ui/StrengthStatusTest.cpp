@@ -8,7 +8,6 @@
 #include "ui/WordListView.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
@@ -32,14 +31,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
     void Open(const QByteArray& dictionary = QByteArray()) {
-        const QString path = folder_.filePath(QStringLiteral("zorvane.dic"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(dictionary);
-        file.close();
-        program_ = std::make_unique<ProgramWindows>(prompter_, path.toStdString());
-        program_->Main().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program_->Main()));
+        program_ = ProgramWindows::StartOn(
+            prompter_, folder_.filePath(QStringLiteral("zorvane.dic")), dictionary);
     }
 
     void Click(const char* button) { test::Click(program_->Main(), button); }
