@@ -222,13 +222,6 @@ WordImport NewWordsFrom(const WordList& words, const WordList& lines) {
     return import;
 }
 
-void WordEditLog::Record(const WordList& words, std::string_view word, int change) {
-    const bool known = std::any_of(entries_.begin(), entries_.end(),
-                                   [&](const Entry& entry) { return entry.word == word; });
-    Record(word, known ? 0 : static_cast<std::size_t>(std::count(words.begin(), words.end(), word)),
-           change);
-}
-
 void WordEditLog::Record(std::string_view word, std::size_t copiesNow, int change) {
     auto entry = std::find_if(entries_.begin(), entries_.end(),
                               [&](const Entry& known) { return known.word == word; });

@@ -82,10 +82,9 @@ public:
     WordEditLog& operator=(const WordEditLog&) = delete;
     ~WordEditLog() { clear(); }
 
-    // Call before word's count in words changes by change (+1 added, -1
-    // removed); a rename is a removal and an addition.
-    void Record(const WordList& words, std::string_view word, int change);
-    // The same for a caller that knows how many copies of word words holds.
+    // Call before the count of word in the list changes by change (+1 added,
+    // -1 removed), with copiesNow the copies the list holds before it; a
+    // rename is a removal and an addition.
     void Record(std::string_view word, std::size_t copiesNow, int change);
     // Records each of added, words the list did not hold, as added once.
     void RecordAdded(const WordList& added);

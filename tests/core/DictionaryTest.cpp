@@ -311,13 +311,23 @@ TEST(HiddenCharactersTest, ShownByTheirCodesAndKeptOutOfTheWordsToDrawFrom) {
     EXPECT_EQ(RemoveWordsWithHiddenCharacters(words), 0U);
 }
 
+// Records an edit as the manager does, counting the word's copies in words.
+void RecordEdit(WordEditLog& log, const WordList& words, std::string_view word, int change) {
+    const auto& entries = log.Entries();
+    const bool known =
+        std::any_of(entries.begin(), entries.end(),
+                    [&](const WordEditLog::Entry& entry) { return entry.word == word; });
+    const auto copies = static_cast<std::size_t>(std::count(words.begin(), words.end(), word));
+    log.Record(word, known ? 0 : copies, change);
+}
+
 // One edit of the manager: a word added (+), removed (-) or renamed (old>new).
 using Edit = std::string;
 
 // The manager's list as read, then its edits recorded as the manager records them.
 void ApplyEdits(WordList& words, WordEditLog& log, const std::vector<Edit>& edits) {
     const auto remove = [&](std::string_view word) {
-        log.Record(words, word, -1);
+        RecordEdit(log, words, word, -1);
         const auto at = std::find(words.begin(), words.end(), word);
         ASSERT_NE(at, words.end()) << "fixture removes a word it does not hold";
         words.erase(at.Index());
@@ -326,12 +336,12 @@ void ApplyEdits(WordList& words, WordEditLog& log, const std::vector<Edit>& edit
         if (const std::size_t arrow = edit.find('>'); arrow != std::string::npos) {
             const std::string from = edit.substr(0, arrow);
             const std::string to = edit.substr(arrow + 1);
-            log.Record(words, from, -1);
-            log.Record(words, to, +1);
+            RecordEdit(log, words, from, -1);
+            RecordEdit(log, words, to, +1);
             words.erase(std::find(words.begin(), words.end(), from).Index());
             words.push_back(to);
         } else if (edit[0] == '+') {
-            log.Record(words, edit.substr(1), +1);
+            RecordEdit(log, words, edit.substr(1), +1);
             words.push_back(edit.substr(1));
         } else {
             remove(edit.substr(1));
@@ -472,12 +482,12 @@ TEST(WordEditLogTest, RecordingAddedWordsAtOnceEqualsOneByOne) {
     WordEditLog oneByOne;
     WordEditLog atOnce;
     for (WordEditLog* log : {&oneByOne, &atOnce}) {
-        log->Record(words, "kiwi", -1);
-        log->Record(words, "lime", -1);
+        RecordEdit(*log, words, "kiwi", -1);
+        RecordEdit(*log, words, "lime", -1);
     }
     words = WordList{"fig"};
     for (const std::string_view word : added) {
-        oneByOne.Record(words, word, +1);
+        RecordEdit(oneByOne, words, word, +1);
         words.push_back(word);
     }
     atOnce.RecordAdded(added);
