@@ -211,12 +211,7 @@ void WordTally::Added(std::string_view word, std::size_t copiesBefore) {
     ++count_;
     characters_.Add(CharacterCount(word));
     bytes_.Add(word.size());
-    if (copiesBefore >= 2 && --repeated_[copiesBefore] == 0) {
-        repeated_.erase(copiesBefore);
-    }
-    if (copiesBefore >= 1) {
-        ++repeated_[copiesBefore + 1];
-    }
+    MoveRepeats(copiesBefore, copiesBefore + 1);
 }
 
 void WordTally::Removed(std::string_view word, std::size_t copiesBefore) {
@@ -227,13 +222,15 @@ void WordTally::Removed(std::string_view word, std::size_t copiesBefore) {
     --count_;
     characters_.Remove(CharacterCount(word));
     bytes_.Remove(word.size());
-    if (copiesBefore >= 2) {
-        if (--repeated_[copiesBefore] == 0) {
-            repeated_.erase(copiesBefore);
-        }
-        if (copiesBefore >= 3) {
-            ++repeated_[copiesBefore - 1];
-        }
+    MoveRepeats(copiesBefore, copiesBefore - std::min<std::size_t>(copiesBefore, 1));
+}
+
+void WordTally::MoveRepeats(std::size_t from, std::size_t to) {
+    if (from >= 2 && --repeated_[from] == 0) {
+        repeated_.erase(from);
+    }
+    if (to >= 2) {
+        ++repeated_[to];
     }
 }
 

@@ -71,6 +71,9 @@ private:
     // For each number of copies from two up, how many different words stand
     // that often; a word without copies needs no entry.
     std::map<std::size_t, std::size_t> repeated_;
+
+    // One word went from `from` copies to `to`.
+    void MoveRepeats(std::size_t from, std::size_t to);
 };
 
 // Whole bits of min-entropy of one password of options, or absent when the
