@@ -81,6 +81,27 @@ void BM_Generate_10000x99_All_Random_NoLookAlikes(benchmark::State& state) {
 }
 BENCHMARK(BM_Generate_10000x99_All_Random_NoLookAlikes)->Unit(benchmark::kMillisecond);
 
+// The plain way beside a run's class-by-class draws: every character drawn
+// on its own through Draw, from the same batches of the same stock.
+class OneDrawAtATime final : public RandomSource {
+    std::uint32_t DrawUnstocked(std::uint32_t n) override { return ProcessRandomSource().Draw(n); }
+};
+
+void BM_Generate_10000x99_All_Random_OneDrawAtATime(benchmark::State& state) {
+    const PasswordOptions options = AllRandom(10000, 99);
+    OneDrawAtATime source;
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        rows.reserve(static_cast<std::size_t>(options.quantity));
+        Generate(
+            options, {}, [&](GeneratedPassword&& row) { rows.push_back(std::move(row.text)); },
+            source);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * options.quantity * options.length);
+}
+BENCHMARK(BM_Generate_10000x99_All_Random_OneDrawAtATime)->Unit(benchmark::kMillisecond);
+
 // The floor: the randomness the passwords carry, log2(10), log2(7) and
 // log2(26) bits for each digit, special and letter, in whole bytes, read in
 // one getrandom call.

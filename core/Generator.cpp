@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace zorvane {
@@ -200,17 +201,18 @@ class LetterCase {
 public:
     explicit LetterCase(CaseMode mode) : mode_(mode) {}
 
-    char Apply(char letter) {
+    // Whether the next letter is upper-case.
+    bool NextIsUpper() {
         switch (mode_) {
         case CaseMode::Upper:
-            return AsciiUpper(letter);
+            return true;
         case CaseMode::Lower:
-            return AsciiLower(letter);
+            return false;
         case CaseMode::Random:
             toggle_ = !toggle_;
-            return toggle_ ? AsciiLower(letter) : AsciiUpper(letter);
+            return !toggle_;
         }
-        return letter;
+        return false;
     }
 
 private:
@@ -218,23 +220,97 @@ private:
     bool toggle_ = false;
 };
 
-// Writes count generated characters from body on: the body never exists
-// anywhere but in the password itself.
-void FillBody(char* const body, const ClassPattern& pattern, CaseMode caseMode, std::size_t count,
-              RandomSource& source) {
-    LetterCase letterCase(caseMode);
-    // The pattern repeats every kPeriod characters, so the body is filled one
-    // period at a time and each step is read by its place in the period: no
-    // division per character.
-    for (std::size_t start = 0; start < count; start += ClassPattern::kPeriod) {
-        const std::size_t places = std::min(ClassPattern::kPeriod, count - start);
-        for (std::size_t place = 0; place < places; ++place) {
+// The classes a type's characters cycle through: three for All, two for the
+// alternating types, one for the rest.
+std::size_t ClassesInCycle(ContentType contentType) {
+    switch (contentType) {
+    case ContentType::All:
+        return 3;
+    case ContentType::AlphaNumeric:
+    case ContentType::AlphaSpecial:
+        return 2;
+    case ContentType::Alphabets:
+    case ContentType::Numeric:
+    case ContentType::SpecialCharacters:
+        return 1;
+    }
+    return 1;
+}
+
+// Writes the generated characters of a password: one draw per character from
+// its class's lane, looked up among the characters of its place. The cycle of
+// classes is taken twice, so that a place's letters always have the same case
+// (Random turns every other letter upper-case, and each round holds one). A
+// lane's two draws of a period come as one pair, looked up in a table of the
+// two characters they stand for.
+template <std::size_t Classes> class BodyWriter {
+public:
+    static constexpr std::size_t kPlaces = CyclingDraws<Classes>::kPeriod;
+
+    BodyWriter(const ClassPattern& pattern, CaseMode caseMode, RandomSource& source)
+        : draws_(source, BoundsOf(pattern)) {
+        LetterCase letterCase(caseMode);
+        for (std::size_t place = 0; place < kPlaces; ++place) {
             const ClassPattern::Step& step = pattern[place];
-            const char ch = PickRandomChar(step.characters, source);
-            body[start + place] = step.charClass == CharClass::Letters ? letterCase.Apply(ch) : ch;
+            const bool upper =
+                step.charClass == CharClass::Letters ? letterCase.NextIsUpper() : false;
+            for (std::size_t c = 0; c < step.characters.size(); ++c) {
+                const char ch = step.characters[c];
+                characters_[place][c] = step.charClass != CharClass::Letters ? ch
+                                        : upper                              ? AsciiUpper(ch)
+                                                                             : AsciiLower(ch);
+            }
+        }
+        for (std::size_t k = 0; k < Classes; ++k) {
+            const std::size_t size = pattern[k].characters.size();
+            for (std::size_t first = 0; first < size; ++first) {
+                for (std::size_t second = 0; second < size; ++second) {
+                    const auto a = static_cast<unsigned char>(characters_[k][first]);
+                    const auto b = static_cast<unsigned char>(characters_[k + Classes][second]);
+                    pairs_[k][first * size + second] = static_cast<std::uint16_t>(a | b << 8);
+                }
+            }
         }
     }
-}
+
+    // Writes count characters from body on: the body never exists anywhere
+    // but in the password itself.
+    void Write(char* const body, std::size_t count) {
+        draws_.Fill(
+            count,
+            [this, body](std::size_t i, std::size_t place, std::uint32_t draw) {
+                body[i] = characters_[place][draw];
+            },
+            [this, body](std::size_t i, std::size_t place, std::uint32_t pair) {
+                const std::uint16_t both = pairs_[place][pair];
+                body[i] = static_cast<char>(both & 0xFF);
+                body[i + Classes] = static_cast<char>(both >> 8);
+            });
+    }
+
+private:
+    // No class holds more: 26 letters, 10 digits, and the 32 printable ASCII
+    // characters that are neither.
+    static constexpr std::size_t kMostCharacters = 32;
+
+    static std::array<std::uint32_t, Classes> BoundsOf(const ClassPattern& pattern) {
+        std::array<std::uint32_t, Classes> bounds{};
+        for (std::size_t k = 0; k < Classes; ++k) {
+            if (pattern[k].characters.size() > kMostCharacters) {
+                throw std::logic_error("a character class holds more than 32 characters");
+            }
+            bounds[k] = static_cast<std::uint32_t>(pattern[k].characters.size());
+        }
+        return bounds;
+    }
+
+    CyclingDraws<Classes> draws_;
+    // The characters of each place, letters in the place's case.
+    std::array<std::array<char, kMostCharacters>, kPlaces> characters_{};
+    // For class k, the characters of places k and k + Classes for each pair,
+    // the first in the low byte.
+    std::array<std::array<std::uint16_t, kMostCharacters * kMostCharacters>, Classes> pairs_{};
+};
 
 } // namespace
 
@@ -293,14 +369,10 @@ private:
 
 // The whole run, each password written in place where rows.StartRow(bytes)
 // says and handed over by rows.EndRow(serial, bytes).
-template <typename Rows>
-void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& rows,
-                  RandomSource& source) {
-    const CharacterSets sets = CharacterSetsFor(options);
-    if (const auto empty = EmptyNeededClass(options)) {
-        throw EmptyClassError(*empty);
-    }
-    const ClassPattern pattern(options.contentType, sets);
+template <std::size_t Classes, typename Rows>
+void GenerateRowsCycling(const PasswordOptions& options, const ClassPattern& pattern,
+                         const WordList& words, Rows& rows, RandomSource& source) {
+    BodyWriter<Classes> body(pattern, options.caseMode, source);
     Phrase phrase(options, words);
     // 64-bit so that a quantity of INT32_MAX cannot overflow the counter.
     for (std::int64_t serial = 1; serial <= options.quantity; ++serial) {
@@ -311,12 +383,33 @@ void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& r
         const std::size_t bytes = phrase.Bytes() + bodyLength;
         char* const row = rows.StartRow(bytes);
         if (options.placement == WordPlacement::Prefix) {
-            FillBody(phrase.WriteTo(row), pattern, options.caseMode, bodyLength, source);
+            body.Write(phrase.WriteTo(row), bodyLength);
         } else {
-            FillBody(row, pattern, options.caseMode, bodyLength, source);
+            body.Write(row, bodyLength);
             phrase.WriteTo(row + bodyLength);
         }
         rows.EndRow(static_cast<std::int32_t>(serial), bytes);
+    }
+}
+
+template <typename Rows>
+void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& rows,
+                  RandomSource& source) {
+    const CharacterSets sets = CharacterSetsFor(options);
+    if (const auto empty = EmptyNeededClass(options)) {
+        throw EmptyClassError(*empty);
+    }
+    const ClassPattern pattern(options.contentType, sets);
+    switch (ClassesInCycle(options.contentType)) {
+    case 1:
+        GenerateRowsCycling<1>(options, pattern, words, rows, source);
+        break;
+    case 2:
+        GenerateRowsCycling<2>(options, pattern, words, rows, source);
+        break;
+    default:
+        GenerateRowsCycling<3>(options, pattern, words, rows, source);
+        break;
     }
 }
 

@@ -118,7 +118,9 @@ using PasswordSink = std::function<void(GeneratedPassword&&)>;
 // ListIndexError(0) before the first password reaches the sink; when
 // EmptyNeededClass finds a class empty, throws EmptyClassError before any draw.
 // The order of draws in a password: its words, one after another, then one
-// draw per generated character, left to right.
+// draw per generated character, left to right. A source with a stock (the
+// process's) draws the characters of each class from a batch of the class's
+// own, in that order (see CyclingDraws).
 void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
               RandomSource& source = ProcessRandomSource());
 // The same run, its passwords added to block one after another, each written
@@ -145,12 +147,6 @@ std::uint64_t RunTextBytesBound(const PasswordOptions& options, std::size_t long
 
 // The length in bytes of the longest word; 0 without words.
 std::size_t LongestWordBytes(const WordList& words);
-
-// One character of set, drawn from source. Defined here because it runs once
-// per generated character: out of line it costs a call on every one of them.
-inline char PickRandomChar(std::string_view set, RandomSource& source = ProcessRandomSource()) {
-    return set[source.Draw(static_cast<std::uint32_t>(set.size()))];
-}
 
 // One word of words, drawn from source; ListIndexError when there is none.
 std::string_view PickDictionaryWord(const WordList& words,

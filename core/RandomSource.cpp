@@ -29,6 +29,31 @@ void RandomSource::Refill(RandomWordStock&) {
     throw std::logic_error("a random source without a stock was asked to refill one");
 }
 
+BatchShape BatchShapeOf(std::uint32_t n) {
+    // At most 2^60, so a word is turned down with a chance below 1/16.
+    std::uint64_t power = n;
+    unsigned size = 1;
+    while (size < DrawBatch::kMostDraws && power <= (std::uint64_t{1} << 60) / n) {
+        power *= n;
+        ++size;
+    }
+    return {size, power, (std::uint64_t{0} - power) % power};
+}
+
+std::uint64_t WordOfDigits(const std::uint16_t* digits, unsigned count, std::uint64_t n) {
+    std::uint64_t number = 0;
+    std::uint64_t power = 1;
+    for (unsigned i = 0; i < count; ++i) {
+        number = number * n + digits[i];
+        power *= n;
+    }
+    __extension__ using Wide = unsigned __int128;
+    const Wide scaled = Wide{number} << 64;
+    const auto word = static_cast<std::uint64_t>((scaled + power - 1) / power);
+    explicit_bzero(&number, sizeof number);
+    return word;
+}
+
 DrawBatch& RandomSource::StartBatch(RandomWordStock& stock, std::uint32_t n) {
     DrawBatch* chosen = nullptr;
     for (DrawBatch& batch : stock.batches) {
@@ -42,17 +67,11 @@ DrawBatch& RandomSource::StartBatch(RandomWordStock& stock, std::uint32_t n) {
         stock.nextReplaced = (stock.nextReplaced + 1) % RandomWordStock::kBatches;
         explicit_bzero(chosen, sizeof *chosen); // its fresh draws are never used
     }
-    // At most 2^60, so a word is turned down with a chance below 1/16.
-    std::uint64_t power = n;
-    unsigned size = 1;
-    while (size < DrawBatch::kMostDraws && power <= (std::uint64_t{1} << 60) / n) {
-        power *= n;
-        ++size;
-    }
+    const BatchShape shape = BatchShapeOf(n);
     chosen->n = n;
-    chosen->size = size;
-    chosen->next = size; // empty: the first draw fills it
-    chosen->band = (std::uint64_t{0} - power) % power;
+    chosen->size = shape.size;
+    chosen->next = shape.size; // empty: the first draw fills it
+    chosen->band = shape.band;
     return *chosen;
 }
 

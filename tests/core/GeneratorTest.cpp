@@ -1,5 +1,6 @@
 #include "core/Generator.h"
 #include "core/Errors.h"
+#include "tests/support/RunOptions.h"
 #include "tests/support/ScriptedSource.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 namespace zorvane {
 namespace {
 
+using test::RunOptions;
 using test::ScriptedSource;
 using ::testing::ElementsAre;
 
@@ -22,16 +24,6 @@ std::vector<GeneratedPassword> RunAll(const PasswordOptions& options, const Word
     Generate(
         options, words, [&](GeneratedPassword&& row) { rows.push_back(std::move(row)); }, source);
     return rows;
-}
-
-PasswordOptions Options(ContentType type, CaseMode caseMode, std::int32_t length,
-                        std::int32_t quantity = 1) {
-    PasswordOptions options;
-    options.quantity = quantity;
-    options.length = length;
-    options.contentType = type;
-    options.caseMode = caseMode;
-    return options;
 }
 
 // Draws of 0 pick the first character of each class: 'a', '1' or '!'.
@@ -53,7 +45,7 @@ class ClassPatternTest : public ::testing::TestWithParam<PatternCase> {};
 TEST_P(ClassPatternTest, FollowsTheFixedClassOrderAndCase) {
     const PatternCase& c = GetParam();
     ScriptedSource source;
-    const auto rows = RunAll(Options(c.type, c.caseMode, c.length), {}, source);
+    const auto rows = RunAll(RunOptions(c.type, c.caseMode, c.length), {}, source);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].serial, 1);
     EXPECT_EQ(rows[0].text, c.expected);
@@ -80,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GeneratorTest, DrawsPickTheCharacterAtTheirPositionInEachClass) {
     // All: digit, special, letter, digit, special, letter, ...
     ScriptedSource source({9, 6, 25, 0, 3, 12});
-    const auto rows = RunAll(Options(ContentType::All, CaseMode::Random, 6), {}, source);
+    const auto rows = RunAll(RunOptions(ContentType::All, CaseMode::Random, 6), {}, source);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text, "0%z1$M");
     EXPECT_THAT(source.bounds, ElementsAre(10u, 7u, 26u, 10u, 7u, 26u));
@@ -89,7 +81,7 @@ TEST(GeneratorTest, DrawsPickTheCharacterAtTheirPositionInEachClass) {
 TEST(GeneratorTest, EveryPasswordStartsFromFreshState) {
     ScriptedSource source;
     const auto rows =
-        RunAll(Options(ContentType::AlphaNumeric, CaseMode::Random, 3, 3), {}, source);
+        RunAll(RunOptions(ContentType::AlphaNumeric, CaseMode::Random, 3, 3), {}, source);
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].serial, static_cast<std::int32_t>(i + 1));
@@ -100,15 +92,16 @@ TEST(GeneratorTest, EveryPasswordStartsFromFreshState) {
 TEST(GeneratorTest, NoPositiveQuantityMakesNoRows) {
     for (std::int32_t quantity : {0, -3, std::numeric_limits<std::int32_t>::min()}) {
         ScriptedSource source;
-        EXPECT_TRUE(RunAll(Options(ContentType::All, CaseMode::Random, 10, quantity), {"w"}, source)
-                        .empty());
+        EXPECT_TRUE(
+            RunAll(RunOptions(ContentType::All, CaseMode::Random, 10, quantity), {"w"}, source)
+                .empty());
         EXPECT_TRUE(source.bounds.empty());
     }
 }
 
 TEST(GeneratorTest, NonPositiveLengthGivesEmptyPasswords) {
     ScriptedSource source;
-    const auto rows = RunAll(Options(ContentType::All, CaseMode::Random, -5, 2), {}, source);
+    const auto rows = RunAll(RunOptions(ContentType::All, CaseMode::Random, -5, 2), {}, source);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].text, "");
     EXPECT_EQ(rows[1].text, "");
@@ -130,7 +123,7 @@ class WordPlacementTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(WordPlacementTest, JoinsTheWordAsStored) {
     const WordCase& c = GetParam();
-    PasswordOptions options = Options(ContentType::Alphabets, c.caseMode, c.length);
+    PasswordOptions options = RunOptions(ContentType::Alphabets, c.caseMode, c.length);
     options.useDictionary = true;
     options.placement = c.placement;
     ScriptedSource source;
@@ -157,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"", WordPlacement::Suffix, CaseMode::Upper, 3, "AAA"}));
 
 TEST(GeneratorTest, DrawsTheWordFirstThenOneDrawPerCharacter) {
-    PasswordOptions options = Options(ContentType::Numeric, CaseMode::Random, 4, 2);
+    PasswordOptions options = RunOptions(ContentType::Numeric, CaseMode::Random, 4, 2);
     options.useDictionary = true;
     options.placement = WordPlacement::Suffix;
     ScriptedSource source({2, 4, 0, 6, 1, 8});
@@ -169,7 +162,7 @@ TEST(GeneratorTest, DrawsTheWordFirstThenOneDrawPerCharacter) {
 }
 
 TEST(GeneratorTest, EmptyDictionaryStopsBeforeTheFirstRow) {
-    PasswordOptions options = Options(ContentType::All, CaseMode::Random, 10, 5);
+    PasswordOptions options = RunOptions(ContentType::All, CaseMode::Random, 10, 5);
     options.useDictionary = true;
     ScriptedSource source;
     int rowsSeen = 0;
@@ -186,7 +179,7 @@ TEST(GeneratorTest, EmptyDictionaryStopsBeforeTheFirstRow) {
 TEST(GeneratorTest, WordsAreIgnoredWithoutUseDictionary) {
     ScriptedSource source;
     const auto rows =
-        RunAll(Options(ContentType::Numeric, CaseMode::Random, 2, 2), {"kiwi", "lime"}, source);
+        RunAll(RunOptions(ContentType::Numeric, CaseMode::Random, 2, 2), {"kiwi", "lime"}, source);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].text, "11");
     EXPECT_EQ(rows[1].text, "11");
@@ -215,7 +208,7 @@ TEST(RandomSourceTest, SystemSourceStaysInRangeAndReachesEveryValue) {
 
 TEST(RandomSourceTest, GeneratedCharactersComeOnlyFromTheirClasses) {
     std::string produced;
-    PasswordOptions options = Options(ContentType::All, CaseMode::Random, 99, 200);
+    PasswordOptions options = RunOptions(ContentType::All, CaseMode::Random, 99, 200);
     Generate(options, {}, [&](GeneratedPassword&& row) { produced += row.text; });
     const std::string allowed = std::string(kLetters) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ" +
                                 std::string(kDigits) + std::string(kSpecials);

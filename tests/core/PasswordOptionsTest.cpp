@@ -6,6 +6,7 @@
 #include "core/Generator.h"
 #include "core/Strength.h"
 #include "core/untGenLib.h"
+#include "tests/support/RunOptions.h"
 #include "tests/support/ScriptedSource.h"
 
 #include <gmock/gmock.h>
@@ -21,17 +22,10 @@
 namespace zorvane {
 namespace {
 
+using test::RunOptions;
 using test::ScriptedSource;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-PasswordOptions Options(ContentType type, CaseMode caseMode, std::int32_t length) {
-    PasswordOptions options;
-    options.contentType = type;
-    options.caseMode = caseMode;
-    options.length = length;
-    return options;
-}
 
 PasswordOptions NoLookAlikes(PasswordOptions options) {
     options.noLookAlikes = true;
@@ -155,71 +149,71 @@ INSTANTIATE_TEST_SUITE_P(
     EachOptionTypeAndPlacement, OptionDrawTest,
     ::testing::Values(
         DrawCase{"LookAlikesAll",
-                 NoLookAlikes(Options(ContentType::All, CaseMode::Random, 6)),
+                 NoLookAlikes(RunOptions(ContentType::All, CaseMode::Random, 6)),
                  {},
                  {7, 6, 22},
                  "9%z2!A",
                  {8, 7, 23, 8, 7, 23}},
         // The ninth letter left is j: no i stands before it.
         DrawCase{"LookAlikesUpper",
-                 NoLookAlikes(Options(ContentType::Alphabets, CaseMode::Upper, 3)),
+                 NoLookAlikes(RunOptions(ContentType::Alphabets, CaseMode::Upper, 3)),
                  {},
                  {8, 9, 10},
                  "JKM",
                  {23, 23, 23}},
         DrawCase{"LookAlikesLowerAlphaNumeric",
-                 NoLookAlikes(Options(ContentType::AlphaNumeric, CaseMode::Lower, 4)),
+                 NoLookAlikes(RunOptions(ContentType::AlphaNumeric, CaseMode::Lower, 4)),
                  {},
                  {0, 8, 7, 10},
                  "2j9m",
                  {8, 23, 8, 23}},
         DrawCase{"LookAlikesNumericUpper",
-                 NoLookAlikes(Options(ContentType::Numeric, CaseMode::Upper, 3)),
+                 NoLookAlikes(RunOptions(ContentType::Numeric, CaseMode::Upper, 3)),
                  {},
                  {},
                  "222",
                  {8, 8, 8}},
         DrawCase{"ExcludedCapitalsLeaveOutBothCases",
-                 Excluding(Options(ContentType::Alphabets, CaseMode::Random, 4), "ABC"),
+                 Excluding(RunOptions(ContentType::Alphabets, CaseMode::Random, 4), "ABC"),
                  {},
                  {},
                  "dDdD",
                  {23, 23, 23, 23}},
         DrawCase{"CustomSpecials",
-                 WithSpecials(Options(ContentType::AlphaSpecial, CaseMode::Random, 4), "-_"),
+                 WithSpecials(RunOptions(ContentType::AlphaSpecial, CaseMode::Random, 4), "-_"),
                  {},
                  {1, 0, 0, 0},
                  "_a-A",
                  {2, 26, 2, 26}},
         DrawCase{"OneSpecialLeft",
-                 Excluding(Options(ContentType::SpecialCharacters, CaseMode::Random, 3), "!@#$&*"),
+                 Excluding(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 3), "!@#$&*"),
                  {},
                  {},
                  "%%%",
                  {1, 1, 1}},
         // Words are drawn first, in order, and are never narrowed.
         DrawCase{"ThreeWordsPrefix",
-                 NoLookAlikes(WithWords(Options(ContentType::All, CaseMode::Random, 14), 3, "-")),
+                 NoLookAlikes(WithWords(RunOptions(ContentType::All, CaseMode::Random, 14), 3, "-")),
                  {"oil", "ill", "lo1"},
                  {2, 0, 1},
                  "lo1-oil-ill2!a",
                  {3, 3, 3, 8, 7, 23}},
         DrawCase{"ThreeWordsSuffix",
-                 WithWords(Options(ContentType::Alphabets, CaseMode::Random, 14), 3, "-",
+                 WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 14), 3, "-",
                            WordPlacement::Suffix),
                  kAnimals,
                  {1, 1, 0},
                  "aAadog-dog-cat",
                  {3, 3, 3, 26, 26, 26}},
         DrawCase{"EmptySeparator",
-                 WithWords(Options(ContentType::Numeric, CaseMode::Random, 8), 2, ""),
+                 WithWords(RunOptions(ContentType::Numeric, CaseMode::Random, 8), 2, ""),
                  kAnimals,
                  {2, 0},
                  "emucat11",
                  {3, 3, 10, 10}},
         // A separator counts its characters, not its bytes: " · " is three.
         DrawCase{"WideSeparator",
-                 WithWords(Options(ContentType::Numeric, CaseMode::Random, 10), 2,
+                 WithWords(RunOptions(ContentType::Numeric, CaseMode::Random, 10), 2,
                            " \xC2\xB7 ", WordPlacement::Suffix),
                  kAnimals,
                  {0, 1},
@@ -227,13 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 3, 10}},
         // A phrase as long as the length, or longer, stands alone.
         DrawCase{"PhraseFillsTheLength",
-                 WithWords(Options(ContentType::All, CaseMode::Random, 7), 2, "+"),
+                 WithWords(RunOptions(ContentType::All, CaseMode::Random, 7), 2, "+"),
                  kAnimals,
                  {0, 0},
                  "cat+cat",
                  {3, 3}},
         DrawCase{"PhraseLongerThanTheLength",
-                 WithWords(Options(ContentType::All, CaseMode::Random, 5), 3, "--",
+                 WithWords(RunOptions(ContentType::All, CaseMode::Random, 5), 3, "--",
                            WordPlacement::Suffix),
                  kAnimals,
                  {0, 1, 2},
@@ -241,13 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 3, 3}},
         // One word, or a count below one, is the one word of before, separator unused.
         DrawCase{"OneWord",
-                 WithWords(Options(ContentType::Alphabets, CaseMode::Random, 5), 1, "-"),
+                 WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 5), 1, "-"),
                  kAnimals,
                  {1},
                  "dogaA",
                  {3, 26, 26}},
         DrawCase{"NoWordCountBelowOne",
-                 WithWords(Options(ContentType::Alphabets, CaseMode::Random, 5), 0, "-"),
+                 WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 5), 0, "-"),
                  kAnimals,
                  {1},
                  "dogaA",
@@ -256,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"WordCountWithoutDictionary",
                  [] {
                      PasswordOptions options = WithWords(
-                         Options(ContentType::Numeric, CaseMode::Random, 2), 4, "-");
+                         RunOptions(ContentType::Numeric, CaseMode::Random, 2), 4, "-");
                      options.useDictionary = false;
                      return options;
                  }(),
@@ -307,39 +301,40 @@ INSTANTIATE_TEST_SUITE_P(
     ByType, EmptyClassTest,
     ::testing::Values(
         EmptyClassCase{"NumericWithoutDigits",
-                       Excluding(Options(ContentType::Numeric, CaseMode::Random, 5), kAllDigits),
+                       Excluding(RunOptions(ContentType::Numeric, CaseMode::Random, 5), kAllDigits),
                        CharClass::Digits},
         EmptyClassCase{"AllWithoutSpecials",
-                       WithSpecials(Options(ContentType::All, CaseMode::Random, 5), ""),
+                       WithSpecials(RunOptions(ContentType::All, CaseMode::Random, 5), ""),
                        CharClass::Specials},
         EmptyClassCase{"SpecialsAllExcluded",
-                       Excluding(Options(ContentType::SpecialCharacters, CaseMode::Random, 5),
+                       Excluding(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 5),
                                  std::string(kSpecials)),
                        CharClass::Specials},
-        EmptyClassCase{"AlphabetsWithoutLetters",
-                       Excluding(Options(ContentType::Alphabets, CaseMode::Random, 5), kAllLetters),
-                       CharClass::Letters},
+        EmptyClassCase{
+            "AlphabetsWithoutLetters",
+            Excluding(RunOptions(ContentType::Alphabets, CaseMode::Random, 5), kAllLetters),
+            CharClass::Letters},
         // Letters are reported first when several classes are empty.
         EmptyClassCase{"AlphaNumericWithoutEither",
-                       Excluding(Options(ContentType::AlphaNumeric, CaseMode::Random, 5),
+                       Excluding(RunOptions(ContentType::AlphaNumeric, CaseMode::Random, 5),
                                  kAllDigits + kAllLetters),
                        CharClass::Letters},
         // The type alone decides: a word that fills the length still needs the class.
         EmptyClassCase{
             "WordFillsTheLength",
-            Excluding(WithWords(Options(ContentType::Numeric, CaseMode::Random, 3), 1, ""),
+            Excluding(WithWords(RunOptions(ContentType::Numeric, CaseMode::Random, 3), 1, ""),
                       kAllDigits),
             CharClass::Digits},
         // A class the type never draws from may be empty.
         EmptyClassCase{
             "AlphabetsWithoutSpecialsOrDigits",
-            Excluding(WithSpecials(Options(ContentType::Alphabets, CaseMode::Random, 5), ""),
+            Excluding(WithSpecials(RunOptions(ContentType::Alphabets, CaseMode::Random, 5), ""),
                       kAllDigits),
             std::nullopt},
-        EmptyClassCase{
-            "NumericWithOneDigitLeft",
-            NoLookAlikes(Excluding(Options(ContentType::Numeric, CaseMode::Random, 5), "2345678")),
-            std::nullopt}));
+        EmptyClassCase{"NumericWithOneDigitLeft",
+                       NoLookAlikes(Excluding(RunOptions(ContentType::Numeric, CaseMode::Random, 5),
+                                              "2345678")),
+                       std::nullopt}));
 
 TEST(EmptyClassTest, ErrorNamesTheClassInItsMessage) {
     EXPECT_STREQ(EmptyClassError(CharClass::Digits).what(), "No characters are left for digits !");
@@ -374,52 +369,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 10 x (log2 8 + log2 7 + log2 23) = 30 + 28.07 + 45.24 = 103.31
         OptionStrengthCase{"LookAlikesAll30",
-                           NoLookAlikes(Options(ContentType::All, CaseMode::Random, 30)),
+                           NoLookAlikes(RunOptions(ContentType::All, CaseMode::Random, 30)),
                            {},
                            103},
         // 16 letters left out leave 10: 10 x log2 10 = 33.22
         OptionStrengthCase{
             "TenLettersLeft",
-            Excluding(Options(ContentType::Alphabets, CaseMode::Random, 10), "ABCDEFGHIJKLMNOP"),
+            Excluding(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), "ABCDEFGHIJKLMNOP"),
             {},
             33},
         // One special: every character is certain.
         OptionStrengthCase{
             "OneSpecial",
-            WithSpecials(Options(ContentType::SpecialCharacters, CaseMode::Random, 10), "-"),
+            WithSpecials(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 10), "-"),
             {},
             0},
         // 32 specials: 10 x 5 = 50
         OptionStrengthCase{
             "AllAllowedSpecials",
-            WithSpecials(Options(ContentType::SpecialCharacters, CaseMode::Random, 10),
+            WithSpecials(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 10),
                          "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"),
             {},
             50},
         // Three words of 8: 3 x 3 = 9; "one-two-six" fills the length.
-        OptionStrengthCase{"ThreeWordsFillTheLength",
-                           WithWords(Options(ContentType::Alphabets, CaseMode::Random, 10), 3, "-"),
-                           kEightWords, 9},
+        OptionStrengthCase{
+            "ThreeWordsFillTheLength",
+            WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 3, "-"),
+            kEightWords, 9},
         // Two words of 8, no separator: 2 x 3 + 4 letters x 4.70 = 24.80
-        OptionStrengthCase{"TwoWordsAndLetters",
-                           WithWords(Options(ContentType::Alphabets, CaseMode::Random, 10), 2, ""),
-                           kEightWords, 24},
+        OptionStrengthCase{
+            "TwoWordsAndLetters",
+            WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 2, ""), kEightWords,
+            24},
         // The separator takes its characters from the length: 2 x 3 + 1 x 4.70 = 10.70
         OptionStrengthCase{
             "SeparatorCounted",
-            WithWords(Options(ContentType::Alphabets, CaseMode::Random, 10), 2, " - "), kEightWords,
-            10},
+            WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 2, " - "),
+            kEightWords, 10},
         // "a" is drawn half the time: each of two words adds log2(4 / 2) = 1
         OptionStrengthCase{"RepeatedWordTwice",
-                           WithWords(Options(ContentType::Numeric, CaseMode::Random, 3), 2, ""),
+                           WithWords(RunOptions(ContentType::Numeric, CaseMode::Random, 3), 2, ""),
                            {"a", "a", "b", "c"},
                            5}));
 
 TEST(RunListSizeBoundTest, CountsEveryWordAndSeparator) {
-    PasswordOptions options = WithWords(Options(ContentType::All, CaseMode::Random, 10), 3, "--");
+    PasswordOptions options =
+        WithWords(RunOptions(ContentType::All, CaseMode::Random, 10), 3, "--");
     options.quantity = 2;
     const std::uint64_t oneWord =
-        RunListSizeBound(WithWords(Options(ContentType::All, CaseMode::Random, 10), 1, "--"), 5);
+        RunListSizeBound(WithWords(RunOptions(ContentType::All, CaseMode::Random, 10), 1, "--"), 5);
     // Per row: two more words of 5 bytes and two separators of 2.
     EXPECT_EQ(RunListSizeBound(options, 5), 2 * (oneWord + 14));
     options.wordCount = std::numeric_limits<std::int32_t>::max();

@@ -3,9 +3,12 @@
 
 #include "core/Generator.h"
 #include "core/RandomSource.h"
+#include "core/WordList.h"
+#include "tests/support/RunOptions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +23,8 @@
 
 namespace zorvane {
 namespace {
+
+using test::RunOptions;
 
 // ---- The bounded draw, over every input word of a narrowed width ----
 
@@ -196,6 +201,7 @@ public:
     }
 
     std::size_t WordsTaken() const { return refills_ * RandomWordStock::kWords - stock_.unused; }
+    const RandomWordStock& Stock() const { return stock_; }
 
 private:
     void Refill(RandomWordStock& stock) override {
@@ -216,15 +222,19 @@ private:
     std::size_t refills_ = 0;
 };
 
-// What the draws of a bound below 2^16 must be, worked out the long way: a
+// What the draws of a bound up to 2^16 must be, worked out the long way: a
 // batch is the base-n digits of floor(x * n^m / 2^64), with m the largest
 // power of n up to 2^60 and x the next two words, low word first, skipping an
-// x with x * n^m mod 2^64 below 2^64 mod n^m.
+// x with x * n^m mod 2^64 below 2^64 mod n^m. A larger bound takes whole
+// words through UnbiasedBelow.
 class ReferenceDraws {
 public:
     explicit ReferenceDraws(const std::vector<std::uint32_t>& words) : words_(words) {}
 
     std::uint32_t Draw(std::uint32_t n) {
+        if (n > RandomSource::kMostDrawnInBatches) {
+            return UnbiasedBelow(n, [this] { return words_.at(next_++); });
+        }
         std::deque<std::uint32_t>& waiting = waiting_[n];
         while (waiting.empty()) {
             __extension__ using Wide = unsigned __int128;
@@ -335,6 +345,146 @@ TEST(StockedDrawTest, BoundsOfZeroAndOneTakeNothing) {
         EXPECT_EQ(source.Draw(1), 0U);
     }
     EXPECT_EQ(source.WordsTaken(), 0U);
+}
+
+// Pending draws kept as digits go on as a word: for every digit string of a
+// few lengths, and for random ones as long as a batch, the word made of them
+// gives back exactly those digits.
+TEST(WordOfDigitsTest, TheWordGivesBackItsDigits) {
+    std::mt19937 fixed(20261215);
+    for (std::uint32_t n : {2U, 3U, 7U, 10U, 26U, 94U, 255U, 40000U, 65536U}) {
+        const BatchShape shape = BatchShapeOf(n);
+        // Whether the word of digits gives them back, one failure reported per bound.
+        const auto check = [n](const std::vector<std::uint16_t>& digits) {
+            std::uint64_t low =
+                WordOfDigits(digits.data(), static_cast<unsigned>(digits.size()), n);
+            for (std::uint16_t digit : digits) {
+                if (TakeDigit(low, n) != digit) {
+                    ADD_FAILURE() << "n = " << n << ", digits " << ::testing::PrintToString(digits);
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (unsigned count = 1; count <= 3 && count <= shape.size; ++count) {
+            std::vector<std::uint16_t> digits(count, 0);
+            for (;;) { // every string of count digits, counting in base n
+                if (!check(digits)) {
+                    return;
+                }
+                unsigned place = 0;
+                while (place < count && ++digits[place] == n) {
+                    digits[place++] = 0;
+                }
+                if (place == count || n > 300) { // large bounds: the first run of values only
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < 1000; ++i) {
+            std::vector<std::uint16_t> digits(1 + fixed() % shape.size);
+            for (auto& digit : digits) {
+                digit = static_cast<std::uint16_t>(fixed() % n);
+            }
+            if (!check(digits)) {
+                return;
+            }
+        }
+    }
+}
+
+// A source that answers each draw as ReferenceDraws works it out, one draw at
+// a time in the order asked.
+class ReferenceSource final : public RandomSource {
+public:
+    explicit ReferenceSource(const std::vector<std::uint32_t>& words) : reference_(words) {}
+    std::size_t WordsTaken() const { return reference_.WordsTaken(); }
+
+private:
+    std::uint32_t DrawUnstocked(std::uint32_t n) override {
+        return n <= 1 ? 0 : reference_.Draw(n);
+    }
+    ReferenceDraws reference_;
+};
+
+WordList CountingWords(int count) {
+    WordList words;
+    for (int i = 0; i < count; ++i) {
+        words.push_back("w" + std::to_string(i));
+    }
+    return words;
+}
+
+// A run draws its characters class by class straight from the words, yet
+// hands out exactly what one draw at a time gives, across passwords and from
+// one run to the next; the draws it leaves for the next run are the only ones
+// kept. The classes of each case have sizes of their own (10 digits, 7
+// specials, 26 letters unless cut down), as the reference has one batch per size.
+TEST(StockedDrawTest, RunsDrawTheirCharactersAsSingleDrawsWould) {
+    std::vector<std::uint32_t> words(2, 0);
+    std::mt19937 fixed(20261216);
+    for (int i = 0; i < 200000; ++i) {
+        words.push_back(static_cast<std::uint32_t>(fixed()));
+    }
+    const WordList small = CountingWords(1000);
+    const WordList large = CountingWords(70000);
+    struct Case {
+        std::string what;
+        PasswordOptions options;
+        const WordList* words;
+    };
+    std::vector<Case> cases = {
+        {"All, Random", RunOptions(ContentType::All, CaseMode::Random, 99, 50), nullptr},
+        {"All, short", RunOptions(ContentType::All, CaseMode::Random, 4, 300), nullptr},
+        {"AlphaNumeric, Upper", RunOptions(ContentType::AlphaNumeric, CaseMode::Upper, 7, 40),
+         nullptr},
+        {"AlphaSpecial, Random", RunOptions(ContentType::AlphaSpecial, CaseMode::Random, 13, 40),
+         nullptr},
+        {"Alphabets, Lower", RunOptions(ContentType::Alphabets, CaseMode::Lower, 61, 30), nullptr},
+        {"Numeric", RunOptions(ContentType::Numeric, CaseMode::Random, 17, 30), nullptr},
+        {"SpecialCharacters", RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 5, 30),
+         nullptr},
+    };
+    cases.push_back({"All, one special, no look-alikes",
+                     RunOptions(ContentType::All, CaseMode::Random, 31, 40), nullptr});
+    cases.back().options.specials = "#";
+    cases.back().options.noLookAlikes = true;
+    cases.push_back({"All, two words of 1000 first",
+                     RunOptions(ContentType::All, CaseMode::Random, 30, 40), &small});
+    cases.back().options.useDictionary = true;
+    cases.back().options.wordCount = 2;
+    cases.back().options.placement = WordPlacement::Prefix;
+    cases.push_back({"AlphaNumeric, a word of 70000 last",
+                     RunOptions(ContentType::AlphaNumeric, CaseMode::Random, 12, 40), &large});
+    cases.back().options.useDictionary = true;
+    cases.back().options.placement = WordPlacement::Suffix;
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const WordList& dictionary = test.words != nullptr ? *test.words : WordList{};
+        ScriptedStockSource stocked(words);
+        ReferenceSource reference(words);
+        for (int run = 0; run < 3; ++run) {
+            std::vector<std::string> got;
+            std::vector<std::string> expected;
+            Generate(
+                test.options, dictionary,
+                [&](GeneratedPassword&& row) { got.push_back(std::move(row.text)); }, stocked);
+            Generate(
+                test.options, dictionary,
+                [&](GeneratedPassword&& row) { expected.push_back(std::move(row.text)); },
+                reference);
+            ASSERT_EQ(got, expected) << "run " << run;
+            for (const DrawBatch& lane : stocked.Stock().lanes) {
+                for (unsigned i = 0; i < std::min(lane.next, DrawBatch::kMostDraws); ++i) {
+                    ASSERT_EQ(lane.draws[i], 0U) << "a used draw was kept";
+                }
+            }
+        }
+        // The reference has taken whole batches only; the run's leftovers are
+        // its draws still waiting.
+        EXPECT_EQ(stocked.WordsTaken(), reference.WordsTaken());
+    }
 }
 
 // ---- Chi-square tests of generated passwords ----

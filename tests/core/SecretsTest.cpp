@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <malloc.h>
 #include <string>
 #include <sys/prctl.h>
@@ -48,27 +49,36 @@ std::array<std::uint32_t, 32> DrawMany(RandomSource& source) {
     return draws;
 }
 
+// What draw gives in a child forked now, sent back to the parent through a pipe.
+template <typename Value> Value DrawnInForkedChild(const std::function<Value()>& draw) {
+    int channel[2];
+    EXPECT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    EXPECT_GE(child, 0);
+    if (child == 0) {
+        const Value value = draw();
+        const bool sent =
+            ::write(channel[1], &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    Value childValue{};
+    EXPECT_EQ(::read(channel[0], &childValue, sizeof childValue),
+              static_cast<ssize_t>(sizeof childValue));
+    ::close(channel[0]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return childValue;
+}
+
 // A child forked with a half-used buffer must not repeat the parent's next draws.
 TEST(RandomBufferTest, ForkedChildNeverRepeatsTheParentsDraws) {
     SystemRandomSource source;
     source.Draw(kFullRange);
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const auto draws = DrawMany(source);
-        const bool sent =
-            ::write(channel[1], draws.data(), sizeof draws) == static_cast<ssize_t>(sizeof draws);
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::array<std::uint32_t, 32> childDraws{};
-    ASSERT_EQ(::read(channel[0], childDraws.data(), sizeof childDraws),
-              static_cast<ssize_t>(sizeof childDraws));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::function<std::array<std::uint32_t, 32>()> draws = [&source] {
+        return DrawMany(source);
+    };
+    const auto childDraws = DrawnInForkedChild(draws);
     EXPECT_NE(DrawMany(source), childDraws);
 }
 
@@ -76,30 +86,41 @@ TEST(RandomBufferTest, ForkedChildNeverRepeatsTheParentsDraws) {
 TEST(RandomBufferTest, ForkedChildNeverRepeatsTheParentsSpareBits) {
     SystemRandomSource source;
     source.Draw(26); // 5 of a word's 32 bits: 27 spare ones wait
-    const auto coinFlips = [&source] {
+    const std::function<std::uint64_t()> coinFlips = [&source] {
         std::uint64_t flips = 0;
         for (int i = 0; i < 64; ++i) {
             flips = flips << 1 | source.Draw(2);
         }
         return flips;
     };
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::uint64_t flips = coinFlips();
-        const bool sent = ::write(channel[1], &flips, sizeof flips) == sizeof flips;
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::uint64_t childFlips = 0;
-    ASSERT_EQ(::read(channel[0], &childFlips, sizeof childFlips),
-              static_cast<ssize_t>(sizeof childFlips));
-    ::close(channel[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::uint64_t childFlips = DrawnInForkedChild(coinFlips);
     EXPECT_NE(coinFlips(), childFlips);
+}
+
+// A run leaves each class the rest of its batch for the next run; a child
+// must not draw those either. Twelve characters of type All take four draws
+// of each class, fewer than any batch holds, so the second password is made
+// of spare draws alone.
+TEST(RandomBufferTest, ForkedChildNeverRepeatsTheSpareDrawsOfARun) {
+    SystemRandomSource source;
+    using Password = std::array<char, 12>;
+    const std::function<Password()> nextPassword = [&source] {
+        PasswordOptions options;
+        options.quantity = 1;
+        options.length = static_cast<std::int32_t>(Password{}.size());
+        options.contentType = ContentType::All;
+        Password password{};
+        Generate(
+            options, {},
+            [&password](GeneratedPassword&& row) {
+                std::copy_n(row.text.begin(), password.size(), password.begin());
+            },
+            source);
+        return password;
+    };
+    nextPassword();
+    const Password childPassword = DrawnInForkedChild(nextPassword);
+    EXPECT_NE(nextPassword(), childPassword);
 }
 
 TEST(ProcessHardeningTest, ProcessBecomesUndumpableWithoutCoreFiles) {
