@@ -268,10 +268,10 @@ public:
             }
             return;
         }
-        // Copies the compiler can keep in registers: their members are named
-        // by constants only, and their addresses are never taken.
+        // A copy the compiler can keep in registers: its members are named by
+        // constants only, and its address is never taken.
         std::array<Word, Lanes> words = words_;
-        const std::array<Shape, Lanes> shapes = shapes_;
+        const std::array<Shape, Lanes>& shapes = shapes_;
         std::size_t start = 0;
         for (; start + kPeriod <= count; start += kPeriod) {
             // Fresh words are taken in the order of the places that need them:
