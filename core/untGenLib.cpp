@@ -2,7 +2,10 @@
 
 #include "core/Errors.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace zorvane {
@@ -78,6 +81,31 @@ std::string_view TrimControls(std::string_view text) {
         --end;
     }
     return text.substr(begin, end - begin);
+}
+
+// Eight bytes at a time. A byte below the blank borrows into its top bit
+// when the blanks are taken away, one above the tilde carries into it when
+// one is added, and one of 0x80 or more has it already. A borrow or carry
+// that reaches the next byte comes only from a byte out of range itself.
+bool AllPrintableAscii(std::string_view text) {
+    constexpr unsigned char kBlank = 0x20;
+    constexpr unsigned char kTilde = 0x7E;
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    constexpr std::uint64_t kTops = 0x8080808080808080U;
+    std::uint64_t flags = 0;
+    std::size_t at = 0;
+    for (; at + sizeof flags <= text.size(); at += sizeof flags) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, text.data() + at, sizeof chunk);
+        flags |= (chunk - kBlank * kOnes) | (chunk + kOnes) | chunk;
+    }
+    if ((flags & kTops) != 0) {
+        return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= kBlank && byte <= kTilde;
+    });
 }
 
 bool IsValidUtf8(std::string_view bytes) {

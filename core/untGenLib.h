@@ -30,6 +30,8 @@ inline char AsciiLower(char c) {
 std::string_view TrimControls(std::string_view text);
 
 bool IsValidUtf8(std::string_view bytes);
+// Whether every byte of text is printable ASCII, from the blank to the tilde.
+bool AllPrintableAscii(std::string_view text);
 // Reinterprets Windows-1252 bytes as UTF-8 text.
 std::string Windows1252ToUtf8(std::string_view bytes);
 

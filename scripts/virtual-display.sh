@@ -33,6 +33,14 @@ start_virtual_display() {
         return 1
     fi
     virtual_display=":$(cat "$work/display")"
+    # On a loaded machine the number can come before the server takes clients.
+    for _ in $(seq 150); do
+        DISPLAY=$virtual_display xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb on $virtual_display took no client within 15 s:" >&2
+    cat "$work/xvfb.log" >&2
+    return 1
 }
 
 wait_for_window() {

@@ -2,6 +2,7 @@
 
 #include "core/ListExport.h"
 #include "core/SecretWipe.h"
+#include "core/untGenLib.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clipboard.h"
 #include "ui/PasswordCells.h"
@@ -56,20 +57,39 @@ qreal MixedTextWidth(std::string_view row, const QFontMetricsF& metrics) {
     return width;
 }
 
-// Random letters differ widely in width ("W" and "i"), so every row is
-// measured. Passwords are ASCII but for dictionary words, so each ASCII
-// character's advance is measured once and rows are summed from their bytes,
-// which keeps a run of 100 000 rows cheap and makes no copy of them. Kerning
-// can only make a row narrower than the sum. Advances are summed unrounded:
-// a fixed-width font's are often fractions of a pixel.
-int WidestText(PasswordRows rows, const QFontMetricsF& metrics) {
-    std::array<qreal, 128> advances{};
+// Random letters differ widely in width ("W" and "i") in a proportional
+// font, so every row is measured. Passwords are ASCII but for dictionary
+// words, so each ASCII character's advance is measured once and rows are
+// summed from their bytes, which keeps a run of 100 000 rows cheap and makes
+// no copy of them. Kerning can only make a row narrower than the sum.
+// Advances are summed unrounded and in order: a fixed-width font's are often
+// fractions of a pixel.
+using AsciiAdvances = std::array<qreal, 128>;
+
+AsciiAdvances AdvancesOf(const QFontMetricsF& metrics) {
+    AsciiAdvances advances{};
     for (std::size_t c = 0; c < advances.size(); ++c) {
         advances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     }
-    // Four rows are summed side by side: each row's sum still adds its
-    // characters in order, so its width is the same to the last bit, but the
-    // processor works on four independent sums at once.
+    return advances;
+}
+
+qreal RowWidth(std::string_view row, const AsciiAdvances& advances, const QFontMetricsF& metrics) {
+    qreal width = 0;
+    for (const char c : row) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= advances.size()) {
+            return MixedTextWidth(row, metrics);
+        }
+        width += advances[byte];
+    }
+    return width;
+}
+
+// Four rows are summed side by side: each row's sum still adds its
+// characters in order, so its width is the same to the last bit, but the
+// processor works on four independent sums at once.
+qreal WidestBySums(PasswordRows rows, const AsciiAdvances& advances, const QFontMetricsF& metrics) {
     constexpr std::size_t kLanes = 4;
     qreal widest = 0;
     for (std::size_t first = 0; first < rows.size(); first += kLanes) {
@@ -95,7 +115,39 @@ int WidestText(PasswordRows rows, const QFontMetricsF& metrics) {
                 std::max(widest, mixed[lane] ? MixedTextWidth(row[lane], metrics) : width[lane]);
         }
     }
-    return static_cast<int>(std::ceil(widest));
+    return widest;
+}
+
+constexpr unsigned char kFirstPrintable = 0x20; // the blank
+constexpr unsigned char kLastPrintable = 0x7E;  // the tilde
+
+bool PrintableAdvancesEqual(const AsciiAdvances& advances) {
+    return std::all_of(advances.begin() + kFirstPrintable, advances.begin() + kLastPrintable + 1,
+                       [&](qreal advance) { return advance == advances[kFirstPrintable]; });
+}
+
+int WidestText(PasswordRows rows, const QFontMetricsF& metrics) {
+    const AsciiAdvances advances = AdvancesOf(metrics);
+    if (!PrintableAdvancesEqual(advances)) {
+        return static_cast<int>(std::ceil(WidestBySums(rows, advances, metrics)));
+    }
+    // A fixed-width font gives every printable ASCII character one advance,
+    // so a row of them is as wide as its length says: the longest such row
+    // is the widest, and it is summed once. Other rows are summed alone.
+    std::size_t longestPrintable = 0;
+    qreal widest = 0;
+    for (const std::string_view row : rows) {
+        if (AllPrintableAscii(row)) {
+            longestPrintable = std::max(longestPrintable, row.size());
+        } else {
+            widest = std::max(widest, RowWidth(row, advances, metrics));
+        }
+    }
+    qreal printableWidth = 0;
+    for (std::size_t i = 0; i < longestPrintable; ++i) {
+        printableWidth += advances[kFirstPrintable];
+    }
+    return static_cast<int>(std::ceil(std::max(widest, printableWidth)));
 }
 
 } // namespace

@@ -68,6 +68,26 @@ TEST(TrimControlsTest, RemovesBytesUpToBlankAtBothEnds) {
     EXPECT_EQ(TrimControls("   "), "");
 }
 
+// Eight bytes are checked at a time, so every edge of the range is tried at
+// each place of a block of eight and in the bytes after the last whole block.
+TEST(AllPrintableAsciiTest, FindsEveryByteOutsideBlankToTilde) {
+    EXPECT_TRUE(AllPrintableAscii(""));
+    for (const std::size_t length : {1U, 7U, 8U, 9U, 16U, 23U}) {
+        const std::string printable(length, '~');
+        EXPECT_TRUE(AllPrintableAscii(printable)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const unsigned char byte : {0x00, 0x1F, 0x7F, 0x80, 0xC3, 0xFF}) {
+                std::string text = printable;
+                text[at] = static_cast<char>(byte);
+                EXPECT_FALSE(AllPrintableAscii(text)) << length << " " << at << " " << int{byte};
+            }
+            std::string edges = printable;
+            edges[at] = ' ';
+            EXPECT_TRUE(AllPrintableAscii(edges)) << length << " " << at;
+        }
+    }
+}
+
 TEST(Utf8Test, RecognisesValidAndInvalidText) {
     EXPECT_TRUE(IsValidUtf8("plain ascii"));
     EXPECT_TRUE(IsValidUtf8("\xE2\x82\xAC \xF0\x9F\x94\x91"));
