@@ -2,6 +2,7 @@
 // The passwords of a generated list: kept end to end in one block, and read
 // through a view that also takes separate strings.
 
+#include "core/IndexIterator.h"
 #include "core/MappedBytes.h"
 
 #include <cstddef>
@@ -19,7 +20,8 @@ namespace zorvane {
 // stays unchanged.
 class PasswordRows {
 public:
-    class const_iterator;
+    // A view: the iterator holds a copy, which cannot dangle.
+    using const_iterator = IndexIterator<PasswordRows>;
 
     PasswordRows() = default;
     PasswordRows(std::span<const std::string> strings)
@@ -47,36 +49,6 @@ private:
     const char* bytes_ = nullptr;
     const std::uint32_t* ends_ = nullptr;
     std::size_t count_ = 0;
-};
-
-class PasswordRows::const_iterator {
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = std::string_view;
-    using difference_type = std::ptrdiff_t;
-    using reference = std::string_view;
-    using pointer = void;
-
-    const_iterator() = default;
-    const_iterator(PasswordRows rows, std::size_t index) : rows_(rows), index_(index) {}
-
-    std::string_view operator*() const { return rows_[index_]; }
-    const_iterator& operator++() {
-        ++index_;
-        return *this;
-    }
-    const_iterator operator++(int) {
-        const_iterator before = *this;
-        ++index_;
-        return before;
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) {
-        return a.index_ == b.index_;
-    }
-
-private:
-    PasswordRows rows_; // a view is small, and a copy cannot dangle
-    std::size_t index_ = 0;
 };
 
 inline PasswordRows::const_iterator PasswordRows::begin() const {

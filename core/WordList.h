@@ -1,6 +1,8 @@
 #pragma once
 // The dictionary's words as the program holds them.
 
+#include "core/IndexIterator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -25,68 +27,7 @@ class WordList {
 public:
     // Random access over the words, each seen as a view into the buffer; a
     // view lasts until the list changes.
-    class const_iterator {
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using iterator_concept = std::random_access_iterator_tag;
-        using value_type = std::string_view;
-        using difference_type = std::ptrdiff_t;
-        using reference = std::string_view;
-        using pointer = void;
-
-        const_iterator() = default;
-        const_iterator(const WordList* list, std::size_t index) : list_(list), index_(index) {}
-
-        std::string_view operator*() const { return (*list_)[index_]; }
-        std::string_view operator[](difference_type offset) const { return *(*this + offset); }
-        std::size_t Index() const { return index_; }
-
-        const_iterator& operator++() {
-            ++index_;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++index_;
-            return before;
-        }
-        const_iterator& operator--() {
-            --index_;
-            return *this;
-        }
-        const_iterator operator--(int) {
-            const_iterator before = *this;
-            --index_;
-            return before;
-        }
-        const_iterator& operator+=(difference_type offset) {
-            index_ = static_cast<std::size_t>(static_cast<difference_type>(index_) + offset);
-            return *this;
-        }
-        const_iterator& operator-=(difference_type offset) { return *this += -offset; }
-        friend const_iterator operator+(const_iterator at, difference_type offset) {
-            return at += offset;
-        }
-        friend const_iterator operator+(difference_type offset, const_iterator at) {
-            return at += offset;
-        }
-        friend const_iterator operator-(const_iterator at, difference_type offset) {
-            return at -= offset;
-        }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
-            return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
-        }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) {
-            return a.index_ == b.index_;
-        }
-        friend auto operator<=>(const const_iterator& a, const const_iterator& b) {
-            return a.index_ <=> b.index_;
-        }
-
-    private:
-        const WordList* list_ = nullptr;
-        std::size_t index_ = 0;
-    };
+    using const_iterator = IndexIterator<const WordList*>;
     using iterator = const_iterator;
     using value_type = std::string_view;
     using size_type = std::size_t;
