@@ -71,22 +71,16 @@ DrawBatch& RandomSource::StartBatch(RandomWordStock& stock, std::uint32_t n) {
     chosen->n = n;
     chosen->size = shape.size;
     chosen->next = shape.size; // empty: the first draw fills it
+    chosen->power = shape.power;
     chosen->band = shape.band;
     return *chosen;
 }
 
 void RandomSource::FillBatch(RandomWordStock& stock, DrawBatch& batch) {
-    for (;;) {
-        std::uint64_t word = TakeWord(stock);
-        word |= std::uint64_t{TakeWord(stock)} << 32;
-        const bool kept =
-            DigitsOfWord<std::uint64_t>(word, batch.n, batch.size, batch.band, batch.draws);
-        explicit_bzero(&word, sizeof word);
-        if (kept) {
-            batch.next = 0;
-            return;
-        }
-    }
+    std::uint64_t word = TakeKeptWord(stock, batch.power, batch.band);
+    DigitsOfWord<std::uint64_t>(word, batch.n, batch.size, batch.band, batch.draws); // kept
+    explicit_bzero(&word, sizeof word);
+    batch.next = 0;
 }
 
 namespace {

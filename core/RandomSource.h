@@ -97,6 +97,7 @@ struct DrawBatch {
     std::uint32_t n;                           // 0: the batch is free
     unsigned size;                             // draws per batch: the largest m with n^m <= 2^60
     unsigned next;                             // draws from next on are fresh
+    std::uint64_t power;                       // n^size
     std::uint64_t band;                        // 2^64 mod n^size
     std::uint16_t draws[kMostDraws];
 };
@@ -188,6 +189,19 @@ protected:
         return word;
     }
 
+    // The next two words of stock as one, low word first, until one is kept:
+    // x * power mod 2^64 at least band, as DigitsOfWord checks it after the
+    // last digit.
+    std::uint64_t TakeKeptWord(RandomWordStock& stock, std::uint64_t power, std::uint64_t band) {
+        for (;;) {
+            std::uint64_t word = TakeWord(stock);
+            word |= std::uint64_t{TakeWord(stock)} << 32;
+            if (word * power >= band) {
+                return word;
+            }
+        }
+    }
+
     // Fills stock with fresh words and marks them all unused. Only a source
     // that uses a stock is asked; the base throws std::logic_error.
     virtual void Refill(RandomWordStock& stock);
@@ -205,7 +219,7 @@ private:
     }
     // Gives n a free batch, or wipes the oldest one's fresh draws and takes it.
     static DrawBatch& StartBatch(RandomWordStock& stock, std::uint32_t n);
-    // Draws a new batch from the next two words, then the next, until one is kept.
+    // Draws a new batch from the next kept word.
     void FillBatch(RandomWordStock& stock, DrawBatch& batch);
 
     RandomWordStock* stock_ = nullptr;
@@ -345,6 +359,7 @@ private:
         }
         batch.n = static_cast<std::uint32_t>(shape.n);
         batch.size = static_cast<unsigned>(shape.size);
+        batch.power = shape.power;
         batch.band = shape.band;
         batch.next = static_cast<unsigned>(shape.size - word.left);
         for (unsigned i = batch.next; i < batch.size; ++i) {
@@ -378,15 +393,8 @@ private:
         return first * static_cast<std::uint32_t>(shape.n) + TakeDigit(word.low, shape.n);
     }
 
-    // The next two words of the stock, low word first, until one is kept.
     std::uint64_t FreshWord(const Shape& shape) {
-        for (;;) {
-            std::uint64_t word = source_.TakeWord(*stock_);
-            word |= std::uint64_t{source_.TakeWord(*stock_)} << 32;
-            if (word * shape.power >= shape.band) {
-                return word;
-            }
-        }
+        return source_.TakeKeptWord(*stock_, shape.power, shape.band);
     }
 
     RandomSource& source_;
