@@ -220,21 +220,20 @@ private:
     bool toggle_ = false;
 };
 
-// The classes a type's characters cycle through: three for All, two for the
-// alternating types, one for the rest.
-std::size_t ClassesInCycle(ContentType contentType) {
-    switch (contentType) {
-    case ContentType::All:
-        return 3;
-    case ContentType::AlphaNumeric:
-    case ContentType::AlphaSpecial:
-        return 2;
-    case ContentType::Alphabets:
-    case ContentType::Numeric:
-    case ContentType::SpecialCharacters:
-        return 1;
+// How many places the pattern's classes take to come round again: three for
+// All, two for the alternating types, one for the rest. A run draws one lane
+// per place of that cycle.
+std::size_t ClassesInCycle(const ClassPattern& pattern) {
+    for (const std::size_t cycle : {1, 2, 3}) {
+        bool repeats = true;
+        for (std::size_t place = cycle; place < ClassPattern::kPeriod; ++place) {
+            repeats = repeats && pattern[place].charClass == pattern[place % cycle].charClass;
+        }
+        if (repeats) {
+            return cycle;
+        }
     }
-    return 1;
+    throw std::logic_error("a type's classes cycle through more than three places");
 }
 
 // Writes the generated characters of a password: one draw per character from
@@ -400,7 +399,7 @@ void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& r
         throw EmptyClassError(*empty);
     }
     const ClassPattern pattern(options.contentType, sets);
-    switch (ClassesInCycle(options.contentType)) {
+    switch (ClassesInCycle(pattern)) {
     case 1:
         GenerateRowsCycling<1>(options, pattern, words, rows, source);
         break;
