@@ -27,7 +27,7 @@ bool IsAllowedSpecial(char c) {
     const auto byte = static_cast<unsigned char>(c);
     const bool letter = AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z';
     const bool digit = c >= '0' && c <= '9';
-    return byte > 0x20 && byte < 0x7F && !letter && !digit;
+    return byte > kFirstPrintableAscii && byte <= kLastPrintableAscii && !letter && !digit;
 }
 
 std::string_view CharacterSets::Of(CharClass charClass) const {

@@ -139,7 +139,7 @@ std::pair<std::uint32_t, std::size_t> CodePointAt(std::string_view word, std::si
 bool HasHiddenCharacters(std::string_view word) {
     for (std::size_t at = 0; at < word.size();) {
         const auto byte = static_cast<unsigned char>(word[at]);
-        if (byte >= 0x20 && byte < 0x7F) { // printable ASCII, the common case
+        if (byte >= kFirstPrintableAscii && byte <= kLastPrintableAscii) { // the common case
             ++at;
             continue;
         }

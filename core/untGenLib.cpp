@@ -88,8 +88,7 @@ std::string_view TrimControls(std::string_view text) {
 // one is added, and one of 0x80 or more has it already. A borrow or carry
 // that reaches the next byte comes only from a byte out of range itself.
 bool AllPrintableAscii(std::string_view text) {
-    constexpr unsigned char kBlank = 0x20;
-    constexpr unsigned char kTilde = 0x7E;
+    static_assert(kLastPrintableAscii == 0x7E, "one added to the tilde reaches the top bit");
     constexpr std::uint64_t kOnes = 0x0101010101010101U;
     constexpr std::uint64_t kTops = 0x8080808080808080U;
     std::uint64_t flags = 0;
@@ -97,14 +96,14 @@ bool AllPrintableAscii(std::string_view text) {
     for (; at + sizeof flags <= text.size(); at += sizeof flags) {
         std::uint64_t chunk = 0;
         std::memcpy(&chunk, text.data() + at, sizeof chunk);
-        flags |= (chunk - kBlank * kOnes) | (chunk + kOnes) | chunk;
+        flags |= (chunk - kFirstPrintableAscii * kOnes) | (chunk + kOnes) | chunk;
     }
     if ((flags & kTops) != 0) {
         return false;
     }
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte >= kBlank && byte <= kTilde;
+        return byte >= kFirstPrintableAscii && byte <= kLastPrintableAscii;
     });
 }
 

@@ -30,7 +30,10 @@ inline char AsciiLower(char c) {
 std::string_view TrimControls(std::string_view text);
 
 bool IsValidUtf8(std::string_view bytes);
-// Whether every byte of text is printable ASCII, from the blank to the tilde.
+// Printable ASCII: the blank to the tilde.
+inline constexpr unsigned char kFirstPrintableAscii = 0x20;
+inline constexpr unsigned char kLastPrintableAscii = 0x7E;
+// Whether every byte of text is printable ASCII.
 bool AllPrintableAscii(std::string_view text);
 // Reinterprets Windows-1252 bytes as UTF-8 text.
 std::string Windows1252ToUtf8(std::string_view bytes);

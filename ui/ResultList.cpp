@@ -118,12 +118,10 @@ qreal WidestBySums(PasswordRows rows, const AsciiAdvances& advances, const QFont
     return widest;
 }
 
-constexpr unsigned char kFirstPrintable = 0x20; // the blank
-constexpr unsigned char kLastPrintable = 0x7E;  // the tilde
-
 bool PrintableAdvancesEqual(const AsciiAdvances& advances) {
-    return std::all_of(advances.begin() + kFirstPrintable, advances.begin() + kLastPrintable + 1,
-                       [&](qreal advance) { return advance == advances[kFirstPrintable]; });
+    return std::all_of(advances.begin() + kFirstPrintableAscii,
+                       advances.begin() + kLastPrintableAscii + 1,
+                       [&](qreal advance) { return advance == advances[kFirstPrintableAscii]; });
 }
 
 int WidestText(PasswordRows rows, const QFontMetricsF& metrics) {
@@ -145,7 +143,7 @@ int WidestText(PasswordRows rows, const QFontMetricsF& metrics) {
     }
     qreal printableWidth = 0;
     for (std::size_t i = 0; i < longestPrintable; ++i) {
-        printableWidth += advances[kFirstPrintable];
+        printableWidth += advances[kFirstPrintableAscii];
     }
     return static_cast<int>(std::ceil(std::max(widest, printableWidth)));
 }
