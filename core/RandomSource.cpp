@@ -83,33 +83,18 @@ void RandomSource::FillBatch(RandomWordStock& stock, DrawBatch& batch) {
     batch.next = 0;
 }
 
-namespace {
-
-std::size_t WholePages(std::size_t bytes) {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
-}
-
-} // namespace
-
-SystemRandomSource::SystemRandomSource() : mappedBytes_(WholePages(sizeof(RandomWordStock))) {
-    void* pages =
-        ::mmap(nullptr, mappedBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED) {
-        throw std::system_error(errno, std::generic_category(), "mmap");
-    }
+SystemRandomSource::SystemRandomSource()
+    : pages_(sizeof(RandomWordStock)), stock_(reinterpret_cast<RandomWordStock*>(pages_.Data())) {
     // Anonymous pages start zeroed: no unused words and no batches.
-    stock_ = static_cast<RandomWordStock*>(pages);
     // Kernels before 4.14 lack it; the process-id check of every word then stands in.
-    if (::madvise(pages, mappedBytes_, MADV_WIPEONFORK) == 0) {
+    if (::madvise(pages_.Data(), pages_.Capacity(), MADV_WIPEONFORK) == 0) {
         UseStock(stock_);
     }
 }
 
 SystemRandomSource::~SystemRandomSource() {
     // Leftover random words could reveal the tail of the last passwords made.
-    explicit_bzero(stock_, sizeof(RandomWordStock));
-    ::munmap(stock_, mappedBytes_);
+    pages_.Release(sizeof(RandomWordStock));
 }
 
 void SystemRandomSource::Refill(RandomWordStock& stock) {

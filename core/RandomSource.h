@@ -1,6 +1,8 @@
 #pragma once
 // The one source of randomness, and the kernel's behind it.
 
+#include "core/MappedBytes.h"
+
 #include <array>
 #include <bit>
 #include <concepts>
@@ -424,10 +426,11 @@ private:
     // Only without MADV_WIPEONFORK: every draw checks for a fork first.
     std::uint32_t DrawUnstocked(std::uint32_t n) override;
 
-    // Lives in its own pages, which a forked child receives zeroed, unused
-    // count and batches included, so the child's first draw refills.
+    // The stock lives in pages of its own, which a forked child receives
+    // zeroed, unused count and batches included, so the child's first draw
+    // refills.
+    MappedBytes pages_;
     RandomWordStock* stock_ = nullptr;
-    std::size_t mappedBytes_ = 0;
     pid_t refillProcess_ = 0;
 };
 
