@@ -1,0 +1,344 @@
+// Folders that another user changes while a save runs, targets that are no
+// files, locks held for ever and saves ended by a signal: a save lands where
+// it was sent or nowhere, waits for nobody and leaves no secret behind.
+
+#include "tests/support/OrdinaryUser.h"
+#include "tests/support/SharedFolder.h"
+#include "tests/support/TempFolder.h"
+
+#include "core/AtomicWrite.h"
+#include "core/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+std::string CreateError(const fs::path& path, const std::string& reason) {
+    return "Cannot create file \"" + path.string() + "\". " + reason;
+}
+
+// Saves go through a named temporary file, as on file systems without unnamed files.
+class NamedTemporaries {
+public:
+    explicit NamedTemporaries(bool named) {
+        if (named) {
+            AtomicWriteHooksForTesting().openUnnamed = [](const std::string&) {
+                errno = EOPNOTSUPP;
+                return -1;
+            };
+        }
+    }
+    ~NamedTemporaries() { AtomicWriteHooksForTesting() = {}; }
+    NamedTemporaries(const NamedTemporaries&) = delete;
+    NamedTemporaries& operator=(const NamedTemporaries&) = delete;
+};
+
+// Every ".zorvane-" entry under folder, at any depth.
+std::vector<std::string> TemporariesUnder(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
+        if (entry.path().filename().string().starts_with(".zorvane-")) {
+            found.push_back(entry.path().string());
+        }
+    }
+    return found;
+}
+
+// A forked child that the test ends; it runs body and then waits to be killed.
+class Child {
+public:
+    explicit Child(const std::function<void()>& body) {
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            std::abort();
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            body();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        readyPipe_ = ready[0];
+    }
+    ~Child() { Stop(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Waits until the child has closed its end of the ready pipe (or died).
+    void AwaitReady() const {
+        char byte = 0;
+        while (::read(readyPipe_, &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
+    // The status of the child once signal has ended it.
+    int EndWith(int signalNumber) {
+        ::kill(pid_, signalNumber);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+    void Stop() {
+        if (pid_ > 0) {
+            EndWith(SIGKILL);
+        }
+        if (readyPipe_ >= 0) {
+            ::close(readyPipe_);
+            readyPipe_ = -1;
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+    int readyPipe_ = -1;
+};
+
+// Acts as nobody for the rest of a child's life.
+void BecomeNobody() {
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(test::kNobody, test::kNobody, test::kNobody) ||
+        ::setresuid(test::kNobody, test::kNobody, test::kNobody) != 0) {
+        ::_exit(2);
+    }
+}
+
+// ---- A folder swapped for a link while the user saves into it ----
+
+// Another user keeps exchanging a folder of theirs, team/theirs, with their
+// link to the user's private folder. Each save lands in their folder or is
+// refused; none lands in the user's folder and none leaves a temporary file,
+// whatever the kernel's link rule and on both ways of writing.
+TEST(FolderSwapRaceTest, SavesLandInTheChosenFolderOrAreRefused) {
+    if (!test::CanActAsAnotherUser()) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    constexpr int kSaves = 200;
+    test::ForEachKernelLinkRule([&] {
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+            const NamedTemporaries way(named);
+            TempFolder temp;
+            fs::permissions(temp.Path(), fs::perms::owner_all | fs::perms::others_exec);
+            const fs::path victim = temp.Path() / "victim";
+            fs::create_directory(victim);
+            const fs::path team = temp.Path() / "team";
+            fs::create_directory(team);
+            fs::permissions(team, fs::perms::all);
+            const fs::path theirs = team / "theirs";
+            const fs::path swap = team / "swap";
+            Child swapper([&] {
+                BecomeNobody();
+                ::mkdir(theirs.c_str(), 0777);
+                ::chmod(theirs.c_str(), 0777);
+                if (::symlink(victim.c_str(), swap.c_str()) != 0) {
+                    ::_exit(3);
+                }
+                for (;;) {
+                    ::renameat2(AT_FDCWD, theirs.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE);
+                }
+            });
+            while (!fs::exists(fs::symlink_status(swap))) {
+                ::usleep(1000);
+            }
+            int landed = 0;
+            int refused = 0;
+            for (int save = 0; save < kSaves; ++save) {
+                try {
+                    WriteFileAtomically((theirs / "list.txt").string(), "secret");
+                    ++landed;
+                } catch (const FileCreateError&) {
+                    ++refused;
+                }
+            }
+            swapper.Stop();
+            std::cout << (named ? "named" : "unnamed") << ": " << landed << " saves landed in "
+                      << "the other user's folder, " << refused << " refused\n";
+            std::vector<std::string> inVictim;
+            for (const auto& entry : fs::directory_iterator(victim)) {
+                inVictim.push_back(entry.path().filename().string());
+            }
+            EXPECT_TRUE(inVictim.empty())
+                << inVictim.size() << " files landed in the user's folder";
+            EXPECT_TRUE(TemporariesUnder(temp.Path()).empty());
+            EXPECT_EQ(landed + refused, kSaves);
+        }
+    });
+}
+
+// ---- Targets that are no files ----
+
+std::string SpecialFileReason() {
+    return RefusalReason(FileRefusal::SpecialFile);
+}
+
+// A pipe, a device (through the user's own link) or a socket where the list
+// would go is never replaced by a file; OpenStreamTarget hands the pipe and
+// the character device out for writing instead, and nothing else.
+TEST(SpecialTargetTest, PipesDevicesAndSocketsAreRefusedAndStreamsOpened) {
+    TempFolder temp;
+    const fs::path fifo = temp.Path() / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path device = temp.Path() / "null.txt";
+    fs::create_symlink("/dev/null", device);
+    const fs::path socketPath = temp.Path() / "socket.txt";
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::vector<fs::path> refused = {fifo, device, socketPath};
+    const fs::path block = temp.Path() / "block.txt";
+    if (::mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0) {
+        refused.push_back(block);
+    }
+
+    ::alarm(20); // a save that waits for a reader fails the test instead of hanging it
+    for (const fs::path& path : refused) {
+        SCOPED_TRACE(path.string());
+        const fs::file_type before = fs::status(path).type();
+        EXPECT_EQ(FailureOf([&] { WriteFileAtomically(path.string(), "secret"); }),
+                  CreateError(path, SpecialFileReason()));
+        EXPECT_EQ(fs::status(path).type(), before);
+    }
+    ::alarm(0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(refused.size()));
+
+    // A reader waits on the pipe, as a shell's reader would.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    for (const fs::path& path : {fifo, device}) {
+        SCOPED_TRACE(path.string());
+        std::optional<FileDescriptor> stream = OpenStreamTarget(path.string());
+        ASSERT_TRUE(stream.has_value());
+        EXPECT_EQ(::fcntl(stream->get(), F_GETFL) & O_ACCMODE, O_WRONLY);
+        EXPECT_TRUE(WriteAll(stream->get(), "through the stream\n"));
+    }
+    char received[64] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received - 1), 19);
+    EXPECT_STREQ(received, "through the stream\n");
+    ::close(reader);
+
+    WriteBytes(temp.Path() / "regular.txt", "old");
+    EXPECT_FALSE(OpenStreamTarget((temp.Path() / "regular.txt").string()).has_value());
+    EXPECT_FALSE(OpenStreamTarget((temp.Path() / "missing.txt").string()).has_value());
+    EXPECT_FALSE(OpenStreamTarget(socketPath.string()).has_value());
+    ::close(socketFd);
+}
+
+// ---- Names the system would refuse without saying why ----
+
+// A trailing slash names a folder, never a file called name; another user's
+// file in a sticky folder is refused with the reason, before a byte is
+// written.
+TEST(RefusedTargetTest, TrailingSlashAndAnotherUsersFileInAStickyFolder) {
+    TempFolder temp;
+    WriteBytes(temp.Path() / "file.txt", "old");
+    const std::vector<std::pair<std::string, int>> slashes = {
+        {temp.Path().string() + "/new.txt/", EISDIR},
+        {temp.Path().string() + "/file.txt/", ENOTDIR},
+    };
+    for (const auto& [path, error] : slashes) {
+        EXPECT_EQ(FailureOf([&] { WriteFileAtomically(path, "secret"); }),
+                  CreateError(path, std::strerror(error)));
+    }
+    EXPECT_FALSE(fs::exists(temp.Path() / "new.txt"));
+    EXPECT_EQ(ReadBytes(temp.Path() / "file.txt"), "old");
+
+    if (!test::CanActAsAnotherUser()) {
+        return;
+    }
+    fs::permissions(temp.Path(), fs::perms::all | fs::perms::sticky_bit);
+    const fs::path others = temp.Path() / "others.txt";
+    WriteBytes(others, "root's");
+    fs::permissions(others, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read |
+                                fs::perms::others_write);
+    std::string failure;
+    {
+        const test::OrdinaryUser user;
+        failure = FailureOf([&] { WriteFileAtomically(others.string(), "secret"); });
+    }
+    EXPECT_EQ(failure,
+              CreateError(others, RefusalReason(FileRefusal::AnotherUsersFileInStickyFolder)));
+    EXPECT_EQ(ReadBytes(others), "root's");
+    EXPECT_TRUE(TemporariesUnder(temp.Path()).empty());
+}
+
+// ---- Locks held by others ----
+
+// Another process holds the folder locked for good: the save does not wait
+// for it, on either way of writing.
+TEST(HeldLockTest, AFolderLockedByAnotherProcessDoesNotHoldTheSaveUp) {
+    TempFolder temp;
+    Child holder([&] {
+        const int folder = ::open(temp.Path().c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0 || ::flock(folder, LOCK_EX) != 0) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    });
+    const int probe = ::open(temp.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (::flock(probe, LOCK_SH | LOCK_NB) == 0) {
+        ::flock(probe, LOCK_UN);
+        ::usleep(1000);
+    }
+    ::close(probe);
+    ::alarm(20);
+    for (const bool named : {false, true}) {
+        const NamedTemporaries way(named);
+        WriteFileAtomically((temp.Path() / "list.txt").string(), named ? "named" : "unnamed");
+    }
+    ::alarm(0);
+    EXPECT_EQ(ReadBytes(temp.Path() / "list.txt"), "named");
+    EXPECT_TRUE(TemporariesUnder(temp.Path()).empty());
+}
+
+} // namespace
+} // namespace zorvane
