@@ -32,6 +32,8 @@ test_packages=(
   # the screen-reader walk over the accessibility bus, and the spoken checks: the
   # Orca screen reader, speech-dispatcher writing its speech as text, a window manager
   python3-pyatspi at-spi2-core dbus orca speech-dispatcher openbox
+  # saves on a FUSE file system, which has no unnamed temporary files
+  bindfs fuse3
 )
 
 packages=("${run_packages[@]}")

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -118,6 +119,10 @@ public:
     // The status of the child once signal has ended it.
     int EndWith(int signalNumber) {
         ::kill(pid_, signalNumber);
+        return Wait();
+    }
+    // The status of the child once it has ended by itself.
+    int Wait() {
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
@@ -338,6 +343,119 @@ TEST(HeldLockTest, AFolderLockedByAnotherProcessDoesNotHoldTheSaveUp) {
     ::alarm(0);
     EXPECT_EQ(ReadBytes(temp.Path() / "list.txt"), "named");
     EXPECT_TRUE(TemporariesUnder(temp.Path()).empty());
+}
+
+// ---- Saves ended by a signal ----
+
+bool EndedBy(int status, int signalNumber) {
+    return WIFSIGNALED(status) && WTERMSIG(status) == signalNumber;
+}
+
+constexpr std::array<int, 3> kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+
+// Between the unnamed file getting its name and the rename, the name holds
+// the whole list: an ending signal removes it, and the signal still ends the
+// program as it would have.
+TEST(EndingSignalTest, ASignalBetweenNamingAndRenameLeavesNoTemporaryFile) {
+    for (const int signalNumber : kEndingSignals) {
+        SCOPED_TRACE(::strsignal(signalNumber));
+        TempFolder temp;
+        const fs::path target = temp.Path() / "list.txt";
+        WriteBytes(target, "previous");
+        Child saver([&] {
+            AtomicWriteHooksForTesting().beforeRename = [signalNumber](const std::string&) {
+                ::raise(signalNumber);
+            };
+            WriteFileAtomically(target.string(), "the whole list");
+        });
+        EXPECT_TRUE(EndedBy(saver.Wait(), signalNumber));
+        EXPECT_TRUE(TemporariesUnder(temp.Path()).empty());
+        EXPECT_EQ(ReadBytes(target), "previous");
+    }
+}
+
+// A folder mounted again through bindfs: a FUSE file system.
+class BindfsMount {
+public:
+    explicit BindfsMount(const fs::path& base) : source_(base / "source"), mount_(base / "mount") {
+        fs::create_directory(source_);
+        fs::create_directory(mount_);
+        mounted_ = Run("bindfs '" + source_.string() + "' '" + mount_.string() + "'");
+    }
+    ~BindfsMount() {
+        if (mounted_ && !Run("fusermount3 -u '" + mount_.string() + "'")) {
+            Run("umount '" + mount_.string() + "'");
+        }
+    }
+    BindfsMount(const BindfsMount&) = delete;
+    BindfsMount& operator=(const BindfsMount&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const fs::path& Source() const { return source_; }
+    const fs::path& Mount() const { return mount_; }
+
+private:
+    static bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
+    fs::path source_;
+    fs::path mount_;
+    bool mounted_ = false;
+};
+
+// Whether the file system of folder makes unnamed files.
+bool HasUnnamedFiles(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// On FUSE the save takes a named temporary file; a save ended by SIGINT,
+// SIGTERM or SIGHUP while it writes (its content comes from a pipe that
+// stalls) leaves the previous file and no temporary file.
+TEST(FuseSaveTest, SavesThereAndAnEndingSignalLeavesNoTemporaryFile) {
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+        GTEST_SKIP() << "no /dev/fuse here, so nothing can be mounted through FUSE";
+    }
+    TempFolder temp;
+    const BindfsMount fuse(temp.Path());
+    ASSERT_TRUE(fuse.Mounted()) << "bindfs could not mount " << fuse.Mount();
+    const bool unnamed = HasUnnamedFiles(fuse.Mount());
+    if (unnamed) {
+        std::cout << "this kernel's FUSE makes unnamed files; the named way is forced\n";
+    }
+    const NamedTemporaries way(unnamed);
+    const fs::path target = fuse.Mount() / "list.txt";
+    WriteFileAtomically(target.string(), "previous");
+    EXPECT_EQ(ReadBytes(target), "previous");
+    EXPECT_TRUE(TemporariesUnder(fuse.Source()).empty());
+
+    for (const int signalNumber : kEndingSignals) {
+        SCOPED_TRACE(::strsignal(signalNumber));
+        int feed[2];
+        ASSERT_EQ(::pipe(feed), 0);
+        Child saver([&] {
+            ::close(feed[1]);
+            WriteFileAtomically(target.string(), [&](const FileChunkWriter& write) {
+                char buffer[4096];
+                ssize_t got = 0;
+                while ((got = ::read(feed[0], buffer, sizeof buffer)) > 0) {
+                    write(std::string_view(buffer, static_cast<std::size_t>(got)));
+                }
+            });
+        });
+        ::close(feed[0]);
+        ASSERT_TRUE(WriteAll(feed[1], "half a list\n"));
+        for (int wait = 0; wait < 10000 && TemporariesUnder(fuse.Source()).empty(); ++wait) {
+            ::usleep(1000);
+        }
+        ASSERT_FALSE(TemporariesUnder(fuse.Source()).empty()) << "the save did not start";
+        EXPECT_TRUE(EndedBy(saver.EndWith(signalNumber), signalNumber));
+        ::close(feed[1]);
+        EXPECT_TRUE(TemporariesUnder(fuse.Source()).empty());
+        EXPECT_EQ(ReadBytes(target), "previous");
+    }
 }
 
 } // namespace
