@@ -297,6 +297,37 @@ if [ "$(id -u)" -eq 0 ]; then
         generate -o "$shared/list.txt"
     [ ! -e "$work/victim" ] || fail "--output followed another user's link in a shared folder"
     rm -rf "$shared"
+    # Another user keeps exchanging a folder of theirs with their link to the
+    # user's private folder while --output saves into it: every list lands in
+    # their folder or is refused, none in the user's, and no temporary file
+    # is left anywhere.
+    team=$(mktemp -d)
+    chmod 777 "$team"
+    mkdir "$work/private"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups /usr/bin/python3 -c '
+import ctypes, os, sys
+team, private = sys.argv[1], sys.argv[2]
+os.mkdir(team + "/theirs", 0o777)
+os.symlink(private, team + "/swap")
+renameat2 = ctypes.CDLL(None, use_errno=True).renameat2
+theirs, swap = (team + "/theirs").encode(), (team + "/swap").encode()
+while True:
+    renameat2(-100, theirs, -100, swap, 2)  # AT_FDCWD, RENAME_EXCHANGE
+' "$team" "$work/private" &
+    swapper=$!
+    for _ in $(seq 500); do
+        [ -L "$team/swap" ] && break
+        sleep 0.01
+    done
+    [ -L "$team/swap" ] || fail "the other user's swapping did not start"
+    for _ in $(seq 100); do
+        run generate -n 5 -o "$team/theirs/list.txt"
+    done
+    kill "$swapper"
+    wait "$swapper" 2>/dev/null
+    [ -z "$(ls -A "$work/private")" ] || fail "--output landed in the user's folder: $(ls -A "$work/private")"
+    [ -z "$(find "$team" "$work/private" -name '.zorvane-*')" ] || fail "--output left a temporary file"
+    rm -rf "$team"
 fi
 # A failed save keeps the previous file and leaves nothing beside it.
 expect_error 1 "Cannot create file \"$work/missing/list.txt\". No such file or directory" -- \
