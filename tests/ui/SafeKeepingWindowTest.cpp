@@ -272,6 +272,37 @@ TEST(SharedFolderLinkWindowTest, AnotherUsersLinkIsAskedAboutRefusedAndLeavesThe
     });
 }
 
+// ---- Targets that are no files ----
+
+// Saving the list onto a named pipe or a device (through the user's own
+// link) is refused with the reason, and the pipe or link stays as it was.
+TEST(SpecialTargetWindowTest, PipeAndDeviceAreRefusedWithTheReason) {
+    TempFolder temp;
+    const fs::path fifo = temp.Path() / "list.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path device = temp.Path() / "null.txt";
+    fs::create_symlink("/dev/null", device);
+    for (const fs::path& target : {fifo, device}) {
+        SCOPED_TRACE(target.string());
+        FakePrompter prompter;
+        prompter.answerYes = true;
+        prompter.fileToChoose = Q(target);
+        ProgramWindows program(prompter, (temp.Path() / "zorvane.dic").string());
+        program.Generate(QStringLiteral("3"));
+        Click(program.Main(), "btnSaveToFile");
+        ProgramWindows::WaitForSave(program.Main());
+        EXPECT_EQ(
+            prompter.errors,
+            QStringList(QStringLiteral("Cannot create file \"%1\". Is a named pipe, device or "
+                                       "socket, which a save never replaces, so nothing "
+                                       "was written")
+                            .arg(Q(target))));
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_TRUE(fs::is_character_file(device));
+}
+
 // ---- A dictionary that cannot be written ----
 
 TEST(UnwritableDictionaryTest, ClosingAgainAsksAndYesClosesWithoutSaving) {
