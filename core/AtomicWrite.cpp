@@ -305,26 +305,4 @@ std::optional<FileDescriptor> OpenStreamTarget(const std::string& path) {
     }
     return stream;
 }
-
-void EnsureFolderExists(const std::string& folder, const std::string& fileForError) {
-    if (folder.empty()) {
-        return;
-    }
-    ReachedPath reached = WalkPath(folder, LinkUse::Write, LastLink::Follow);
-    if (reached.error == ENOENT && FolderOf(folder) != folder) {
-        EnsureFolderExists(FolderOf(folder), fileForError);
-        reached = WalkPath(folder, LinkUse::Write, LastLink::Follow);
-    }
-    if (reached.refusal != FileRefusal::None) {
-        throw FileCreateError(fileForError, reached.refusal, reached.linkOwner);
-    }
-    if (reached.error != 0) {
-        FailCreate(fileForError, reached.error);
-    }
-    if (!reached.Exists() && ::mkdirat(reached.folder.get(), reached.name.c_str(), S_IRWXU) != 0 &&
-        errno != EEXIST) {
-        FailCreate(fileForError, errno);
-    }
-}
-
 } // namespace zorvane

@@ -56,11 +56,6 @@ void WriteFileAtomically(const std::string& path, const FileContent& produce);
 // nothing, which a save replaces or creates.
 std::optional<FileDescriptor> OpenStreamTarget(const std::string& path);
 
-// Creates folder and its missing parents with mode 0700, reached as a save
-// reaches them. Throws FileCreateError naming fileForError when a folder
-// cannot be made.
-void EnsureFolderExists(const std::string& folder, const std::string& fileForError);
-
 // Writes all of bytes to fd, again after interruptions and short writes;
 // false with errno set when the system refuses.
 bool WriteAll(int fd, std::string_view bytes);

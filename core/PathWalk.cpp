@@ -1,11 +1,14 @@
 #include "core/PathWalk.h"
 
+#include "core/Paths.h"
+
 #include <cerrno>
 #include <climits>
 #include <deque>
 #include <fcntl.h>
 #include <pwd.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -246,6 +249,27 @@ ReachedPath ReachForWriting(const std::string& path, LastLink last) {
 
 std::string FinalLinkTarget(const std::string& path) {
     return ReachForWriting(path, LastLink::Follow).path;
+}
+
+void EnsureFolderExists(const std::string& folder, const std::string& fileForError) {
+    if (folder.empty()) {
+        return;
+    }
+    ReachedPath reached = WalkPath(folder, LinkUse::Write, LastLink::Follow);
+    if (reached.error == ENOENT && FolderOf(folder) != folder) {
+        EnsureFolderExists(FolderOf(folder), fileForError);
+        reached = WalkPath(folder, LinkUse::Write, LastLink::Follow);
+    }
+    if (reached.refusal != FileRefusal::None) {
+        throw FileCreateError(fileForError, reached.refusal, reached.linkOwner);
+    }
+    if (reached.error != 0) {
+        throw FileCreateError(fileForError, SystemReason(reached.error));
+    }
+    if (!reached.Exists() && ::mkdirat(reached.folder.get(), reached.name.c_str(), S_IRWXU) != 0 &&
+        errno != EEXIST) {
+        throw FileCreateError(fileForError, SystemReason(errno));
+    }
 }
 
 std::string UserNameOf(uid_t uid) {

@@ -66,6 +66,11 @@ ReachedPath ReachForWriting(const std::string& path, LastLink last);
 // ReachForWriting says.
 std::string FinalLinkTarget(const std::string& path);
 
+// Creates folder and its missing parents with mode 0700, each reached as
+// ReachForWriting reaches it. Throws FileCreateError naming fileForError
+// when a folder cannot be made.
+void EnsureFolderExists(const std::string& folder, const std::string& fileForError);
+
 // The user name of uid, or its number where it has none.
 std::string UserNameOf(uid_t uid);
 
