@@ -39,6 +39,7 @@ enum class Message {
     NoLettersLeft,
     NoDigitsLeft,
     NoSpecialsLeft,
+    OutputEndsInSlash,
     UsageHint,
     // failures
     CannotOpenFile,
@@ -47,7 +48,12 @@ enum class Message {
     EmptyDictionary,
     NoHomeFolder,
     OnlyHiddenWords,
+    CannotReadInput,
+    InputTooLarge,
+    InputHoldsNoWords,
+    InputOnlyHiddenWords,
     CannotWriteOutput,
+    CannotWriteStream,
     PasswordTooLong,
     OutOfMemory,
     // the strength line

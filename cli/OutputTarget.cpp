@@ -1,0 +1,81 @@
+#include "cli/OutputTarget.h"
+
+#include "cli/Failures.h"
+#include "core/Errors.h"
+
+#include <cerrno>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace zorvane::cli {
+
+namespace {
+
+struct DescriptorName {
+    std::string_view path;
+    int descriptor;
+};
+
+// Names a script may give for a descriptor it already opened. Reopening one
+// would lose what the shell chose: its place, its append mode, or the pipe
+// itself, which has no name to reopen.
+constexpr DescriptorName kDescriptorNames[] = {
+    {"-", STDOUT_FILENO},
+    {"/dev/stdout", STDOUT_FILENO},
+    {"/dev/fd/1", STDOUT_FILENO},
+    {"/proc/self/fd/1", STDOUT_FILENO},
+    {"/dev/stderr", STDERR_FILENO},
+    {"/dev/fd/2", STDERR_FILENO},
+    {"/proc/self/fd/2", STDERR_FILENO},
+};
+
+std::optional<int> DescriptorNamed(std::string_view path) {
+    for (const DescriptorName& name : kDescriptorNames) {
+        if (name.path == path) {
+            return name.descriptor;
+        }
+    }
+    return std::nullopt;
+}
+
+// Writes bytes to a stream; a closed pipe ends the run quietly, any other
+// refusal is the failure given, with the system's reason last.
+void WriteToStream(int descriptor, std::string_view bytes, const Failure& failure) {
+    if (WriteAll(descriptor, bytes)) {
+        return;
+    }
+    if (errno == EPIPE) {
+        throw OutputClosed{};
+    }
+    Failure withReason = failure;
+    withReason.arguments.push_back(SystemReason(errno));
+    throw withReason;
+}
+
+void WriteToDescriptor(int descriptor, const std::string& shownPath, const FileContent& produce) {
+    const Failure failure = descriptor == STDOUT_FILENO
+                                ? Failure{Message::CannotWriteOutput, {}}
+                                : Failure{Message::CannotWriteStream, {shownPath}};
+    produce([&](std::string_view bytes) { WriteToStream(descriptor, bytes, failure); });
+}
+
+} // namespace
+
+void WriteToStandardOutput(std::string_view bytes) {
+    WriteToStream(STDOUT_FILENO, bytes, Failure{Message::CannotWriteOutput, {}});
+}
+
+void WriteList(const std::optional<std::string>& outputPath, const FileContent& produce) {
+    if (!outputPath) {
+        produce(WriteToStandardOutput);
+        return;
+    }
+    if (const std::optional<int> descriptor = DescriptorNamed(*outputPath)) {
+        WriteToDescriptor(*descriptor, *outputPath, produce);
+        return;
+    }
+    WriteFileAtomically(*outputPath, produce);
+}
+
+} // namespace zorvane::cli
