@@ -71,6 +71,38 @@ constexpr std::array<Texts, kMessageCount> kTexts{{
      "Die Datei „%1“ kann nicht geöffnet werden. %2", "Impossible d'ouvrir le fichier « %1 ». %2"},
     {Message::CannotCreateFile, "Cannot create file \"%1\". %2",
      "Die Datei „%1“ kann nicht erstellt werden. %2", "Impossible de créer le fichier « %1 ». %2"},
+    {Message::LinkOfAnotherUser, "Not following a link that another user placed in a shared folder",
+     "Einer Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, wird "
+     "nicht gefolgt",
+     "Un lien placé par un autre utilisateur dans un dossier partagé n'est pas suivi"},
+    {Message::FolderNotWritable,
+     "Permission denied: the folder must be writable, because saving replaces the file rather "
+     "than writing into it",
+     "Keine Berechtigung: Der Ordner muss beschreibbar sein, weil beim Speichern die Datei "
+     "ersetzt und nicht überschrieben wird",
+     "Permission refusée : le dossier doit être accessible en écriture, car l'enregistrement "
+     "remplace le fichier au lieu de le réécrire"},
+    {Message::LinkOwnedByAnotherUser,
+     "Not following a link that belongs to the user %1: only links of your own or of root are "
+     "followed for writing, so nothing was written",
+     "Einer Verknüpfung des Benutzers %1 wird nicht gefolgt: Zum Schreiben werden nur eigene "
+     "Verknüpfungen und solche von root verfolgt, daher wurde nichts geschrieben",
+     "Un lien appartenant à l'utilisateur %1 n'est pas suivi : pour écrire, seuls vos propres "
+     "liens et ceux de root sont suivis, rien n'a donc été écrit"},
+    {Message::SpecialFile,
+     "Is a named pipe, device or socket, which a save never replaces, so nothing was written",
+     "Ist eine benannte Pipe, ein Gerät oder ein Socket, den das Speichern nie ersetzt, daher "
+     "wurde nichts geschrieben",
+     "Est un tube nommé, un périphérique ou un socket, que l'enregistrement ne remplace jamais, "
+     "rien n'a donc été écrit"},
+    {Message::AnotherUsersFileInStickyFolder,
+     "Operation not permitted: the file belongs to another user and its folder is shared and "
+     "sticky, so only that user may replace it",
+     "Vorgang nicht zulässig: Die Datei gehört einem anderen Benutzer und ihr Ordner ist "
+     "gemeinsam genutzt und mit dem Sticky-Bit versehen, daher darf nur dieser Benutzer sie "
+     "ersetzen",
+     "Opération non permise : le fichier appartient à un autre utilisateur et son dossier est "
+     "partagé avec le bit collant, seul cet utilisateur peut donc le remplacer"},
     {Message::NoDictionary, "there is no dictionary at \"%1\"",
      "es gibt kein Wörterbuch unter „%1“", "il n'y a pas de dictionnaire à « %1 »"},
     {Message::EmptyDictionary, "the dictionary \"%1\" holds no words",
@@ -179,6 +211,24 @@ Language ChosenLanguage(EnvironmentReader readEnvironment) {
         entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
     }
     return Language::English;
+}
+
+std::optional<Message> RefusalMessage(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::None:
+        break;
+    case FileRefusal::LinkOfAnotherUser:
+        return Message::LinkOfAnotherUser;
+    case FileRefusal::FolderNotWritable:
+        return Message::FolderNotWritable;
+    case FileRefusal::LinkOwnedByAnotherUser:
+        return Message::LinkOwnedByAnotherUser;
+    case FileRefusal::SpecialFile:
+        return Message::SpecialFile;
+    case FileRefusal::AnotherUsersFileInStickyFolder:
+        return Message::AnotherUsersFileInStickyFolder;
+    }
+    return std::nullopt;
 }
 
 std::string_view MessageText(Message message, Language language) {

@@ -2,7 +2,10 @@
 // What zorvane-cli says to its user, in English, German or French. The
 // passwords and files it writes never depend on the language.
 
+#include "core/Errors.h"
+
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +47,12 @@ enum class Message {
     // failures
     CannotOpenFile,
     CannotCreateFile,
+    // the program's own reasons for refusing a file, as FileRefusal names them
+    LinkOfAnotherUser,
+    FolderNotWritable,
+    LinkOwnedByAnotherUser,
+    SpecialFile,
+    AnotherUsersFileInStickyFolder,
     NoDictionary,
     EmptyDictionary,
     NoHomeFolder,
@@ -66,6 +75,9 @@ enum class Message {
 };
 
 inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::Excellent) + 1;
+
+// The message that words refusal; absent for FileRefusal::None.
+std::optional<Message> RefusalMessage(FileRefusal refusal);
 
 // The message's pattern in language; %1, %2 ... stand for its arguments.
 std::string_view MessageText(Message message, Language language);

@@ -3,7 +3,7 @@
 // (a pipe or a device, written as it comes), or a file saved as the window
 // saves a list.
 
-#include "core/AtomicFile.h"
+#include "core/AtomicWrite.h"
 
 #include <optional>
 #include <string>

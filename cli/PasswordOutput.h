@@ -4,7 +4,7 @@
 // has been handed on.
 
 #include "cli/Arguments.h"
-#include "core/AtomicFile.h"
+#include "core/AtomicWrite.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "cli/OutputTarget.h"
 #include "cli/PasswordOutput.h"
 #include "cli/RunWords.h"
-#include "core/AtomicFile.h"
+#include "core/AtomicWrite.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
 #include "core/Strength.h"
@@ -75,6 +75,12 @@ public:
     std::string Text(Message message, const std::vector<std::string>& arguments) const {
         const std::string_view pattern = MessageText(message, language_);
         return FillIn(pattern, std::span<const std::string>(arguments));
+    }
+
+    // The program's own reasons in the user's language; the system's as it words them.
+    std::string FileReason(const FileError& error) const {
+        const std::optional<Message> refusal = RefusalMessage(error.Refusal());
+        return refusal ? Text(*refusal, {error.LinkOwner()}) : error.Reason();
     }
 
     std::string StrengthLine(int bits) const {
@@ -196,9 +202,10 @@ int RunProgram(int argc, const char* const* argv) {
     } catch (const Failure& failure) {
         messages.Report(failure.message, failure.arguments, false);
     } catch (const FileCreateError& error) {
-        messages.Report(Message::CannotCreateFile, {error.Path(), error.Reason()}, false);
+        messages.Report(Message::CannotCreateFile, {error.Path(), messages.FileReason(error)},
+                        false);
     } catch (const FileOpenError& error) {
-        messages.Report(Message::CannotOpenFile, {error.Path(), error.Reason()}, false);
+        messages.Report(Message::CannotOpenFile, {error.Path(), messages.FileReason(error)}, false);
     } catch (const std::bad_alloc&) {
         messages.Report(Message::OutOfMemory, {}, false);
     }

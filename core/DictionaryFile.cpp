@@ -1,7 +1,8 @@
 #include "core/DictionaryFile.h"
 
-#include "core/AtomicFile.h"
+#include "core/AtomicWrite.h"
 #include "core/Errors.h"
+#include "core/PathWalk.h"
 #include "core/Paths.h"
 #include "core/SecretWipe.h"
 #include "core/TextEncoding.h"
@@ -140,10 +141,11 @@ std::uint64_t DictionaryFileBytesWith(const WordList& words, std::string_view wo
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    const ReachedPath reached = WalkPath(path, LinkUse::Read, LastLink::Follow);
+    if (reached.Failed() || !reached.Exists()) {
         return std::nullopt;
     }
+    const struct stat& info = reached.info;
     return FileStamp{
         static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
         static_cast<std::uint64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),

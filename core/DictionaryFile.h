@@ -1,7 +1,7 @@
 #pragma once
 // The dictionary file: its format, and reading and writing it.
 
-#include "core/AtomicFile.h"
+#include "core/SafeRead.h"
 #include "core/WordList.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@ ListIndexError::ListIndexError(long long index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"), index_(index) {
 }
 
-std::string RefusalReason(FileRefusal refusal) {
+std::string RefusalReason(FileRefusal refusal, const std::string& linkOwner) {
     switch (refusal) {
     case FileRefusal::None:
         break;
@@ -17,6 +17,16 @@ std::string RefusalReason(FileRefusal refusal) {
     case FileRefusal::FolderNotWritable:
         return "Permission denied: the folder must be writable, because saving replaces the "
                "file rather than writing into it";
+    case FileRefusal::LinkOwnedByAnotherUser:
+        return "Not following a link that belongs to the user " + linkOwner +
+               ": only links of your own or of root are followed for writing, so nothing was "
+               "written";
+    case FileRefusal::SpecialFile:
+        return "Is a named pipe, device or socket, which a save never replaces, so nothing was "
+               "written";
+    case FileRefusal::AnotherUsersFileInStickyFolder:
+        return "Operation not permitted: the file belongs to another user and its folder is "
+               "shared and sticky, so only that user may replace it";
     }
     return {};
 }
@@ -25,16 +35,19 @@ FileCreateError::FileCreateError(const std::string& path, const std::string& rea
     : std::runtime_error("Cannot create file \"" + path + "\". " + reason),
       FileError(path, reason) {}
 
-FileCreateError::FileCreateError(const std::string& path, FileRefusal refusal)
-    : std::runtime_error("Cannot create file \"" + path + "\". " + RefusalReason(refusal)),
-      FileError(path, RefusalReason(refusal), refusal) {}
+FileCreateError::FileCreateError(const std::string& path, FileRefusal refusal,
+                                 const std::string& linkOwner)
+    : std::runtime_error("Cannot create file \"" + path + "\". " +
+                         RefusalReason(refusal, linkOwner)),
+      FileError(path, RefusalReason(refusal, linkOwner), refusal, linkOwner) {}
 
 FileOpenError::FileOpenError(const std::string& path, const std::string& reason)
     : std::runtime_error("Cannot open file \"" + path + "\". " + reason), FileError(path, reason) {}
 
-FileOpenError::FileOpenError(const std::string& path, FileRefusal refusal)
-    : std::runtime_error("Cannot open file \"" + path + "\". " + RefusalReason(refusal)),
-      FileError(path, RefusalReason(refusal), refusal) {}
+FileOpenError::FileOpenError(const std::string& path, FileRefusal refusal,
+                             const std::string& linkOwner)
+    : std::runtime_error("Cannot open file \"" + path + "\". " + RefusalReason(refusal, linkOwner)),
+      FileError(path, RefusalReason(refusal, linkOwner), refusal, linkOwner) {}
 
 DictionaryTooLargeError::DictionaryTooLargeError(unsigned long long limitBytes)
     : std::length_error("The dictionary would be larger than " +

@@ -30,39 +30,56 @@ enum class FileRefusal {
     // The user may write the file but not its folder, and a save replaces the
     // file by renaming a new one over it.
     FolderNotWritable,
+    // A link that belongs to neither the user nor root, met on the way to a
+    // save or a move aside: whoever owns it chooses where the secrets land,
+    // in any folder they may write. FileError::LinkOwner names them.
+    LinkOwnedByAnotherUser,
+    // A named pipe, device or socket where a save would put its file: it is
+    // no file of secrets to replace, and replacing it would break whatever
+    // uses it.
+    SpecialFile,
+    // Another user's file in a sticky folder: only its owner may replace it
+    // (the kernel answers "Operation not permitted" without saying why).
+    AnotherUsersFileInStickyFolder,
 };
 
-// The English reason for a refusal.
-std::string RefusalReason(FileRefusal refusal);
+// The English reason for a refusal; linkOwner fills in LinkOwnedByAnotherUser.
+std::string RefusalReason(FileRefusal refusal, const std::string& linkOwner = {});
 
 // A failure on one file: the path and the reason, the system's or the
 // program's own.
 class FileError {
 public:
-    FileError(std::string path, std::string reason, FileRefusal refusal = FileRefusal::None)
-        : path_(std::move(path)), reason_(std::move(reason)), refusal_(refusal) {}
+    FileError(std::string path, std::string reason, FileRefusal refusal = FileRefusal::None,
+              std::string linkOwner = {})
+        : path_(std::move(path)), reason_(std::move(reason)), refusal_(refusal),
+          linkOwner_(std::move(linkOwner)) {}
     const std::string& Path() const noexcept { return path_; }
     const std::string& Reason() const noexcept { return reason_; }
     FileRefusal Refusal() const noexcept { return refusal_; }
+    // The user name (or number) of the link's owner for LinkOwnedByAnotherUser.
+    const std::string& LinkOwner() const noexcept { return linkOwner_; }
 
 private:
     std::string path_;
     std::string reason_;
     FileRefusal refusal_;
+    std::string linkOwner_;
 };
 
 // A file could not be created or overwritten.
 class FileCreateError : public std::runtime_error, public FileError {
 public:
     FileCreateError(const std::string& path, const std::string& reason);
-    FileCreateError(const std::string& path, FileRefusal refusal);
+    FileCreateError(const std::string& path, FileRefusal refusal,
+                    const std::string& linkOwner = {});
 };
 
 // A file exists but could not be opened or read.
 class FileOpenError : public std::runtime_error, public FileError {
 public:
     FileOpenError(const std::string& path, const std::string& reason);
-    FileOpenError(const std::string& path, FileRefusal refusal);
+    FileOpenError(const std::string& path, FileRefusal refusal, const std::string& linkOwner = {});
 };
 
 // A dictionary that would make a file larger than the program reads back.

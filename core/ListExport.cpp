@@ -1,6 +1,6 @@
 #include "core/ListExport.h"
 
-#include "core/AtomicFile.h"
+#include "core/AtomicWrite.h"
 #include "core/SecretWipe.h"
 #include "core/untGenLib.h"
 

@@ -563,6 +563,18 @@
         <source>No characters are left for letters !</source>
         <translation>Für Buchstaben bleiben keine Zeichen übrig !</translation>
     </message>
+    <message>
+        <source>Not following a link that belongs to the user %1: only links of your own or of root are followed for writing, so nothing was written</source>
+        <translation>Einer Verknüpfung des Benutzers %1 wird nicht gefolgt: Zum Schreiben werden nur eigene Verknüpfungen und solche von root verfolgt, daher wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, device or socket, which a save never replaces, so nothing was written</source>
+        <translation>Ist eine benannte Pipe, ein Gerät oder ein Socket, den das Speichern nie ersetzt, daher wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
+        <translation>Vorgang nicht zulässig: Die Datei gehört einem anderen Benutzer und ihr Ordner ist gemeinsam genutzt und mit dem Sticky-Bit versehen, daher darf nur dieser Benutzer sie ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>

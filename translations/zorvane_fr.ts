@@ -563,6 +563,18 @@
         <source>No characters are left for letters !</source>
         <translation>Il ne reste aucun caractère pour les lettres !</translation>
     </message>
+    <message>
+        <source>Not following a link that belongs to the user %1: only links of your own or of root are followed for writing, so nothing was written</source>
+        <translation>Un lien appartenant à l&apos;utilisateur %1 n&apos;est pas suivi&#xa0;: pour écrire, seuls vos propres liens et ceux de root sont suivis, rien n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, device or socket, which a save never replaces, so nothing was written</source>
+        <translation>Est un tube nommé, un périphérique ou un socket, que l&apos;enregistrement ne remplace jamais, rien n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
+        <translation>Opération non permise&#xa0;: le fichier appartient à un autre utilisateur et son dossier est partagé avec le bit collant, seul cet utilisateur peut donc le remplacer</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>

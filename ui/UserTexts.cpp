@@ -37,6 +37,17 @@ QString ReasonText(const FileError& error) {
     case FileRefusal::FolderNotWritable:
         return UserTexts::tr("Permission denied: the folder must be writable, because saving "
                              "replaces the file rather than writing into it");
+    case FileRefusal::LinkOwnedByAnotherUser:
+        return UserTexts::tr("Not following a link that belongs to the user %1: only links of "
+                             "your own or of root are followed for writing, so nothing was "
+                             "written")
+            .arg(ToQString(error.LinkOwner()));
+    case FileRefusal::SpecialFile:
+        return UserTexts::tr("Is a named pipe, device or socket, which a save never replaces, so "
+                             "nothing was written");
+    case FileRefusal::AnotherUsersFileInStickyFolder:
+        return UserTexts::tr("Operation not permitted: the file belongs to another user and its "
+                             "folder is shared and sticky, so only that user may replace it");
     }
     return ToQString(error.Reason());
 }

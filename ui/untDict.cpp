@@ -1,8 +1,8 @@
 #include "ui/untDict.h"
 
-#include "core/AtomicFile.h"
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
+#include "core/MoveAside.h"
 #include "ui/BusyCursor.h"
 #include "ui/DesignSizes.h"
 #include "ui/DictionaryModel.h"
@@ -173,7 +173,7 @@ bool TfrmDict::MergeChangesOnDisk(const std::string& path) {
         onDisk = ReadDictionary(path);
     } catch (const FileOpenError& error) {
         if (error.Refusal() != FileRefusal::None) {
-            throw FileCreateError(path, error.Refusal());
+            throw FileCreateError(path, error.Refusal(), error.LinkOwner());
         }
         throw FileCreateError(path, error.Reason());
     }

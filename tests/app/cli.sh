@@ -311,7 +311,7 @@ if [ "$(id -u)" -eq 0 ]; then
     shared=$(mktemp -d)
     chmod 1777 "$shared"
     setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s "$work/victim" "$shared/list.txt"
-    expect_error 1 "Cannot create file \"$shared/list.txt\". Not following a link that another user placed in a shared folder" -- \
+    expect_error 1 "Cannot create file \"$shared/list.txt\". Not following a link that belongs to the user $(id -un nobody): only links of your own or of root are followed for writing, so nothing was written" -- \
         generate -o "$shared/list.txt"
     [ ! -e "$work/victim" ] || fail "--output followed another user's link in a shared folder"
     rm -rf "$shared"

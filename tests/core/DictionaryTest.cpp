@@ -1,4 +1,3 @@
-#include "core/AtomicFile.h"
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Paths.h"

@@ -8,7 +8,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/WriteFaults.h"
 
-#include "core/AtomicFile.h"
+#include "core/AtomicWrite.h"
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/ListExport.h"

@@ -2,12 +2,16 @@
 // half way: nothing blocks, nothing balloons, and no secret is left behind.
 
 #include "tests/support/FolderSnapshot.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/SharedFolder.h"
 #include "tests/support/TempFolder.h"
 
-#include "core/AtomicFile.h"
+#include "core/AtomicWrite.h"
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
+#include "core/MoveAside.h"
+#include "core/PathWalk.h"
+#include "core/SafeRead.h"
 
 #include <gtest/gtest.h>
 
@@ -287,31 +291,49 @@ const std::vector<PlacedLink>& PlacedLinks() {
     return links;
 }
 
+const std::string kSharedFolderReason =
+    "Not following a link that another user placed in a shared folder";
+
+// The reason a save gives for a link of the user nobody.
+std::string NobodysLinkReason() {
+    return "Not following a link that belongs to the user " + UserNameOf(test::kNobody) +
+           ": only links of your own or of root are followed for writing, so nothing was written";
+}
+
 // The kernel refuses such links only where fs.protected_symlinks is set; the
 // program refuses them either way, for writing, reading and moving aside.
 TEST(SharedFolderLinkTest, AnotherUsersLinkIsRefusedAndNothingIsWritten) {
     if (!test::CanActAsAnotherUser()) {
         GTEST_SKIP() << "needs root to act as a second user";
     }
-    const std::string reason = "Not following a link that another user placed in a shared folder";
-    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> uses = {
-        {"save", [](const std::string& path) { WriteFileAtomically(path, "secret"); }},
-        {"dictionary save", [](const std::string& path) { SaveWords(path, {"secret"}); }},
-        {"read", [](const std::string& path) { ReadWholeFile(path); }},
+    struct Use {
+        const char* name;
+        std::function<void(const std::string&)> act;
+        std::string failure; // before the path
+        std::string reason;
+    };
+    const std::vector<Use> uses = {
+        {"save", [](const std::string& path) { WriteFileAtomically(path, "secret"); },
+         "Cannot create file", NobodysLinkReason()},
+        {"dictionary save", [](const std::string& path) { SaveWords(path, {"secret"}); },
+         "Cannot create file", NobodysLinkReason()},
+        {"move aside", [](const std::string& path) { MoveAsideToFreeName(path, ".unreadable"); },
+         "Cannot create file", NobodysLinkReason()},
+        {"read", [](const std::string& path) { ReadWholeFile(path); }, "Cannot open file",
+         kSharedFolderReason},
     };
     test::ForEachKernelLinkRule([&] {
         for (const PlacedLink& link : PlacedLinks()) {
-            for (const auto& [use, act] : uses) {
-                SCOPED_TRACE(std::string(link.name) + ", " + use);
+            for (const Use& use : uses) {
+                SCOPED_TRACE(std::string(link.name) + ", " + use.name);
                 const SharedFolder folders;
                 const fs::path notes = NotesOf(folders);
                 const fs::path path = link.place(folders);
                 const auto sharedBefore = Snapshot(folders.Shared());
                 const auto homeBefore = Snapshot(folders.Home());
 
-                const std::string kind = std::string(use) == "read" ? "open" : "create";
-                EXPECT_EQ(FailureOf([&] { act(path.string()); }),
-                          "Cannot " + kind + " file \"" + path.string() + "\". " + reason);
+                EXPECT_EQ(FailureOf([&] { use.act(path.string()); }),
+                          use.failure + " \"" + path.string() + "\". " + use.reason);
                 EXPECT_TRUE(Snapshot(folders.Shared()) == sharedBefore);
                 EXPECT_TRUE(Snapshot(folders.Home()) == homeBefore);
                 EXPECT_EQ(fs::status(notes).permissions() & fs::perms::all,
@@ -334,42 +356,93 @@ TEST(SharedFolderLinkTest, FolderOnTheWayToAFileMovedAsideIsReachedByTheSameRule
     EXPECT_FALSE(fs::exists(folders.Home() / "notes.txt.unreadable"));
 }
 
-// What the kernel follows, the program follows: links of the user's own, of
-// the folder's owner, and any link in a folder that is not sticky.
-TEST(SharedFolderLinkTest, LinksTheKernelWouldFollowAreFollowed) {
+// Whose link, in which folder: the user's own and root's links are followed
+// for reading and writing; another user's link is followed for reading where
+// the kernel would follow it (in a folder that is not sticky, or that user's
+// own sticky folder), and never for writing, in a team folder (777) or a
+// group folder (1770) just as in a sticky one.
+TEST(SharedFolderLinkTest, OnlyTheUsersOwnAndRootsLinksAreFollowedForWriting) {
     if (!test::CanActAsAnotherUser()) {
         GTEST_SKIP() << "needs root to act as a second user";
     }
-    const std::vector<std::pair<const char*, std::function<fs::path(const SharedFolder&)>>> cases =
-        {
-            {"the user's own",
-             [](const SharedFolder& at) {
-                 fs::create_symlink(at.Home() / "notes.txt", at.Shared() / "list.txt");
-                 return at.Shared() / "list.txt";
-             }},
-            {"the folder owner's",
-             [](const SharedFolder& at) {
-                 test::HandOver(at.Shared());
-                 return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "notes.txt");
-             }},
-            {"in a folder that is not sticky",
-             [](const SharedFolder& at) {
-                 fs::permissions(at.Shared(), fs::perms::sticky_bit, fs::perm_options::remove);
-                 return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "notes.txt");
-             }},
-        };
+    struct Case {
+        const char* name;
+        std::function<fs::path(const SharedFolder&)> place;
+        bool written;
+    };
+    const auto folderMode = [](const SharedFolder& at, fs::perms mode) {
+        fs::permissions(at.Shared(), mode, fs::perm_options::replace);
+    };
+    const std::vector<Case> cases = {
+        {"the user's own",
+         [](const SharedFolder& at) {
+             fs::create_symlink(at.Home() / "notes.txt", at.Shared() / "list.txt");
+             return at.Shared() / "list.txt";
+         },
+         true},
+        {"the sticky folder owner's",
+         [](const SharedFolder& at) {
+             test::HandOver(at.Shared());
+             return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "notes.txt");
+         },
+         false},
+        {"another user's in a team folder (777)",
+         [&](const SharedFolder& at) {
+             folderMode(at, fs::perms::all);
+             return at.PlaceLinkAsAnotherUser("list.txt", at.Home() / "notes.txt");
+         },
+         false},
+        {"another user's in a group folder (1770)",
+         [&](const SharedFolder& at) {
+             folderMode(at, fs::perms::owner_all | fs::perms::group_all | fs::perms::sticky_bit);
+             const fs::path link = at.Shared() / "list.txt";
+             fs::create_symlink(at.Home() / "notes.txt", link);
+             EXPECT_EQ(::lchown(link.c_str(), test::kNobody, test::kNobody), 0);
+             return link;
+         },
+         false},
+    };
     test::ForEachKernelLinkRule([&] {
-        for (const auto& [name, place] : cases) {
-            SCOPED_TRACE(name);
+        for (const Case& linkCase : cases) {
+            SCOPED_TRACE(linkCase.name);
             const SharedFolder folders;
             const fs::path notes = NotesOf(folders);
-            const fs::path path = place(folders);
+            const fs::path path = linkCase.place(folders);
             EXPECT_EQ(ReadWholeFile(path.string()), kNotes);
-            WriteFileAtomically(path.string(), "replaced");
-            EXPECT_EQ(ReadBytes(notes.string()), "replaced");
+            const std::string failure =
+                FailureOf([&] { WriteFileAtomically(path.string(), "replaced"); });
+            if (linkCase.written) {
+                EXPECT_EQ(failure, "");
+                EXPECT_EQ(ReadBytes(notes.string()), "replaced");
+            } else {
+                EXPECT_EQ(failure,
+                          "Cannot create file \"" + path.string() + "\". " + NobodysLinkReason());
+                EXPECT_EQ(ReadBytes(notes.string()), kNotes);
+            }
             EXPECT_TRUE(fs::is_symlink(path));
         }
     });
+}
+
+// Root's links are the system's own: an ordinary user's save follows them
+// in a team folder as it follows the user's own.
+TEST(SharedFolderLinkTest, RootsLinkIsFollowedForAnOrdinaryUsersSave) {
+    if (!test::CanActAsAnotherUser()) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    TempFolder temp;
+    fs::permissions(temp.Path(), fs::perms::all);
+    const fs::path mine = test::MakeUserFolder(temp.Path(), "mine");
+    const fs::path team = temp.Path() / "team";
+    fs::create_directory(team);
+    fs::permissions(team, fs::perms::all);
+    fs::create_symlink(mine / "list.txt", team / "list.txt");
+    {
+        const test::OrdinaryUser user;
+        WriteFileAtomically((team / "list.txt").string(), "through root's link");
+    }
+    EXPECT_EQ(ReadBytes((mine / "list.txt").string()), "through root's link");
+    EXPECT_TRUE(fs::is_symlink(team / "list.txt"));
 }
 
 // ---- Killed and degraded saves ----
@@ -607,20 +680,28 @@ TEST(KilledSaveTest, LeftoversOfKilledSavesAreRemovedByTheNextSave) {
     }
 }
 
-// Only the user's own regular files are taken for leftovers: a link of that
-// name, a folder and another user's file stay.
-TEST(KilledSaveTest, OnlyTheUsersOwnFilesAreTakenForLeftovers) {
+// Only what a save made is taken for a leftover: the user's own regular file
+// with the exact name pattern of a temporary file. The user's own
+// ".zorvane-" files, a link or folder of that pattern and another user's file
+// stay.
+TEST(KilledSaveTest, OnlyTheSavesOwnTemporaryFilesAreTakenForLeftovers) {
     TempFolder temp;
     WriteBytes(temp.File("kept.txt"), "kept");
-    fs::create_symlink("kept.txt", temp.Path() / ".zorvane-link");
-    fs::create_directory(temp.Path() / ".zorvane-folder");
-    std::vector<std::string> kept = {".zorvane-folder", ".zorvane-link"};
-    if (::geteuid() == 0) {
-        WriteBytes(temp.File(".zorvane-other"), "another user's");
-        ASSERT_EQ(::chown(temp.File(".zorvane-other").c_str(), 65534, 65534), 0);
-        kept.push_back(".zorvane-other");
+    std::vector<std::string> kept = {".zorvane-notes", ".zorvane-list.txt",
+                                     ".zorvane-abcdefghijkl.txt", ".zorvane-abcdefghijk.tmp",
+                                     ".zorvane-abcdefghij-l.tmp"};
+    for (const std::string& name : kept) {
+        WriteBytes(temp.File(name), "the user's own");
     }
-    WriteBytes(temp.File(".zorvane-mine"), "left over");
+    fs::create_symlink("kept.txt", temp.Path() / ".zorvane-linklinklink.tmp");
+    fs::create_directory(temp.Path() / ".zorvane-folderfolder.tmp");
+    kept.insert(kept.end(), {".zorvane-folderfolder.tmp", ".zorvane-linklinklink.tmp"});
+    if (::geteuid() == 0) {
+        WriteBytes(temp.File(".zorvane-otherusersfi.tmp"), "another user's");
+        ASSERT_EQ(::chown(temp.File(".zorvane-otherusersfi.tmp").c_str(), 65534, 65534), 0);
+        kept.push_back(".zorvane-otherusersfi.tmp");
+    }
+    WriteBytes(temp.File(".zorvane-Left0verFile.tmp"), "left over");
 
     WriteFileAtomically(temp.File("list.txt"), "fresh");
 
@@ -629,6 +710,7 @@ TEST(KilledSaveTest, OnlyTheUsersOwnFilesAreTakenForLeftovers) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(left, kept);
     EXPECT_EQ(ReadBytes(temp.File("kept.txt")), "kept");
+    EXPECT_EQ(ReadBytes(temp.File(".zorvane-notes")), "the user's own");
 }
 
 } // namespace

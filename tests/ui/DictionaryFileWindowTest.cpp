@@ -4,8 +4,8 @@
 // size the program reads back, no home folder, and failures inside the
 // manager's handlers and its sort.
 
-#include "core/AtomicFile.h"
 #include "core/Paths.h"
+#include "core/SafeRead.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/ProgramWindows.h"

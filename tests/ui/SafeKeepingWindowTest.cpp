@@ -3,9 +3,9 @@
 // written never traps the user, every copy is the marked one, no run outgrows
 // memory, cleared passwords are wiped, and nothing lands in the config folder.
 
-#include "core/AtomicFile.h"
 #include "core/Generator.h"
 #include "core/ListExport.h"
+#include "core/SafeRead.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/MappedRange.h"
@@ -212,8 +212,11 @@ TEST(SharedFolderLinkWindowTest, AnotherUsersLinkIsAskedAboutRefusedAndLeavesThe
     if (!CanActAsAnotherUser()) {
         GTEST_SKIP() << "needs root to act as a second user";
     }
-    const QString reason =
+    const QString readReason =
         QStringLiteral("Not following a link that another user placed in a shared folder");
+    const QString reason = QStringLiteral(
+        "Not following a link that belongs to the user nobody: only links of your own or of "
+        "root are followed for writing, so nothing was written");
     ForEachKernelLinkRule([&] {
         for (const char* leadsTo : {"notes.txt", "new.txt"}) {
             SCOPED_TRACE(leadsTo);
@@ -235,7 +238,7 @@ TEST(SharedFolderLinkWindowTest, AnotherUsersLinkIsAskedAboutRefusedAndLeavesThe
             prompter.fileToChoose = Q(list);
             ProgramWindows program(prompter, dictionary.string());
             const QString openError =
-                QStringLiteral("Cannot open file \"%1\". %2").arg(Q(dictionary), reason);
+                QStringLiteral("Cannot open file \"%1\". %2").arg(Q(dictionary), readReason);
             EXPECT_EQ(prompter.errors, QStringList(2, openError)) << "both windows read it";
             prompter.errors.clear();
 

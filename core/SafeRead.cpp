@@ -1,0 +1,136 @@
+#include "core/SafeRead.h"
+
+#include "core/Errors.h"
+#include "core/MappedBytes.h"
+#include "core/PathWalk.h"
+#include "core/SecretWipe.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zorvane {
+
+namespace {
+
+[[noreturn]] void FailOpen(const std::string& path, const std::string& reason) {
+    throw FileOpenError(path, reason);
+}
+
+// The reason a file of this type is not read, in the voice of the system's texts.
+std::string NotRegularFileReason(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return SystemReason(EISDIR);
+    }
+    if (S_ISFIFO(mode)) {
+        return "Is a named pipe, not a regular file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "Is a device, not a regular file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "Is a socket, not a regular file";
+    }
+    return "Not a regular file";
+}
+
+std::string TooLargeReason() {
+    return "File too large (the limit is " + std::to_string(kMaxReadFileBytes / (1024 * 1024)) +
+           " MiB)";
+}
+
+// Makes text size bytes long; the block it leaves is wiped, not just freed.
+void GrowWiping(std::string& text, std::size_t size) {
+    std::string grown(size, '\0');
+    text.copy(grown.data(), text.size());
+    WipeString(text);
+    text = std::move(grown);
+}
+
+// The rest of an open file, read straight into the result, one byte beyond
+// the expected size so that the end shows without growing: no second copy of
+// the bytes, not even on the stack. FileOpenError (naming path) on failure.
+std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize) {
+    std::string bytes;
+    bytes.reserve(expectedSize + 1);
+    AskForHugePages(bytes.data(), bytes.capacity());
+    bytes.resize(expectedSize + 1);
+    try {
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                // The file grew, or its size was not known (0 for many kernel files).
+                constexpr std::size_t kLeastGrowth = 65536;
+                const std::size_t wanted = bytes.size() + std::max(bytes.size(), kLeastGrowth);
+                GrowWiping(bytes, std::min<std::size_t>(wanted, kMaxReadFileBytes + 1));
+            }
+            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                FailOpen(path, SystemReason(errno));
+            }
+            if (got == 0) {
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+            // A file that grows while it is read stops at the limit all the same.
+            if (filled > kMaxReadFileBytes) {
+                FailOpen(path, TooLargeReason());
+            }
+        }
+        bytes.resize(filled);
+    } catch (...) {
+        WipeString(bytes); // whatever was read goes when reading fails part way
+        throw;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const ReachedPath reached = WalkPath(path, LinkUse::Read, LastLink::Follow);
+    if (reached.refusal != FileRefusal::None) {
+        throw FileOpenError(path, reached.refusal, reached.linkOwner);
+    }
+    if (reached.error != 0) {
+        FailOpen(path, SystemReason(reached.error));
+    }
+    if (!reached.Exists()) {
+        return std::nullopt;
+    }
+    if (reached.trailingSlash && !S_ISDIR(reached.info.st_mode)) {
+        FailOpen(path, SystemReason(ENOTDIR));
+    }
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
+    // O_NOFOLLOW: the walk followed every link it allows; one swapped in since is not.
+    FileDescriptor file(::openat(reached.folder.get(), reached.name.c_str(),
+                                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
+    if (!file.valid()) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        // A socket cannot be opened at all; the system's text (ENXIO) would not say why.
+        if (errno == ENXIO) {
+            FailOpen(path, NotRegularFileReason(reached.info.st_mode));
+        }
+        FailOpen(path, SystemReason(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        FailOpen(path, SystemReason(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        FailOpen(path, NotRegularFileReason(info.st_mode));
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileBytes) {
+        FailOpen(path, TooLargeReason());
+    }
+    return ReadToEnd(file.get(), path, static_cast<std::size_t>(info.st_size));
+}
+
+} // namespace zorvane
