@@ -39,12 +39,9 @@ std::optional<int> DescriptorNamed(std::string_view path) {
     return std::nullopt;
 }
 
-// Writes bytes to a stream; a closed pipe ends the run quietly, any other
-// refusal is the failure given, with the system's reason last.
-void WriteToStream(int descriptor, std::string_view bytes, const Failure& failure) {
-    if (WriteAll(descriptor, bytes)) {
-        return;
-    }
+// A closed pipe ends the run quietly; any other refusal is the failure
+// given, with the system's reason for errno last.
+[[noreturn]] void FailWriting(const Failure& failure) {
     if (errno == EPIPE) {
         throw OutputClosed{};
     }
@@ -53,11 +50,29 @@ void WriteToStream(int descriptor, std::string_view bytes, const Failure& failur
     throw withReason;
 }
 
+void WriteToStream(int descriptor, std::string_view bytes, const Failure& failure) {
+    if (!WriteAll(descriptor, bytes)) {
+        FailWriting(failure);
+    }
+}
+
 void WriteToDescriptor(int descriptor, const std::string& shownPath, const FileContent& produce) {
     const Failure failure = descriptor == STDOUT_FILENO
                                 ? Failure{Message::CannotWriteOutput, {}}
                                 : Failure{Message::CannotWriteStream, {shownPath}};
     produce([&](std::string_view bytes) { WriteToStream(descriptor, bytes, failure); });
+}
+
+// A named pipe or device, written in place as the list is made: it has no
+// previous content that an atomic save would keep. Closing reports what a
+// device could only say at the end.
+void WriteToOpenStream(FileDescriptor stream, const std::string& path, const FileContent& produce) {
+    const Failure failure{Message::CannotWriteStream, {path}};
+    produce([&](std::string_view bytes) { WriteToStream(stream.get(), bytes, failure); });
+    // After EINTR the descriptor is closed all the same and nothing was lost.
+    if (stream.Close() != 0 && errno != EINTR) {
+        FailWriting(failure);
+    }
 }
 
 } // namespace
@@ -73,6 +88,10 @@ void WriteList(const std::optional<std::string>& outputPath, const FileContent& 
     }
     if (const std::optional<int> descriptor = DescriptorNamed(*outputPath)) {
         WriteToDescriptor(*descriptor, *outputPath, produce);
+        return;
+    }
+    if (std::optional<FileDescriptor> stream = OpenStreamTarget(*outputPath)) {
+        WriteToOpenStream(std::move(*stream), *outputPath, produce);
         return;
     }
     WriteFileAtomically(*outputPath, produce);

@@ -19,8 +19,10 @@ void WriteToStandardOutput(std::string_view bytes);
 // one. "-" and the names of the process's own standard output and error
 // (/dev/stdout, /dev/fd/1, /proc/self/fd/1 and the same for 2) write to the
 // open descriptor itself, at its place and in its mode (appending where the
-// shell opened it so), never reopened or replaced. Anything else is saved
-// atomically and owner-only by WriteFileAtomically.
+// shell opened it so), never reopened or replaced. An existing named pipe or
+// character device, reached as a save reaches it, is written in place as a
+// stream (a pipe waits for its reader). Anything else is saved atomically
+// and owner-only by WriteFileAtomically, which refuses other special files.
 void WriteList(const std::optional<std::string>& outputPath, const FileContent& produce);
 
 } // namespace zorvane::cli

@@ -366,6 +366,49 @@ status=0
 pipe_status=${PIPESTATUS[0]}
 [ "$pipe_status" -eq 0 ] && [ ! -s "$work/err" ] || fail "-o - | head: status $pipe_status, said '$(cat "$work/err")'"
 
+# A named pipe waits for its reader, as a shell redirect does, and stays a pipe.
+mkfifo "$work/list.fifo"
+ln -s list.fifo "$work/link.fifo"
+for name in list.fifo link.fifo; do
+    seeded 7 generate -n 3000 -l 16 -t all -o "$work/$name" 2>"$work/err" &
+    background_pid=$!
+    sleep 0.3
+    kill -0 "$background_pid" 2>/dev/null || fail "-o $name did not wait for a reader"
+    timeout 10 cat "$work/list.fifo" >"$work/out"
+    status=0
+    wait "$background_pid" || status=$?
+    background_pid=
+    expect_ok "-o $name"
+    cmp -s "$work/out" "$work/seeded.plain" || fail "-o $name: the reader got other bytes than the plain output"
+done
+[ -p "$work/list.fifo" ] && [ -L "$work/link.fifo" ] || fail "-o replaced the named pipe or its link"
+# A reader that stops early ends the run quietly, as a closed pipe does.
+"$program" generate -n 100000000 -o "$work/list.fifo" 2>"$work/err" &
+background_pid=$!
+timeout 10 head -n 3 "$work/list.fifo" >"$work/out"
+status=0
+wait "$background_pid" || status=$?
+background_pid=
+expect_ok "-o fifo | head"
+[ "$(wc -l <"$work/out")" -eq 3 ] || fail "-o fifo | head: $(wc -l <"$work/out") lines"
+
+# Devices are written, never replaced. Root could replace the system's own
+# nodes if this went wrong, so it writes private nodes of the same devices.
+null=/dev/null full=/dev/full
+if [ "$(id -u)" -eq 0 ]; then
+    null=$work/null full=$work/full
+    mknod "$null" c 1 3 && mknod "$full" c 1 7 || null=
+fi
+if [ -n "$null" ]; then
+    run generate -n 1000 -o "$null"
+    expect_ok "-o null device"
+    [ -c "$null" ] || fail "-o $null replaced the device"
+    expect_error 1 "cannot write to \"$full\": No space left on device" -- generate -n 1000 -o "$full"
+    [ -c "$full" ] || fail "-o $full replaced the device"
+else
+    echo "cli: no device nodes could be made here; writing to devices is not checked" >&2
+fi
+
 # A name that ends in a slash is a folder: refused before anything is made.
 for name in "$work/made/" "$work/made.txt/" "$work/folder.txt/"; do
     expect_error 2 "the output file '$name' ends in a slash: name a file, not a folder $hint" -- \
