@@ -69,7 +69,7 @@ void WriteToDescriptor(int descriptor, const std::string& shownPath, const FileC
 void WriteToOpenStream(FileDescriptor stream, const std::string& path, const FileContent& produce) {
     const Failure failure{Message::CannotWriteStream, {path}};
     produce([&](std::string_view bytes) { WriteToStream(stream.get(), bytes, failure); });
-    // After EINTR the descriptor is closed all the same and nothing was lost.
+    // After EINTR Linux has closed the descriptor all the same.
     if (stream.Close() != 0 && errno != EINTR) {
         FailWriting(failure);
     }
