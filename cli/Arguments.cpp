@@ -176,6 +176,16 @@ std::string CheckedSeparator(std::string_view given, std::string_view shownOptio
     return std::string(given);
 }
 
+// A name that ends in a slash can only be a folder: writing it would either
+// fail late or, where a link or a rename is lenient, make a file the user
+// never named.
+std::string CheckedOutputPath(const std::string& given) {
+    if (given.ends_with('/')) {
+        Fail(Message::OutputEndsInSlash, {given});
+    }
+    return given;
+}
+
 const OptionName* FindLong(std::string_view name) {
     for (const auto& option : kOptions) {
         if (option.longName == name) {
@@ -349,7 +359,7 @@ private:
             request_.format = Chosen(kFormats, value, shown);
             break;
         case Option::Output:
-            request_.outputPath = value;
+            request_.outputPath = CheckedOutputPath(value);
             break;
         case Option::Strength:
             request_.printStrength = true;

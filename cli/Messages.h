@@ -42,6 +42,7 @@ enum class Message {
     NoLettersLeft,
     NoDigitsLeft,
     NoSpecialsLeft,
+    OutputEndsInSlash,
     UsageHint,
     // failures
     CannotOpenFile,
@@ -56,7 +57,12 @@ enum class Message {
     EmptyDictionary,
     NoHomeFolder,
     OnlyHiddenWords,
+    CannotReadInput,
+    InputTooLarge,
+    InputHoldsNoWords,
+    InputOnlyHiddenWords,
     CannotWriteOutput,
+    CannotWriteStream,
     PasswordTooLong,
     OutOfMemory,
     // the strength line

@@ -1,18 +1,17 @@
 #include "cli/Program.h"
 
 #include "cli/Arguments.h"
+#include "cli/Failures.h"
 #include "cli/Messages.h"
+#include "cli/OutputTarget.h"
 #include "cli/PasswordOutput.h"
+#include "cli/RunWords.h"
 #include "core/AtomicWrite.h"
-#include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
-#include "core/Paths.h"
 #include "core/Strength.h"
-#include "core/WordEdits.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -43,14 +42,17 @@ Options:
   -w, --word P           prefix or suffix: dictionary words at the start or the end
       --words N          how many words each password carries, 1 to 10 (default 1)
       --separator S      what joins the words, up to 3 characters (default -)
-      --dictionary FILE  take the words from FILE instead of the dictionary
+      --dictionary FILE  take the words from FILE instead of the dictionary;
+                         - reads them from standard input
       --no-look-alikes   leave out 0, 1, i, l and o in both cases
       --exclude CHARS    leave out these characters (a letter in both cases)
       --specials CHARS   the special characters to draw from (default !@#$&*%)
   -f, --format F         plain (one per line), list (a saved list file), csv (as
                          the window saves it) or json (default plain)
   -o, --output FILE      write FILE as the window saves a list (atomically,
-                         readable by you alone) instead of standard output
+                         readable by you alone) instead of standard output;
+                         - is standard output, and an existing pipe or
+                         device is written as a stream, never replaced
       --strength         also print the strength line to standard error
   -h, --help             show this help and exit
       --version          show the version and exit
@@ -65,15 +67,6 @@ Exit status: 0 on success, also when the reader of the output stops early;
 1 when a file cannot be read or written; 2 when an argument is wrong or
 leaves no characters for a class the type needs.
 )";
-
-// Standard output went away (its reader closed the pipe): the rest is not wanted.
-struct OutputClosed {};
-
-// A failure worded for the user.
-struct Failure {
-    Message message;
-    std::vector<std::string> arguments;
-};
 
 class Messages {
 public:
@@ -127,40 +120,6 @@ private:
     Language language_;
 };
 
-void WriteToStandardOutput(std::string_view bytes) {
-    if (!WriteAll(STDOUT_FILENO, bytes)) {
-        if (errno == EPIPE) {
-            throw OutputClosed{};
-        }
-        throw Failure{Message::CannotWriteOutput, {SystemReason(errno)}};
-    }
-}
-
-// The words for a run that asks for them: the chosen file, or the dictionary
-// the window uses, read by the window's rules and never written.
-WordList LoadRunWords(const Request& request) {
-    // The window lives beside this program, and its dictionary with it.
-    const std::optional<std::string> path =
-        request.dictionaryPath ? request.dictionaryPath
-                               : DictionaryLocation(FolderOf(ProgramFilePath()) + "/zorvane");
-    if (!path) {
-        throw Failure{Message::NoHomeFolder, {}};
-    }
-    std::optional<WordList> words = LoadWords(*path);
-    if (!words) {
-        throw Failure{Message::NoDictionary, {*path}};
-    }
-    if (words->empty()) {
-        throw Failure{Message::EmptyDictionary, {*path}};
-    }
-    // As in the window: a word whose characters do not all show never goes
-    // into a password.
-    if (RemoveWordsWithHiddenCharacters(*words) > 0 && words->empty()) {
-        throw Failure{Message::OnlyHiddenWords, {*path}};
-    }
-    return std::move(*words);
-}
-
 // A run holds one password at a time; one that could not fit in memory is
 // refused as the window refuses its list.
 void CheckPasswordFitsInMemory(const Request& request, const WordList& words) {
@@ -202,13 +161,8 @@ int GenerateCommand(const Request& request, const Messages& messages) {
         const std::string line = StrengthLine(request, words, messages);
         (void)WriteAll(STDERR_FILENO, line);
     }
-    if (request.outputPath) {
-        WriteFileAtomically(*request.outputPath, [&](const FileChunkWriter& write) {
-            GenerateInto(request, words, write);
-        });
-    } else {
-        GenerateInto(request, words, WriteToStandardOutput);
-    }
+    WriteList(request.outputPath,
+              [&](const FileChunkWriter& write) { GenerateInto(request, words, write); });
     return kExitSuccess;
 }
 

@@ -203,6 +203,24 @@ printf 'bell\a\r\nZebra\r\nevil\342\200\256txt\r\n' >"$work/hidden.dic"
 run generate -n 30 --dictionary "$work/hidden.dic" -w prefix -l 3
 expect_ok "a dictionary with hidden characters"
 every_line_matches '^Zebra$' "words with hidden characters"
+# --dictionary - reads the words from standard input, as a file is read:
+# CR LF and LF line ends, a line in Windows-1252.
+run generate -n 30 -w prefix -l 4 --dictionary - < <(printf 'Apple\r\nGr\xfcn\n')
+expect_ok "--dictionary - from a pipe"
+every_line_matches '^(Apple|Grün)$' "--dictionary - from a pipe"
+grep -q 'Apple' "$work/out" && grep -q 'Grün' "$work/out" || fail "--dictionary -: only one of two words was ever drawn"
+run generate -n 5 -w suffix -l 1 --dictionary - -o - <"$work/one.dic"
+expect_ok "--dictionary - with -o -"
+every_line_matches '^Zebra$' "--dictionary - with -o -"
+run strength -w prefix -l 1 --dictionary - < <(printf 'a\nb\n')
+[ "$(cat "$work/out")" = "Strength: 1 bit (Poor)" ] || fail "strength --dictionary - said '$(cat "$work/out")'"
+expect_error 1 "standard input holds no words" -- generate -w prefix --dictionary - </dev/null
+expect_error 1 "every word on standard input holds characters that cannot be seen" -- \
+    generate -w prefix --dictionary - < <(printf 'bell\a\r\n')
+expect_error 1 "cannot read standard input: Is a directory" -- generate -w prefix --dictionary - <"$work"
+expect_error 1 "cannot read standard input: Bad file descriptor" -- generate -w prefix --dictionary - <&-
+expect_error 1 "standard input holds more than 128 MiB, the most a dictionary may hold" -- \
+    generate -w prefix --dictionary - < <(head -c $((128 * 1024 * 1024 + 1)) /dev/zero)
 # Without --dictionary the window's dictionary is used: beside the program
 # when one is there, else in the user's data folder.
 mkdir -p "$XDG_DATA_HOME/zorvane"
@@ -335,6 +353,99 @@ expect_error 1 "Cannot create file \"$work/missing/list.txt\". No such file or d
 mkdir "$work/folder.txt"
 expect_error 1 "Cannot create file \"$work/folder.txt\". Is a directory" -- generate -o "$work/folder.txt"
 ls -A "$work/synced" | grep -v '^list.txt$' && fail "a save left a file beside the list"
+
+# ---- streams: standard output, named pipes and devices are written in place ----
+# seeded SEED ARGS...: the program with the scripted source, its output
+# redirected by the caller.
+seeded() {
+    LD_PRELOAD=$scripted ZORVANE_TEST_RANDOM_SEED=$1 "$program" "${@:2}"
+}
+run_seeded 8 generate -n 3000 -l 16 -t all
+cp "$work/out" "$work/seeded8.plain"
+cat "$work/seeded.plain" "$work/seeded8.plain" >"$work/seeded78.plain"
+# The names of standard output write to the descriptor the program was
+# given: an append redirect appends, a pipe takes the list.
+for name in - /dev/stdout /dev/fd/1 /proc/self/fd/1; do
+    run_seeded 7 generate -n 3000 -l 16 -t all -o "$name"
+    expect_ok "-o $name"
+    cmp -s "$work/out" "$work/seeded.plain" || fail "-o $name differs from the plain output"
+    printf 'kept\n' >"$work/log"
+    before=$(stat -c %i.%a "$work/log")
+    status=0
+    seeded 7 generate -n 3000 -l 16 -t all -o "$name" >>"$work/log" 2>"$work/err" || status=$?
+    seeded 8 generate -n 3000 -l 16 -t all -o "$name" >>"$work/log" 2>>"$work/err" || status=$?
+    expect_ok "-o $name >>log"
+    cat <(echo kept) "$work/seeded78.plain" | cmp -s - "$work/log" || fail "-o $name >>log did not append both lists"
+    [ "$(stat -c %i.%a "$work/log")" = "$before" ] || fail "-o $name replaced the log"
+    seeded 7 generate -n 3000 -l 16 -t all -o "$name" 2>"$work/err" | cat >"$work/out"
+    status=${PIPESTATUS[0]}
+    expect_ok "-o $name | cat"
+    cmp -s "$work/out" "$work/seeded.plain" || fail "-o $name | cat differs from the plain output"
+done
+for name in /dev/stderr /dev/fd/2; do
+    printf 'kept\n' >"$work/log"
+    status=0
+    seeded 7 generate -n 3000 -l 16 -t all -o "$name" 2>>"$work/log" >"$work/out" || status=$?
+    [ "$status" -eq 0 ] && [ ! -s "$work/out" ] || fail "-o $name: status $status or output on standard output"
+    cat <(echo kept) "$work/seeded.plain" | cmp -s - "$work/log" || fail "-o $name 2>>log did not append the list"
+done
+status=0
+"$program" generate -o /dev/stdout >/dev/full 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "zorvane-cli: cannot write to standard output: No space left on device" ] ||
+    fail "-o /dev/stdout >/dev/full: status $status, said '$(cat "$work/err")'"
+"$program" generate -n 100000000 -o - 2>"$work/err" | head -n 3 >"$work/out"
+pipe_status=${PIPESTATUS[0]}
+[ "$pipe_status" -eq 0 ] && [ ! -s "$work/err" ] || fail "-o - | head: status $pipe_status, said '$(cat "$work/err")'"
+
+# A named pipe waits for its reader, as a shell redirect does, and stays a pipe.
+mkfifo "$work/list.fifo"
+ln -s list.fifo "$work/link.fifo"
+for name in list.fifo link.fifo; do
+    seeded 7 generate -n 3000 -l 16 -t all -o "$work/$name" 2>"$work/err" &
+    background_pid=$!
+    sleep 0.3
+    kill -0 "$background_pid" 2>/dev/null || fail "-o $name did not wait for a reader"
+    timeout 10 cat "$work/list.fifo" >"$work/out"
+    status=0
+    wait "$background_pid" || status=$?
+    background_pid=
+    expect_ok "-o $name"
+    cmp -s "$work/out" "$work/seeded.plain" || fail "-o $name: the reader got other bytes than the plain output"
+done
+[ -p "$work/list.fifo" ] && [ -L "$work/link.fifo" ] || fail "-o replaced the named pipe or its link"
+# A reader that stops early ends the run quietly, as a closed pipe does.
+"$program" generate -n 100000000 -o "$work/list.fifo" 2>"$work/err" &
+background_pid=$!
+timeout 10 head -n 3 "$work/list.fifo" >"$work/out"
+status=0
+wait "$background_pid" || status=$?
+background_pid=
+expect_ok "-o fifo | head"
+[ "$(wc -l <"$work/out")" -eq 3 ] || fail "-o fifo | head: $(wc -l <"$work/out") lines"
+
+# Devices are written, never replaced. Root could replace the system's own
+# nodes if this went wrong, so it writes private nodes of the same devices.
+null=/dev/null full=/dev/full
+if [ "$(id -u)" -eq 0 ]; then
+    null=$work/null full=$work/full
+    mknod "$null" c 1 3 && mknod "$full" c 1 7 || null=
+fi
+if [ -n "$null" ]; then
+    run generate -n 1000 -o "$null"
+    expect_ok "-o null device"
+    [ -c "$null" ] || fail "-o $null replaced the device"
+    expect_error 1 "cannot write to \"$full\": No space left on device" -- generate -n 1000 -o "$full"
+    [ -c "$full" ] || fail "-o $full replaced the device"
+else
+    echo "cli: no device nodes could be made here; writing to devices is not checked" >&2
+fi
+
+# A name that ends in a slash is a folder: refused before anything is made.
+for name in "$work/made/" "$work/made.txt/" "$work/folder.txt/"; do
+    expect_error 2 "the output file '$name' ends in a slash: name a file, not a folder $hint" -- \
+        generate -w prefix -o "$name"
+done
+[ ! -e "$work/made" ] && [ ! -e "$work/made.txt" ] || fail "a name ending in a slash was created"
 
 # ---- strength ----
 while IFS='|' read -r line args; do
