@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -61,6 +62,8 @@ private:
     bool FormClose();
     void SaveDictionary(const std::string& path);
     void MoveUnreadFileAside(const std::string& path);
+    void ShowWhereUnreadFileWent();
+    void ReadChangesOnDisk();
     // Answers whether the words changed for the file's changes.
     bool MergeChangesOnDisk(const std::string& path);
     bool CloseAfterFailedSave(const QString& failure);
@@ -89,6 +92,8 @@ private:
     // The last close could not write the file: the next failure asks the user.
     bool lastSaveFailed_ = false;
     bool fileHoldsTheWords_ = false;
+    // Where the last save moved a file it could not read, to tell the user.
+    QString unreadFileNotice_;
 };
 
 } // namespace zorvane::ui
