@@ -563,6 +563,10 @@
         <source>No characters are left for letters !</source>
         <translation>Für Buchstaben bleiben keine Zeichen übrig !</translation>
     </message>
+    <message>
+        <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
+        <translation>Ein anderes Zorvane speichert gerade das Wörterbuch, daher wurden die Wörter nicht gespeichert. Schließen Sie die Wörterbuchverwaltung gleich noch einmal !</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>

@@ -563,6 +563,10 @@
         <source>No characters are left for letters !</source>
         <translation>Il ne reste aucun caractère pour les lettres !</translation>
     </message>
+    <message>
+        <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
+        <translation>Un autre Zorvane enregistre le dictionnaire, les mots n&apos;ont donc pas été enregistrés. Fermez de nouveau le gestionnaire de dictionnaire dans un instant&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>
