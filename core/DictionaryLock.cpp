@@ -15,7 +15,7 @@ namespace zorvane {
 
 namespace {
 
-// Closes on every way out of the constructor.
+// Closes on every way out.
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -42,6 +42,11 @@ std::string NameOf(const std::string& path) {
     throw FileCreateError(lockPath, SystemReason(errorNumber));
 }
 
+bool FolderTakesNoFile(int errorNumber) {
+    return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
+}
+
+// The lock file's descriptor, or -1 when the folder takes no new file.
 // Read-only is enough for flock; O_NONBLOCK keeps a pipe planted under the
 // name from holding the open.
 int OpenLockFile(const std::string& dictionaryPath, const std::string& lockPath) {
@@ -53,23 +58,15 @@ int OpenLockFile(const std::string& dictionaryPath, const std::string& lockPath)
     }
     const int fd = ::openat(folderFd.get(), NameOf(lockPath).c_str(),
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-    if (fd < 0) {
+    if (fd < 0 && !FolderTakesNoFile(errno)) {
         FailLock(lockPath, errno);
     }
     return fd;
 }
 
-} // namespace
-
-std::string DictionaryLockPath(const std::string& dictionaryPath) {
-    return dictionaryPath + ".lock";
-}
-
-DictionaryLock::DictionaryLock(const std::string& dictionaryPath, std::chrono::milliseconds wait) {
-    const std::string lockPath = DictionaryLockPath(dictionaryPath);
-    Descriptor lock(OpenLockFile(dictionaryPath, lockPath));
+void WaitForLock(int fd, const std::string& lockPath, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
@@ -81,11 +78,32 @@ DictionaryLock::DictionaryLock(const std::string& dictionaryPath, std::chrono::m
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    fd_ = lock.release();
+}
+
+} // namespace
+
+std::string DictionaryLockPath(const std::string& dictionaryPath) {
+    return dictionaryPath + ".lock";
 }
 
 DictionaryLock::~DictionaryLock() {
-    ::close(fd_); // and with it the lock
+    if (fd_ >= 0) {
+        ::close(fd_); // and with it the lock
+    }
+}
+
+DictionaryLock::DictionaryLock(DictionaryLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)) {}
+
+std::optional<DictionaryLock> LockDictionary(const std::string& dictionaryPath,
+                                             std::chrono::milliseconds wait) {
+    const std::string lockPath = DictionaryLockPath(dictionaryPath);
+    Descriptor lock(OpenLockFile(dictionaryPath, lockPath));
+    if (lock.get() < 0) {
+        return std::nullopt;
+    }
+    WaitForLock(lock.get(), lockPath, wait);
+    return DictionaryLock(lock.release());
 }
 
 } // namespace zorvane

@@ -5,6 +5,7 @@
 // after it looked.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace zorvane {
@@ -17,23 +18,30 @@ inline constexpr std::chrono::milliseconds kDictionaryLockWait{2000};
 // The lock file beside the dictionary: its name with ".lock" after it.
 std::string DictionaryLockPath(const std::string& dictionaryPath);
 
-// Held from construction to destruction. The lock file stays: removing it
-// would let two copies lock two different files of the same name.
+// Held until destroyed. The lock file stays: removing it would let two
+// copies lock two different files of the same name.
 class DictionaryLock {
 public:
-    // Creates the dictionary's folder (0700) and the lock file (0600) when
-    // they are missing, never through a link, then takes the lock, trying
-    // again until wait has passed. DictionaryBusyError when another copy
-    // still holds it; FileCreateError naming the lock file when it cannot be
-    // made or opened.
-    explicit DictionaryLock(const std::string& dictionaryPath,
-                            std::chrono::milliseconds wait = kDictionaryLockWait);
     ~DictionaryLock();
+    DictionaryLock(DictionaryLock&& other) noexcept;
+    DictionaryLock& operator=(DictionaryLock&&) = delete;
     DictionaryLock(const DictionaryLock&) = delete;
     DictionaryLock& operator=(const DictionaryLock&) = delete;
 
 private:
-    int fd_ = -1;
+    explicit DictionaryLock(int fd) : fd_(fd) {}
+    int fd_;
+    friend std::optional<DictionaryLock> LockDictionary(const std::string&,
+                                                        std::chrono::milliseconds);
 };
+
+// Creates the dictionary's folder (0700) and the lock file (0600) when they
+// are missing, never through a link, then takes the lock, trying again until
+// wait has passed. DictionaryBusyError when another copy still holds it;
+// FileCreateError naming the lock file when it cannot be opened. None when the
+// folder takes no new file (read-only, or not the user's to write in): a save
+// there fails anyway, and says why in the words it always has.
+std::optional<DictionaryLock> LockDictionary(const std::string& dictionaryPath,
+                                             std::chrono::milliseconds wait = kDictionaryLockWait);
 
 } // namespace zorvane

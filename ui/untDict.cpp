@@ -132,7 +132,7 @@ bool TfrmDict::FormClose() {
 // after its rename, never between.
 void TfrmDict::SaveDictionary(const std::string& path) {
     const BusyCursor busy;
-    const DictionaryLock lock(path);
+    const std::optional<DictionaryLock> lock = LockDictionary(path);
     MoveUnreadFileAside(path);
     const bool merged = MergeChangesOnDisk(path);
     SaveWords(path, model_->Words());
@@ -231,9 +231,10 @@ void TfrmDict::showEvent(QShowEvent* event) {
 }
 
 // Between two openings the list holds nothing unsaved unless the user closed
-// without saving; merging keeps even that.
+// without saving; merging keeps even that. A file that could not be read has
+// been reported already, and its next save moves it aside.
 void TfrmDict::ReadChangesOnDisk() {
-    if (!dictionaryPath_) {
+    if (!dictionaryPath_ || fileRead_ != FileRead::Whole) {
         return;
     }
     const std::optional<FileStamp> stamp = StampOf(*dictionaryPath_);

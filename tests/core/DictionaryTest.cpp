@@ -343,16 +343,30 @@ TEST(DictionaryLockTest, OneHolderAtATimeAndTheOtherGivesUpAfterTheWait) {
     TempFolder folder;
     const std::string path = folder.File("new/zorvane.dic"); // its folder not made yet
     {
-        const DictionaryLock held(path);
+        const std::optional<DictionaryLock> held = LockDictionary(path);
+        ASSERT_TRUE(held);
         struct stat info {};
         ASSERT_EQ(::lstat(DictionaryLockPath(path).c_str(), &info), 0);
         EXPECT_TRUE(S_ISREG(info.st_mode));
         EXPECT_EQ(info.st_mode & 07777, 0600u);
         ASSERT_EQ(::stat(folder.File("new").c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0700u);
-        EXPECT_THROW(DictionaryLock(path, std::chrono::milliseconds(50)), DictionaryBusyError);
+        EXPECT_THROW(LockDictionary(path, std::chrono::milliseconds(50)), DictionaryBusyError);
     }
-    EXPECT_NO_THROW(DictionaryLock(path, std::chrono::milliseconds(0)));
+    EXPECT_TRUE(LockDictionary(path, std::chrono::milliseconds(0)));
+}
+
+// Where no copy may make a file there is no lock to take, and the save that
+// asked for it goes on to fail with the folder's own reason.
+TEST(DictionaryLockTest, NoneInAFolderThatTakesNoFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as a user the folder is closed to";
+    }
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const test::OrdinaryUser user;
+    EXPECT_FALSE(LockDictionary(folder.File("zorvane.dic")));
+    EXPECT_FALSE(fs::exists(DictionaryLockPath(folder.File("zorvane.dic"))));
 }
 
 // A link planted at the lock file's name would have the lock file made, or
@@ -361,7 +375,7 @@ TEST(DictionaryLockTest, NeverFollowsALinkAtTheLockFilesName) {
     TempFolder folder;
     const std::string path = folder.File("zorvane.dic");
     ASSERT_EQ(::symlink(folder.File("elsewhere").c_str(), DictionaryLockPath(path).c_str()), 0);
-    EXPECT_THROW(DictionaryLock{path}, FileCreateError);
+    EXPECT_THROW(LockDictionary(path), FileCreateError);
     EXPECT_FALSE(fs::exists(folder.File("elsewhere")));
 }
 

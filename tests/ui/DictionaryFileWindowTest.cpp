@@ -156,7 +156,8 @@ TEST(SharedDictionaryTest, LockHeldByAnotherCopyKeepsTheManagerOpenWithItsWords)
     WriteBytes(path, "fig\r\n");
     FakePrompter prompter;
     ProgramWindows program(prompter, path);
-    std::optional<DictionaryLock> otherCopy(std::in_place, path);
+    std::optional<DictionaryLock> otherCopy = LockDictionary(path);
+    ASSERT_TRUE(otherCopy);
 
     program.WithManagerOpen([&] {
         program.AddWord(QStringLiteral("kiwi"));
