@@ -3,7 +3,9 @@
 // removing and renaming in place. Every close writes the dictionary file; a
 // file that could not be read, or not all of it, is moved aside first, never
 // written over, and a file changed since it was read (another copy of the
-// program, an editor) gets the manager's edits merged into it.
+// program, an editor) gets the manager's edits merged into it, under the lock
+// two copies take turns on. Opening again after such a change shows the
+// file's words.
 
 #include "core/DictionaryFile.h"
 #include "core/Strength.h"
