@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -46,7 +47,16 @@ bool FolderTakesNoFile(int errorNumber) {
     return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
 }
 
-// The lock file's descriptor, or -1 when the folder takes no new file.
+// Another user's file under the lock's name, in a folder open to others,
+// would let that user hold every save of this one off: such a file is no
+// lock of the user's.
+bool OwnedByTheUser(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
+}
+
+// The lock file's descriptor, or -1 when there is none of the user's: the
+// folder takes no new file, or another user made the file.
 // Read-only is enough for flock; O_NONBLOCK keeps a pipe planted under the
 // name from holding the open.
 int OpenLockFile(const std::string& dictionaryPath, const std::string& lockPath) {
@@ -60,6 +70,10 @@ int OpenLockFile(const std::string& dictionaryPath, const std::string& lockPath)
                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0 && !FolderTakesNoFile(errno)) {
         FailLock(lockPath, errno);
+    }
+    if (fd >= 0 && !OwnedByTheUser(fd)) {
+        ::close(fd);
+        return -1;
     }
     return fd;
 }

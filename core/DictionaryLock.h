@@ -39,8 +39,9 @@ private:
 // are missing, never through a link, then takes the lock, trying again until
 // wait has passed. DictionaryBusyError when another copy still holds it;
 // FileCreateError naming the lock file when it cannot be opened. None when the
-// folder takes no new file (read-only, or not the user's to write in): a save
-// there fails anyway, and says why in the words it always has.
+// folder takes no new file (read-only, or not the user's to write in), where a
+// save fails anyway and says why in the words it always has, and when another
+// user made the lock file, who could otherwise hold off every save.
 std::optional<DictionaryLock> LockDictionary(const std::string& dictionaryPath,
                                              std::chrono::milliseconds wait = kDictionaryLockWait);
 

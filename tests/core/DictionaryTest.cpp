@@ -357,16 +357,29 @@ TEST(DictionaryLockTest, OneHolderAtATimeAndTheOtherGivesUpAfterTheWait) {
 }
 
 // Where no copy may make a file there is no lock to take, and the save that
-// asked for it goes on to fail with the folder's own reason.
-TEST(DictionaryLockTest, NoneInAFolderThatTakesNoFile) {
+// asked for it goes on to fail with the folder's own reason; another user's
+// lock file is none of the user's.
+TEST(DictionaryLockTest, NoneInAFolderThatTakesNoFileOrWhereTheFileIsAnotherUsers) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs root to act as a user the folder is closed to";
     }
     TempFolder folder;
     fs::permissions(folder.Path(), fs::perms(0755));
+    const std::string path = folder.File("zorvane.dic");
+    {
+        const test::OrdinaryUser user;
+        EXPECT_FALSE(LockDictionary(path));
+        EXPECT_FALSE(fs::exists(DictionaryLockPath(path)));
+    }
+    // Another user's lock file, in a folder open to all, held by its maker:
+    // no wait, and no lock of the user's either.
+    fs::permissions(folder.Path(), fs::perms(01777));
+    WriteBytes(DictionaryLockPath(path), "");
+    fs::permissions(DictionaryLockPath(path), fs::perms(0644));
+    const std::optional<DictionaryLock> othersLock = LockDictionary(path);
+    ASSERT_TRUE(othersLock);
     const test::OrdinaryUser user;
-    EXPECT_FALSE(LockDictionary(folder.File("zorvane.dic")));
-    EXPECT_FALSE(fs::exists(DictionaryLockPath(folder.File("zorvane.dic"))));
+    EXPECT_FALSE(LockDictionary(path, std::chrono::milliseconds(0)));
 }
 
 // A link planted at the lock file's name would have the lock file made, or
