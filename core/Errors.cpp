@@ -55,6 +55,10 @@ DictionaryTooLargeError::DictionaryTooLargeError(unsigned long long limitBytes)
                         " MiB, the most Zorvane can read back, so the file was not changed !"),
       limitBytes_(limitBytes) {}
 
+DictionaryBusyError::DictionaryBusyError()
+    : std::runtime_error("Another copy of Zorvane is saving the dictionary, so the words were "
+                         "not saved. Close the dictionary manager again in a moment !") {}
+
 ConvertError::ConvertError(const std::string& text)
     : std::invalid_argument("'" + text + "' is not a valid integer value"), text_(text) {}
 

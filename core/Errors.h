@@ -92,6 +92,13 @@ private:
     unsigned long long limitBytes_;
 };
 
+// Another copy of the program held the dictionary's lock for as long as a
+// save waits: nothing was written.
+class DictionaryBusyError : public std::runtime_error {
+public:
+    DictionaryBusyError();
+};
+
 // A text that is not a valid 32-bit integer.
 class ConvertError : public std::invalid_argument {
 public:

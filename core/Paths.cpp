@@ -1,6 +1,7 @@
 #include "core/Paths.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -28,9 +29,31 @@ std::optional<std::string> HomeFolder() {
     return std::nullopt;
 }
 
-bool PathExists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+// Belongs to the user or root, and no one else may write it. A sticky folder
+// counts as writable by others, being made for them to write in.
+bool OnlyOwnerWrites(const struct stat& info) {
+    const bool ownOrRoot = info.st_uid == ::geteuid() || info.st_uid == 0;
+    return ownOrRoot && (info.st_mode & (S_IWGRP | S_IWOTH | S_ISVTX)) == 0;
+}
+
+// Whether the dictionary at path may supply words: a regular file that, like
+// its folder, only the user or root can change. Checked on the folder's
+// descriptor, so the file looked at is the one in the folder judged; a link
+// is not followed, since its target's folder could be anyone's.
+bool TrustedBesideProgram(const std::string& path) {
+    const int folder = ::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return false;
+    }
+    struct stat folderInfo {};
+    struct stat fileInfo {};
+    const auto slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const bool trusted = ::fstat(folder, &folderInfo) == 0 && OnlyOwnerWrites(folderInfo) &&
+                         ::fstatat(folder, name.c_str(), &fileInfo, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         S_ISREG(fileInfo.st_mode) && OnlyOwnerWrites(fileInfo);
+    ::close(folder);
+    return trusted;
 }
 
 } // namespace
@@ -76,7 +99,7 @@ std::optional<std::string> UserDataFolder() {
 
 std::optional<std::string> DictionaryLocation(const std::string& programPath) {
     std::string beside = DictionaryFilePath(programPath);
-    if (PathExists(beside)) {
+    if (TrustedBesideProgram(beside)) {
         return beside;
     }
     const std::optional<std::string> data = UserDataFolder();

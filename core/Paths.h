@@ -21,8 +21,10 @@ std::string ProgramFilePath();
 // has no home folder (no HOME and no entry in the system's user list).
 std::optional<std::string> UserDataFolder();
 
-// Where the dictionary is: the file beside the program when one exists there,
-// else zorvane.dic in the per-user data folder; absent when there is neither.
+// Where the dictionary is: the file beside the program when one exists there
+// and no one but the user or root can change it or its folder (in a shared
+// folder another user's file would choose the words), else zorvane.dic in the
+// per-user data folder; absent when there is neither.
 std::optional<std::string> DictionaryLocation(const std::string& programPath = ProgramFilePath());
 
 } // namespace zorvane

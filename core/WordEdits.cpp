@@ -305,8 +305,23 @@ WordList MergeWordEdits(const WordEditLog& edits, const WordList& onDisk) {
             merged.push_back(word);
         }
     }
+    // A word added here that the file now holds in another case would be
+    // one the manager refuses to type: the file's spelling stays, alone.
+    WordsIgnoringAsciiCase addedHereOnly;
+    for (const WordEditLog::Entry& entry : edits.Entries()) {
+        const Tally& tally = tallies.at(entry.word);
+        if (tally.placed == 0 && tally.wanted > 0) {
+            addedHereOnly.insert(entry.word);
+        }
+    }
+    for (std::size_t i = 0; i < merged.size() && !addedHereOnly.empty(); ++i) {
+        addedHereOnly.erase(merged[i]);
+    }
     for (const WordEditLog::Entry& entry : edits.Entries()) {
         Tally& tally = tallies.at(entry.word);
+        if (tally.placed == 0 && tally.wanted > 0 && addedHereOnly.erase(entry.word) == 0) {
+            continue;
+        }
         for (; tally.placed < tally.wanted; ++tally.placed) {
             merged.push_back(entry.word);
         }

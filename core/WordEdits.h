@@ -106,8 +106,9 @@ private:
 // The words the file should hold when, since the manager read it, the file
 // changed to onDisk (another copy of the program, an editor) and the manager
 // made edits: onDisk with the manager's edits applied. Nothing either side
-// added is lost, a word both added is there once, and a word either side
-// removed stays removed. The words on disk keep their order; words only the
+// added is lost, a word both added is there once (in the file's spelling
+// when the two differ in ASCII case only, as the manager compares words),
+// and a word either side removed stays removed. The words on disk keep their order; words only the
 // manager holds follow.
 WordList MergeWordEdits(const WordEditLog& edits, const WordList& onDisk);
 

@@ -575,6 +575,10 @@
         <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
         <translation>Vorgang nicht zulässig: Die Datei gehört einem anderen Benutzer und ihr Ordner ist gemeinsam genutzt und mit dem Sticky-Bit versehen, daher darf nur dieser Benutzer sie ersetzen</translation>
     </message>
+    <message>
+        <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
+        <translation>Ein anderes Zorvane speichert gerade das Wörterbuch, daher wurden die Wörter nicht gespeichert. Schließen Sie die Wörterbuchverwaltung gleich noch einmal !</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>

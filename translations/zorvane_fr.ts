@@ -575,6 +575,10 @@
         <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
         <translation>Opération non permise&#xa0;: le fichier appartient à un autre utilisateur et son dossier est partagé avec le bit collant, seul cet utilisateur peut donc le remplacer</translation>
     </message>
+    <message>
+        <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
+        <translation>Un autre Zorvane enregistre le dictionnaire, les mots n&apos;ont donc pas été enregistrés. Fermez de nouveau le gestionnaire de dictionnaire dans un instant&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::DictionaryModel</name>

@@ -87,6 +87,10 @@ QString ErrorText(const std::exception& error) {
                              "read back, so the file was not changed !")
             .arg(tooLarge->LimitBytes() / (1024 * 1024));
     }
+    if (dynamic_cast<const DictionaryBusyError*>(&error) != nullptr) {
+        return UserTexts::tr("Another copy of Zorvane is saving the dictionary, so the words "
+                             "were not saved. Close the dictionary manager again in a moment !");
+    }
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
         return UserTexts::tr("'%1' is not a valid integer value").arg(ToQString(convert->Text()));
     }

@@ -1,6 +1,7 @@
 #include "ui/untDict.h"
 
 #include "core/DictionaryFile.h"
+#include "core/DictionaryLock.h"
 #include "core/Errors.h"
 #include "core/MoveAside.h"
 #include "ui/BusyCursor.h"
@@ -19,8 +20,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace zorvane::ui {
 
@@ -115,6 +118,7 @@ bool TfrmDict::FormClose() {
         } catch (const std::exception& error) {
             failure = ErrorText(error);
         }
+        ShowWhereUnreadFileWent();
     }
     if (failure.isEmpty()) {
         lastSaveFailed_ = false;
@@ -123,9 +127,13 @@ bool TfrmDict::FormClose() {
     return CloseAfterFailedSave(failure);
 }
 
+// Under the dictionary's lock from the stamp's reading to the rename, so
+// that another copy's save lands either wholly before this one's merge or
+// after its rename, never between.
 void TfrmDict::SaveDictionary(const std::string& path) {
-    MoveUnreadFileAside(path);
     const BusyCursor busy;
+    const std::optional<DictionaryLock> lock = LockDictionary(path);
+    MoveUnreadFileAside(path);
     const bool merged = MergeChangesOnDisk(path);
     SaveWords(path, model_->Words());
     fileHoldsTheWords_ = !merged;
@@ -149,13 +157,20 @@ void TfrmDict::MoveUnreadFileAside(const std::string& path) {
         return;
     }
     const QString where = QFile::decodeName(keptAs->c_str());
-    prompter_.Information(
-        this, partly ? tr("Part of the dictionary file could not be read. It was moved to "
-                          "\"%1\" so that none of its words are lost !")
-                           .arg(where)
-                     : tr("The dictionary file could not be read. It was moved to "
-                          "\"%1\" so that none of its words are lost !")
-                           .arg(where));
+    unreadFileNotice_ = partly ? tr("Part of the dictionary file could not be read. It was moved "
+                                    "to \"%1\" so that none of its words are lost !")
+                                     .arg(where)
+                               : tr("The dictionary file could not be read. It was moved to "
+                                    "\"%1\" so that none of its words are lost !")
+                                     .arg(where);
+}
+
+// Told once the dictionary's lock is free again: another copy's save must
+// not wait for the user to read a box.
+void TfrmDict::ShowWhereUnreadFileWent() {
+    if (!unreadFileNotice_.isEmpty()) {
+        prompter_.Information(this, std::exchange(unreadFileNotice_, QString()));
+    }
 }
 
 // Another copy of the program, or an editor, has changed the file since the
@@ -205,10 +220,36 @@ bool TfrmDict::CloseAfterFailedSave(const QString& failure) {
     return true;
 }
 
-// The user opens the manager to type a word, every time.
+// The user opens the manager to type a word, every time; the words shown are
+// the file's, also when another copy has saved since this one read it.
 void TfrmDict::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ui_->edWord->setFocus();
+    if (!event->spontaneous()) {
+        RunGuarded(prompter_, this, [this] { ReadChangesOnDisk(); });
+    }
+}
+
+// Between two openings the list holds nothing unsaved unless the user closed
+// without saving; merging keeps even that. A file that could not be read has
+// been reported already, and its next save moves it aside.
+void TfrmDict::ReadChangesOnDisk() {
+    if (!dictionaryPath_ || fileRead_ != FileRead::Whole) {
+        return;
+    }
+    const std::optional<FileStamp> stamp = StampOf(*dictionaryPath_);
+    if (!stamp || stamp == fileStamp_) {
+        return;
+    }
+    const BusyCursor busy;
+    const std::optional<DictionaryRead> read = ReadDictionary(*dictionaryPath_);
+    if (!read) {
+        return;
+    }
+    model_->MergeInto(read->parsed.words);
+    fileStamp_ = read->stamp;
+    fileRead_ = read->parsed.whole ? FileRead::Whole : FileRead::Partly;
+    ShowWordCount();
 }
 
 void TfrmDict::done(int result) {

@@ -3,7 +3,9 @@
 // removing and renaming in place. Every close writes the dictionary file; a
 // file that could not be read, or not all of it, is moved aside first, never
 // written over, and a file changed since it was read (another copy of the
-// program, an editor) gets the manager's edits merged into it.
+// program, an editor) gets the manager's edits merged into it, under the lock
+// two copies take turns on. Opening again after such a change shows the
+// file's words.
 
 #include "core/DictionaryFile.h"
 #include "core/Strength.h"
@@ -12,6 +14,7 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -61,6 +64,8 @@ private:
     bool FormClose();
     void SaveDictionary(const std::string& path);
     void MoveUnreadFileAside(const std::string& path);
+    void ShowWhereUnreadFileWent();
+    void ReadChangesOnDisk();
     // Answers whether the words changed for the file's changes.
     bool MergeChangesOnDisk(const std::string& path);
     bool CloseAfterFailedSave(const QString& failure);
@@ -89,6 +94,8 @@ private:
     // The last close could not write the file: the next failure asks the user.
     bool lastSaveFailed_ = false;
     bool fileHoldsTheWords_ = false;
+    // Where the last save moved a file it could not read, to tell the user.
+    QString unreadFileNotice_;
 };
 
 } // namespace zorvane::ui

@@ -231,6 +231,9 @@ expect_ok "the user's dictionary"
 mkdir -p "$work/portable"
 cp "$program" "$work/portable/zorvane-cli"
 printf 'Besideword\r\n' >"$work/portable/zorvane.dic"
+# Used only when no one else can change it, whatever the umask.
+chmod 0755 "$work/portable"
+chmod 0644 "$work/portable/zorvane.dic"
 status=0
 "$work/portable/zorvane-cli" generate -w prefix -l 3 >"$work/out" 2>"$work/err" || status=$?
 expect_ok "the dictionary beside the program"

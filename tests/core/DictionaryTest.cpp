@@ -1,14 +1,20 @@
 #include "core/DictionaryFile.h"
+#include "core/DictionaryLock.h"
 #include "core/Errors.h"
 #include "core/Paths.h"
 #include "core/WordEdits.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -221,6 +227,170 @@ TEST(DictionaryLocationTest, PrefersAFileBesideTheProgramElseTheDataFolder) {
     }
 }
 
+namespace fs = std::filesystem;
+
+// Sets a variable of the environment for a scope, then puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* previous = std::getenv(name)) {
+            previous_ = previous;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (previous_) {
+            ::setenv(name_, previous_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+// Whose dictionary beside the program may supply the words. The user here is
+// the ordinary user the test acts as; "another" is a user of no name.
+enum class Owner { User, Root, Another };
+
+uid_t UidOf(Owner owner) {
+    switch (owner) {
+    case Owner::User:
+        return test::kNobody;
+    case Owner::Root:
+        return 0;
+    case Owner::Another:
+        break;
+    }
+    return 54321;
+}
+
+struct BesideCase {
+    std::string name;
+    Owner folderOwner;
+    mode_t folderMode;
+    Owner fileOwner;
+    mode_t fileMode;
+    bool link; // the dictionary beside the program is a link to a file of the user's
+    bool used;
+};
+
+std::vector<BesideCase> BesideCases() {
+    const std::vector<std::pair<Owner, std::string>> owners{
+        {Owner::User, "User"}, {Owner::Root, "Root"}, {Owner::Another, "AnotherUser"}};
+    const std::vector<mode_t> modes{0755, 0775, 0777, 01777};
+    std::vector<BesideCase> cases;
+    for (const auto& [owner, ownerName] : owners) {
+        for (const mode_t mode : modes) {
+            char modeName[8];
+            std::snprintf(modeName, sizeof modeName, "%04o", mode);
+            cases.push_back({ownerName + "In" + modeName, owner, mode, owner, 0644, false,
+                             owner != Owner::Another && mode == 0755});
+        }
+    }
+    cases.push_back({"AnotherUsersFileInTheUsersFolder", Owner::User, 0755, Owner::Another, 0644,
+                     false, false});
+    cases.push_back(
+        {"RootsFileInTheUsersFolder", Owner::User, 0755, Owner::Root, 0644, false, true});
+    cases.push_back({"FileWritableByTheGroup", Owner::User, 0755, Owner::User, 0664, false, false});
+    cases.push_back(
+        {"StickyFolderOpenToNoOne", Owner::User, 01755, Owner::User, 0644, false, false});
+    cases.push_back({"Link", Owner::User, 0755, Owner::User, 0644, true, false});
+    return cases;
+}
+
+class DictionaryBesideProgramTest : public ::testing::TestWithParam<BesideCase> {};
+
+// The table needs root to give the folder and the file their owners.
+TEST_P(DictionaryBesideProgramTest, UsedOnlyWhenNoOneElseCanChangeIt) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make files of other users";
+    }
+    const BesideCase& c = GetParam();
+    TempFolder base;
+    fs::permissions(base.Path(), fs::perms(0755));
+    const fs::path folder = base.Path() / "program";
+    fs::create_directory(folder);
+    const fs::path dictionary = folder / "zorvane.dic";
+    const fs::path file = c.link ? base.Path() / "words.dic" : dictionary;
+    WriteBytes(file, "fig\r\n");
+    ASSERT_EQ(::chown(file.c_str(), UidOf(c.fileOwner), UidOf(c.fileOwner)), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+    if (c.link) {
+        fs::create_symlink(file, dictionary);
+        ASSERT_EQ(::lchown(dictionary.c_str(), UidOf(c.fileOwner), UidOf(c.fileOwner)), 0);
+    }
+    ASSERT_EQ(::chown(folder.c_str(), UidOf(c.folderOwner), UidOf(c.folderOwner)), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    const std::string data = base.File("data");
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", data);
+
+    const test::OrdinaryUser user;
+    EXPECT_EQ(DictionaryLocation((folder / "zorvane").string()),
+              c.used ? dictionary.string() : data + "/zorvane/zorvane.dic");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DictionaryBesideProgramTest, ::testing::ValuesIn(BesideCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Held by one copy at a time; the other gives up once the wait is over.
+TEST(DictionaryLockTest, OneHolderAtATimeAndTheOtherGivesUpAfterTheWait) {
+    TempFolder folder;
+    const std::string path = folder.File("new/zorvane.dic"); // its folder not made yet
+    {
+        const std::optional<DictionaryLock> held = LockDictionary(path);
+        ASSERT_TRUE(held);
+        struct stat info {};
+        ASSERT_EQ(::lstat(DictionaryLockPath(path).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+        ASSERT_EQ(::stat(folder.File("new").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        EXPECT_THROW(LockDictionary(path, std::chrono::milliseconds(50)), DictionaryBusyError);
+    }
+    EXPECT_TRUE(LockDictionary(path, std::chrono::milliseconds(0)));
+}
+
+// Where no copy may make a file there is no lock to take, and the save that
+// asked for it goes on to fail with the folder's own reason; another user's
+// lock file is none of the user's.
+TEST(DictionaryLockTest, NoneInAFolderThatTakesNoFileOrWhereTheFileIsAnotherUsers) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as a user the folder is closed to";
+    }
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const std::string path = folder.File("zorvane.dic");
+    {
+        const test::OrdinaryUser user;
+        EXPECT_FALSE(LockDictionary(path));
+        EXPECT_FALSE(fs::exists(DictionaryLockPath(path)));
+    }
+    // Another user's lock file, in a folder open to all, held by its maker:
+    // no wait, and no lock of the user's either.
+    fs::permissions(folder.Path(), fs::perms(01777));
+    WriteBytes(DictionaryLockPath(path), "");
+    fs::permissions(DictionaryLockPath(path), fs::perms(0644));
+    const std::optional<DictionaryLock> othersLock = LockDictionary(path);
+    ASSERT_TRUE(othersLock);
+    const test::OrdinaryUser user;
+    EXPECT_FALSE(LockDictionary(path, std::chrono::milliseconds(0)));
+}
+
+// A link planted at the lock file's name would have the lock file made, or
+// locked, wherever its maker chose.
+TEST(DictionaryLockTest, NeverFollowsALinkAtTheLockFilesName) {
+    TempFolder folder;
+    const std::string path = folder.File("zorvane.dic");
+    ASSERT_EQ(::symlink(folder.File("elsewhere").c_str(), DictionaryLockPath(path).c_str()), 0);
+    EXPECT_THROW(LockDictionary(path), FileCreateError);
+    EXPECT_FALSE(fs::exists(folder.File("elsewhere")));
+}
+
 struct AddCase {
     const char* name;
     WordList before;
@@ -373,6 +543,17 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"BothAdded", {"fig"}, {"+alpha"}, {"fig", "beta"}, {"fig", "beta", "alpha"}},
         MergeCase{"NoEditsTakeTheFile", {"fig"}, {}, {"fig", "beta"}, {"fig", "beta"}},
         MergeCase{"BothAddedTheSameWordOnce", {}, {"+alpha"}, {"alpha"}, {"alpha"}},
+        // Words are compared as the manager compares them, ASCII case ignored.
+        MergeCase{"AddedHereInAnotherCaseThere",
+                  {"fig"},
+                  {"+zebra", "+Kiwi"},
+                  {"fig", "Zebra", "kiwi"},
+                  {"fig", "Zebra", "kiwi"}},
+        MergeCase{"RenamedToAnotherCaseHere",
+                  {"fig", "zebra"},
+                  {"zebra>Zebra"},
+                  {"zebra", "fig", "pear"},
+                  {"fig", "pear", "Zebra"}},
         MergeCase{"RemovedHereStaysRemoved",
                   {"fig", "kiwi"},
                   {"-kiwi"},

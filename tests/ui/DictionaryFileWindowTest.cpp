@@ -4,6 +4,7 @@
 // size the program reads back, no home folder, and failures inside the
 // manager's handlers and its sort.
 
+#include "core/DictionaryLock.h"
 #include "core/Paths.h"
 #include "core/SafeRead.h"
 #include "tests/support/FakePrompter.h"
@@ -16,11 +17,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -40,9 +44,10 @@ std::string Bytes(std::initializer_list<unsigned char> bytes) {
 // ---- Two copies of the program, and an editor ----
 
 // Two copies open on one dictionary each add a word and close their manager
-// in turn: the second save merges, so both words are in the file, and a word
-// the second removed stays removed. Both windows of the second copy, and of
-// the first once its manager closes again, hold the merged words.
+// in turn: the second's manager opens on the first's save, so both words are
+// in the file, and a word the second removed stays removed. Both windows of
+// the second copy, and of the first once its manager closes again, hold the
+// words of both.
 TEST(SharedDictionaryTest, TwoCopiesKeepEachOthersWordsAndRemovals) {
     TempFolder folder;
     const std::string path = folder.File("zorvane.dic");
@@ -61,7 +66,7 @@ TEST(SharedDictionaryTest, TwoCopiesKeepEachOthersWordsAndRemovals) {
     b.WithManagerOpen([&] {
         b.AddWord(QStringLiteral("beta"));
         auto& list = Find<QAbstractItemView>(b.Dict(), "lvwDict");
-        list.setCurrentIndex(list.model()->index(1, 0)); // "fig", after "beta"
+        list.setCurrentIndex(list.model()->index(2, 0)); // "fig", after "alpha" and "beta"
         Click(b.Dict(), "btRemove");
         b.Dict().close();
     });
@@ -96,6 +101,124 @@ TEST(SharedDictionaryTest, HandEditWhileTheManagerIsOpenIsMerged) {
     });
     EXPECT_EQ(ReadBytes(path), "fig\r\nlime\r\nmango\r\n");
     EXPECT_EQ(program.Main().DictionaryWords(), (WordList{"fig", "lime", "mango"}));
+}
+
+// A manager opened after another copy saved shows the file's words, not those
+// its copy read at start, and the main window takes them when it closes.
+TEST(SharedDictionaryTest, ManagerOpenedAfterAnotherCopysSaveShowsTheFilesWords) {
+    TempFolder folder;
+    const std::string path = folder.File("zorvane.dic");
+    WriteBytes(path, "fig\r\n");
+    FakePrompter prompterA;
+    FakePrompter prompterB;
+    ProgramWindows a(prompterA, path);
+    ProgramWindows b(prompterB, path);
+
+    b.WithManagerOpen([&] {
+        b.AddWord(QStringLiteral("beta"));
+        b.Dict().close();
+    });
+    a.WithManagerOpen([&] {
+        EXPECT_EQ(a.DictionaryRows(), (QStringList{"beta", "fig"}));
+        EXPECT_EQ(a.WordCount(), QStringLiteral("2"));
+        a.Dict().close();
+    });
+    EXPECT_EQ(ReadBytes(path), "beta\r\nfig\r\n");
+    EXPECT_EQ(a.Main().DictionaryWords(), (WordList{"beta", "fig"}));
+    EXPECT_TRUE(prompterA.errors.isEmpty() && prompterB.errors.isEmpty());
+}
+
+// A word added here that the file meanwhile holds in another case is one the
+// manager would refuse to type: the file keeps its own spelling, once.
+TEST(SharedDictionaryTest, MergeComparesWordsIgnoringAsciiCase) {
+    TempFolder folder;
+    const std::string path = folder.File("zorvane.dic");
+    WriteBytes(path, "fig\r\n");
+    FakePrompter prompter;
+    ProgramWindows program(prompter, path);
+
+    program.WithManagerOpen([&] {
+        program.AddWord(QStringLiteral("zebra"));
+        program.AddWord(QStringLiteral("lime"));
+        WriteBytes(path, "fig\r\nZebra\r\n"); // another copy's save
+        program.Dict().close();
+    });
+    EXPECT_EQ(ReadBytes(path), "fig\r\nlime\r\nZebra\r\n");
+    EXPECT_EQ(program.Main().DictionaryWords(), (WordList{"fig", "lime", "Zebra"}));
+}
+
+// Another copy holding the dictionary's lock past the wait: the save gives up
+// with a message, the manager stays open with every word, and the file is as
+// the other copy left it; once the lock is free the close saves.
+TEST(SharedDictionaryTest, LockHeldByAnotherCopyKeepsTheManagerOpenWithItsWords) {
+    TempFolder folder;
+    const std::string path = folder.File("zorvane.dic");
+    WriteBytes(path, "fig\r\n");
+    FakePrompter prompter;
+    ProgramWindows program(prompter, path);
+    std::optional<DictionaryLock> otherCopy = LockDictionary(path);
+    ASSERT_TRUE(otherCopy);
+
+    program.WithManagerOpen([&] {
+        program.AddWord(QStringLiteral("kiwi"));
+        program.Dict().close();
+        EXPECT_EQ(prompter.errors,
+                  QStringList(QStringLiteral(
+                      "Another copy of Zorvane is saving the dictionary, so the words were not "
+                      "saved. Close the dictionary manager again in a moment !")));
+        EXPECT_TRUE(program.Dict().isVisible());
+        EXPECT_EQ(program.DictionaryRows(), (QStringList{"fig", "kiwi"}));
+        EXPECT_EQ(ReadBytes(path), "fig\r\n");
+
+        otherCopy.reset();
+        program.Dict().close();
+    });
+    EXPECT_EQ(prompter.errors.size(), 1);
+    EXPECT_EQ(ReadBytes(path), "fig\r\nkiwi\r\n");
+}
+
+// Two copies of the program in processes of their own close their managers
+// 0, 20 and 50 ms apart, several times each: checking for another copy's
+// save and renaming one's own are one step under the lock, so neither copy's
+// word is ever lost.
+TEST(SharedDictionaryTest, TwoProcessesClosingTogetherKeepBothWords) {
+    TempFolder folder;
+    const std::string path = folder.File("zorvane.dic");
+    constexpr int kRounds = 4;
+    for (const int apartMs : {0, 20, 50}) {
+        for (int round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE("closing " + std::to_string(apartMs) + " ms apart, round " +
+                         std::to_string(round));
+            WriteBytes(path, "fig\r\n");
+            std::array<QProcess, 2> copies;
+            const std::array<const char*, 2> words{"north", "south"};
+            for (std::size_t i = 0; i < copies.size(); ++i) {
+                copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                copies[i].start(QStringLiteral(ZORVANE_DICTIONARY_COPY_CHILD),
+                                {QString::fromStdString(path), QString::fromLatin1(words[i])});
+            }
+            for (QProcess& copy : copies) {
+                ASSERT_TRUE(copy.waitForReadyRead(60000)) << "a copy never got ready";
+                ASSERT_EQ(copy.readLine().trimmed(), QByteArray("ready"));
+            }
+            // Far enough ahead for both to be waiting, however the two cores are shared.
+            timespec now{};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            const long long first = now.tv_sec * 1000000000LL + now.tv_nsec + 200000000LL;
+            copies[0].write(QByteArray::number(first) + '\n');
+            copies[1].write(QByteArray::number(first + apartMs * 1000000LL) + '\n');
+            for (QProcess& copy : copies) {
+                ASSERT_TRUE(copy.waitForBytesWritten(10000));
+                copy.closeWriteChannel();
+            }
+            for (QProcess& copy : copies) {
+                ASSERT_TRUE(copy.waitForFinished(60000));
+                EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(copy.exitCode(), 0);
+            }
+            EXPECT_EQ(ReadBytes(path), "fig\r\nnorth\r\nsouth\r\n");
+        }
+    }
 }
 
 // ---- Files read in another encoding, or not in full ----

@@ -4,6 +4,7 @@
 // file stays behind, and the window goes on working.
 
 #include "core/DictionaryFile.h"
+#include "core/DictionaryLock.h"
 #include "core/ListExport.h"
 #include "tests/support/ErrorTexts.h"
 #include "tests/support/FakePrompter.h"
@@ -161,7 +162,8 @@ TEST_F(FaultWindowTest, FailedWriteShowsFileAndReasonLosesNothingAndWindowGoesOn
                 target.write(program);
 
                 EXPECT_EQ(prompter.errors, QStringList{CreateErrorBoxText(file, fault.reason)});
-                const auto after = Snapshot(folder);
+                auto after = Snapshot(folder);
+                after.erase(DictionaryLockPath(target.fileName)); // stays by design
                 EXPECT_TRUE(after == before) << "a file changed, or a temporary file was left.\n"
                                              << "Before: " << Describe(before) << "\n"
                                              << "After:  " << Describe(after);
