@@ -144,13 +144,12 @@ WordList LoadRunWords(const Request& request) {
     if (!words) {
         throw Failure{Message::NoDictionary, {*path}};
     }
+    // As in the window: a blank line or a word whose characters do not all
+    // show never goes into a password, and blank lines alone are no words.
+    const UndrawableWords removed = RemoveUndrawableWords(*words);
     if (words->empty()) {
-        throw Failure{Message::EmptyDictionary, {*path}};
-    }
-    // As in the window: a word whose characters do not all show never goes
-    // into a password.
-    if (RemoveWordsWithHiddenCharacters(*words) > 0 && words->empty()) {
-        throw Failure{Message::OnlyHiddenWords, {*path}};
+        throw Failure{removed.hidden > 0 ? Message::OnlyHiddenWords : Message::EmptyDictionary,
+                      {*path}};
     }
     return std::move(*words);
 }

@@ -229,6 +229,47 @@ TEST(HiddenCharactersTest, UseDictionaryWithOnlySuchWordsWarnsAndStaysOff) {
     EXPECT_FALSE(Find<QCheckBox>(program.Main(), "cbDict").isChecked());
 }
 
+// Blank lines stay in the file and show in the manager as they are, but they
+// are no words: alone they make an empty dictionary, and beside a word they
+// are never drawn nor counted.
+TEST(BlankLinesTest, AloneTheyAreAnEmptyDictionaryBesideAWordNeverDrawn) {
+    TempFolder folder;
+    const std::string path = folder.File("zorvane.dic");
+    WriteBytes(path, "\r\n   \r\n\r\n");
+    FakePrompter prompter;
+    ProgramWindows blanks(prompter, path);
+    EXPECT_EQ(blanks.WordCount(), QStringLiteral("3"));
+    Click(blanks.Main(), "cbDict");
+    EXPECT_EQ(prompter.warnings, QStringList(QStringLiteral("Dictionary is empty, please use "
+                                                            "dictionary manager to add words to "
+                                                            "dictionary !")));
+    EXPECT_FALSE(Find<QCheckBox>(blanks.Main(), "cbDict").isChecked());
+
+    std::string appleAndBlanks = "apple\r\n";
+    for (int line = 0; line < 9; ++line) {
+        appleAndBlanks += line % 2 == 0 ? "\r\n" : " \r\n";
+    }
+    TempFolder otherFolder;
+    WriteBytes(otherFolder.File("zorvane.dic"), appleAndBlanks);
+    FakePrompter otherPrompter;
+    ProgramWindows apple(otherPrompter, otherFolder.File("zorvane.dic"));
+    Click(apple.Main(), "cbDict");
+    apple.Generate(QStringLiteral("40"));
+    ASSERT_EQ(apple.Passwords().size(), 40U);
+    for (const std::string& password : apple.Passwords()) {
+        EXPECT_EQ(password.rfind("apple", 0), 0U) << "every password starts with the one word";
+    }
+    // The same figure as for a dictionary of "apple" alone.
+    TempFolder onlyFolder;
+    WriteBytes(onlyFolder.File("zorvane.dic"), "apple\r\n");
+    FakePrompter onlyPrompter;
+    ProgramWindows onlyApple(onlyPrompter, onlyFolder.File("zorvane.dic"));
+    Click(onlyApple.Main(), "cbDict");
+    onlyApple.Generate(QStringLiteral("40"));
+    EXPECT_EQ(StatusOf(apple), StatusOf(onlyApple));
+    EXPECT_TRUE(otherPrompter.warnings.isEmpty());
+}
+
 // ---- The size the program reads back ----
 
 // A dictionary of exactly the most the program reads, with LF endings: saved
