@@ -163,10 +163,6 @@ std::string WithHiddenCharactersShown(std::string_view word) {
     return shown;
 }
 
-bool IsBlankWord(std::string_view word) {
-    return word.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool IsDrawableWord(std::string_view word) {
     return !IsBlankWord(word) && !HasHiddenCharacters(word);
 }

@@ -57,8 +57,11 @@ bool HasHiddenCharacters(std::string_view word);
 std::string WithHiddenCharactersShown(std::string_view word);
 
 // Whether the word is empty or ASCII blanks alone: what a blank line of the
-// file reads as. It stays in the file but is no word to draw.
-bool IsBlankWord(std::string_view word);
+// file reads as. It stays in the file but is no word to draw. Inline, as it
+// is asked of every word and answers at the first letter of most.
+inline bool IsBlankWord(std::string_view word) {
+    return word.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // The one rule for which words of the file a password may take: neither
 // blank nor holding hidden characters. Everything that draws words, counts
