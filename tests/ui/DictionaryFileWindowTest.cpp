@@ -163,6 +163,25 @@ QString StatusOf(ProgramWindows& program) {
     return Find<QLabel>(program.Main(), "lblStatus").text();
 }
 
+// With Use Dictionary, every password of a run starts with word, the one
+// drawable word of program's dictionary, and the strength figure is that of
+// a dictionary of word alone.
+void ExpectOnlyWordDrawnAndCounted(ProgramWindows& program, const std::string& word) {
+    Click(program.Main(), "cbDict");
+    program.Generate(QStringLiteral("40"));
+    ASSERT_EQ(program.Passwords().size(), 40U);
+    for (const std::string& password : program.Passwords()) {
+        EXPECT_EQ(password.rfind(word, 0), 0U) << "every password starts with the one word";
+    }
+    TempFolder folder;
+    WriteBytes(folder.File("zorvane.dic"), word + "\r\n");
+    FakePrompter prompter;
+    ProgramWindows alone(prompter, folder.File("zorvane.dic"));
+    Click(alone.Main(), "cbDict");
+    alone.Generate(QStringLiteral("40"));
+    EXPECT_EQ(StatusOf(program), StatusOf(alone));
+}
+
 // Words with control characters, a right-to-left override or a zero-width
 // space stay in the file and are marked in the manager, but no password
 // holds one, and the strength counts only the other words.
@@ -189,20 +208,7 @@ TEST(HiddenCharactersTest, KeptInTheFileMarkedInTheManagerAndNeverInAPassword) {
             << row;
     }
 
-    Click(program.Main(), "cbDict");
-    program.Generate(QStringLiteral("40"));
-    ASSERT_EQ(program.Passwords().size(), 40U);
-    for (const std::string& password : program.Passwords()) {
-        EXPECT_EQ(password.rfind("kiwi", 0), 0U) << "every password starts with the one clean word";
-    }
-    // The same figure as for a dictionary of "kiwi" alone.
-    TempFolder otherFolder;
-    WriteBytes(otherFolder.File("zorvane.dic"), "kiwi\r\n");
-    FakePrompter otherPrompter;
-    ProgramWindows onlyKiwi(otherPrompter, otherFolder.File("zorvane.dic"));
-    Click(onlyKiwi.Main(), "cbDict");
-    onlyKiwi.Generate(QStringLiteral("40"));
-    EXPECT_EQ(StatusOf(program), StatusOf(onlyKiwi));
+    ExpectOnlyWordDrawnAndCounted(program, "kiwi");
 
     program.WithManagerOpen([&] {
         program.AddWord(QStringLiteral("abc\u202Etxt"));
@@ -234,10 +240,9 @@ TEST(HiddenCharactersTest, UseDictionaryWithOnlySuchWordsWarnsAndStaysOff) {
 // are never drawn nor counted.
 TEST(BlankLinesTest, AloneTheyAreAnEmptyDictionaryBesideAWordNeverDrawn) {
     TempFolder folder;
-    const std::string path = folder.File("zorvane.dic");
-    WriteBytes(path, "\r\n   \r\n\r\n");
+    WriteBytes(folder.File("zorvane.dic"), "\r\n   \r\n\r\n");
     FakePrompter prompter;
-    ProgramWindows blanks(prompter, path);
+    ProgramWindows blanks(prompter, folder.File("zorvane.dic"));
     EXPECT_EQ(blanks.WordCount(), QStringLiteral("3"));
     Click(blanks.Main(), "cbDict");
     EXPECT_EQ(prompter.warnings, QStringList(QStringLiteral("Dictionary is empty, please use "
@@ -253,20 +258,7 @@ TEST(BlankLinesTest, AloneTheyAreAnEmptyDictionaryBesideAWordNeverDrawn) {
     WriteBytes(otherFolder.File("zorvane.dic"), appleAndBlanks);
     FakePrompter otherPrompter;
     ProgramWindows apple(otherPrompter, otherFolder.File("zorvane.dic"));
-    Click(apple.Main(), "cbDict");
-    apple.Generate(QStringLiteral("40"));
-    ASSERT_EQ(apple.Passwords().size(), 40U);
-    for (const std::string& password : apple.Passwords()) {
-        EXPECT_EQ(password.rfind("apple", 0), 0U) << "every password starts with the one word";
-    }
-    // The same figure as for a dictionary of "apple" alone.
-    TempFolder onlyFolder;
-    WriteBytes(onlyFolder.File("zorvane.dic"), "apple\r\n");
-    FakePrompter onlyPrompter;
-    ProgramWindows onlyApple(onlyPrompter, onlyFolder.File("zorvane.dic"));
-    Click(onlyApple.Main(), "cbDict");
-    onlyApple.Generate(QStringLiteral("40"));
-    EXPECT_EQ(StatusOf(apple), StatusOf(onlyApple));
+    ExpectOnlyWordDrawnAndCounted(apple, "apple");
     EXPECT_TRUE(otherPrompter.warnings.isEmpty());
 }
 
