@@ -205,11 +205,13 @@ WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
 }
 
 std::size_t* WordTally::UndrawableCount(std::string_view word) {
-    if (IsBlankWord(word)) {
+    switch (KindOfWord(word)) {
+    case WordKind::Blank:
         return &blank_;
-    }
-    if (HasHiddenCharacters(word)) {
+    case WordKind::Hidden:
         return &hidden_;
+    case WordKind::Drawable:
+        break;
     }
     return nullptr;
 }

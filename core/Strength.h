@@ -28,8 +28,9 @@ struct WordListFigures {
 };
 WordListFigures MeasureWords(const WordList& words);
 
-// The figures of the words generation may draw (IsDrawableWord), measured once and then kept up to
-// date through each add and remove, so that a change to ten million words costs no new measure.
+// The figures of the words generation may draw (IsDrawableWord), measured
+// once and then kept up to date through each add and remove, so that a
+// change to ten million words costs no new measure.
 class WordTally {
 public:
     WordTally() = default;

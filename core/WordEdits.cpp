@@ -163,17 +163,25 @@ std::string WithHiddenCharactersShown(std::string_view word) {
     return shown;
 }
 
-bool IsDrawableWord(std::string_view word) {
-    return !IsBlankWord(word) && !HasHiddenCharacters(word);
+WordKind KindOfWord(std::string_view word) {
+    if (IsBlankWord(word)) {
+        return WordKind::Blank;
+    }
+    return HasHiddenCharacters(word) ? WordKind::Hidden : WordKind::Drawable;
 }
 
 UndrawableWords RemoveUndrawableWords(WordList& words) {
     UndrawableWords removed;
     for (const std::string_view word : words) {
-        if (IsBlankWord(word)) {
+        switch (KindOfWord(word)) {
+        case WordKind::Blank:
             ++removed.blank;
-        } else if (HasHiddenCharacters(word)) {
+            break;
+        case WordKind::Hidden:
             ++removed.hidden;
+            break;
+        case WordKind::Drawable:
+            break;
         }
     }
     if (removed.Total() == 0) {

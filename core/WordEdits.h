@@ -65,8 +65,13 @@ inline bool IsBlankWord(std::string_view word) {
 
 // The one rule for which words of the file a password may take: neither
 // blank nor holding hidden characters. Everything that draws words, counts
-// them for the strength or decides that there are none follows it.
-bool IsDrawableWord(std::string_view word);
+// them for the strength or decides that there are none follows it; the kind
+// of an undrawable word decides how the user is told.
+enum class WordKind { Drawable, Blank, Hidden };
+WordKind KindOfWord(std::string_view word);
+inline bool IsDrawableWord(std::string_view word) {
+    return KindOfWord(word) == WordKind::Drawable;
+}
 
 // The words RemoveUndrawableWords took out, by kind: a dictionary of blank
 // lines alone is empty to the user, one of hidden words is not.
