@@ -8,6 +8,7 @@
 #include "core/ListExport.h"
 #include "core/RandomSource.h"
 #include "core/Strength.h"
+#include "core/WordEdits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -189,6 +190,26 @@ void BM_LoadWords_100000(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadWords_100000)->Unit(benchmark::kMillisecond);
+
+// The drawable-word rule over a dictionary the window has just read: the
+// ASCII bytes pass without a look-up, other characters through the binary
+// search of the Unicode table. No word is taken out, so the list is not copied.
+void RemoveUndrawableWords_1M(benchmark::State& state, std::string_view stem) {
+    WordList words;
+    for (int i = 0; i < 1'000'000; ++i) {
+        words.push_back(std::string(stem) + std::to_string(i));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RemoveUndrawableWords(words).Total());
+    }
+}
+BENCHMARK_CAPTURE(RemoveUndrawableWords_1M, Ascii, "word")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RemoveUndrawableWords_1M, Accented,
+                  "caf\xC3\xA9-stra\xC3\x9F"
+                  "e")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RemoveUndrawableWords_1M, CyrillicAndCjk, "\xD0\xBF\xD0\xB0\xE5\xAF\x86")
+    ->Unit(benchmark::kMillisecond);
 
 // What the speed tricks pay for, each beside the plain way it replaced
 // (bench/README.md has the figures).

@@ -74,13 +74,12 @@ struct WordSource {
 };
 
 WordList CheckedWords(WordList words, const WordSource& source) {
+    // As in the window: a blank line or a word whose characters do not all
+    // show never goes into a password, and blank lines alone are no words.
+    const UndrawableWords removed = RemoveUndrawableWords(words);
     if (words.empty()) {
-        throw Failure{source.noWords, source.arguments};
-    }
-    // As in the window: a word whose characters do not all show never goes
-    // into a password.
-    if (RemoveWordsWithHiddenCharacters(words) > 0 && words.empty()) {
-        throw Failure{source.onlyHiddenWords, source.arguments};
+        throw Failure{removed.hidden > 0 ? source.onlyHiddenWords : source.noWords,
+                      source.arguments};
     }
     return words;
 }

@@ -166,7 +166,7 @@ std::size_t WordTally::Lengths::Longest() const {
 }
 
 WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
-    std::vector<bool> hidden(equalWordsTogether ? 0 : words.size());
+    std::vector<bool> undrawableAt(equalWordsTogether ? 0 : words.size());
     std::optional<std::string_view> previous;
     std::size_t run = 0; // copies of previous so far
     const auto runEnded = [&] {
@@ -176,11 +176,11 @@ WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
     };
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        if (HasHiddenCharacters(word)) {
+        if (std::size_t* undrawable = UndrawableCount(word)) {
+            ++*undrawable;
             if (!equalWordsTogether) {
-                hidden[i] = true;
+                undrawableAt[i] = true;
             }
-            ++hidden_;
             continue;
         }
         ++count_;
@@ -199,14 +199,26 @@ WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
     runEnded();
     if (!equalWordsTogether) {
         ForEachRepeatedWord(
-            words, [&hidden](std::size_t i) { return !hidden[i]; },
+            words, [&undrawableAt](std::size_t i) { return !undrawableAt[i]; },
             [this](std::size_t copies) { ++repeated_[copies]; });
     }
 }
 
+std::size_t* WordTally::UndrawableCount(std::string_view word) {
+    switch (KindOfWord(word)) {
+    case WordKind::Blank:
+        return &blank_;
+    case WordKind::Hidden:
+        return &hidden_;
+    case WordKind::Drawable:
+        break;
+    }
+    return nullptr;
+}
+
 void WordTally::Added(std::string_view word, std::size_t copiesBefore) {
-    if (HasHiddenCharacters(word)) {
-        ++hidden_;
+    if (std::size_t* undrawable = UndrawableCount(word)) {
+        ++*undrawable;
         return;
     }
     ++count_;
@@ -216,8 +228,8 @@ void WordTally::Added(std::string_view word, std::size_t copiesBefore) {
 }
 
 void WordTally::Removed(std::string_view word, std::size_t copiesBefore) {
-    if (HasHiddenCharacters(word)) {
-        --hidden_;
+    if (std::size_t* undrawable = UndrawableCount(word)) {
+        --*undrawable;
         return;
     }
     --count_;

@@ -28,9 +28,9 @@ struct WordListFigures {
 };
 WordListFigures MeasureWords(const WordList& words);
 
-// The figures of the words generation may draw (those without hidden
-// characters), measured once and then kept up to date through each add and
-// remove, so that a change to ten million words costs no new measure.
+// The figures of the words generation may draw (IsDrawableWord), measured
+// once and then kept up to date through each add and remove, so that a
+// change to ten million words costs no new measure.
 class WordTally {
 public:
     WordTally() = default;
@@ -42,10 +42,12 @@ public:
     void Added(std::string_view word, std::size_t copiesBefore);
     void Removed(std::string_view word, std::size_t copiesBefore);
 
-    // As MeasureWords gives them for the words without hidden characters.
+    // As MeasureWords gives them for the drawable words.
     WordListFigures Figures() const;
     // Words left out of the figures for their hidden characters.
     std::size_t HiddenWords() const { return hidden_; }
+    // Blank lines of the file, left out of the figures as no words at all.
+    std::size_t BlankWords() const { return blank_; }
 
     bool operator==(const WordTally&) const = default;
 
@@ -66,12 +68,15 @@ private:
 
     std::size_t count_ = 0;
     std::size_t hidden_ = 0;
+    std::size_t blank_ = 0;
     Lengths characters_;
     Lengths bytes_;
     // For each number of copies from two up, how many different words stand
     // that often; a word without copies needs no entry.
     std::map<std::size_t, std::size_t> repeated_;
 
+    // The count word belongs to when it is not drawable; null when it is.
+    std::size_t* UndrawableCount(std::string_view word);
     // One word went from `from` copies to `to`.
     void MoveRepeats(std::size_t from, std::size_t to);
 };

@@ -1,12 +1,14 @@
 #include "core/WordEdits.h"
 
 #include "core/DictionaryFile.h"
+#include "core/HiddenCodePoints.h"
 #include "core/SecretWipe.h"
 #include "core/untGenLib.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -91,17 +93,10 @@ std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t
 namespace {
 
 bool IsHiddenCodePoint(std::uint32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) // C0, DEL and C1 controls
-           || c == 0xAD                         // soft hyphen
-           || c == 0x34F                        // combining grapheme joiner
-           || c == 0x61C                        // Arabic letter mark
-           || c == 0x180E                       // Mongolian vowel separator
-           || (c >= 0x200B && c <= 0x200F)      // zero-width characters, LRM, RLM
-           || (c >= 0x2028 && c <= 0x202E)      // line breaks, embeddings, overrides
-           || (c >= 0x2060 && c <= 0x206F)      // word joiner, invisible operators, isolates
-           || c == 0xFEFF                       // zero-width no-break space
-           || (c >= 0xFFF9 && c <= 0xFFFB)      // interlinear annotation
-           || (c >= 0xE0000 && c <= 0xE007F);   // tags
+    const auto after = std::upper_bound(
+        std::begin(kHiddenCodePoints), std::end(kHiddenCodePoints), c,
+        [](std::uint32_t value, const CodePointRange& range) { return value < range.first; });
+    return after != std::begin(kHiddenCodePoints) && c <= std::prev(after)->last;
 }
 
 // The code point starting at word[at] and its length in bytes. The words are
@@ -168,20 +163,39 @@ std::string WithHiddenCharactersShown(std::string_view word) {
     return shown;
 }
 
-std::size_t RemoveWordsWithHiddenCharacters(WordList& words) {
-    const auto hidden = std::count_if(words.begin(), words.end(), HasHiddenCharacters);
-    if (hidden == 0) {
-        return 0; // the usual case: the list stays as it is, no copy
+WordKind KindOfWord(std::string_view word) {
+    if (IsBlankWord(word)) {
+        return WordKind::Blank;
+    }
+    return HasHiddenCharacters(word) ? WordKind::Hidden : WordKind::Drawable;
+}
+
+UndrawableWords RemoveUndrawableWords(WordList& words) {
+    UndrawableWords removed;
+    for (const std::string_view word : words) {
+        switch (KindOfWord(word)) {
+        case WordKind::Blank:
+            ++removed.blank;
+            break;
+        case WordKind::Hidden:
+            ++removed.hidden;
+            break;
+        case WordKind::Drawable:
+            break;
+        }
+    }
+    if (removed.Total() == 0) {
+        return removed; // the usual case: the list stays as it is, no copy
     }
     WordList kept;
-    kept.reserve(words.size() - static_cast<std::size_t>(hidden), words.ByteCount());
+    kept.reserve(words.size() - removed.Total(), words.ByteCount());
     for (const std::string_view word : words) {
-        if (!HasHiddenCharacters(word)) {
+        if (IsDrawableWord(word)) {
             kept.push_back(word);
         }
     }
     words = std::move(kept);
-    return static_cast<std::size_t>(hidden);
+    return removed;
 }
 
 WordImport NewWordsFrom(const WordList& words, const WordList& lines) {

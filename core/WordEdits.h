@@ -44,19 +44,45 @@ bool HoldsIgnoringAsciiCase(const WordList& words, std::string_view candidate,
 std::optional<std::size_t> RemoveWord(WordList& words, std::optional<std::size_t> selected);
 
 // Whether the UTF-8 word holds a character that shows as something other
-// than it is, or as nothing: a control character (ESC, BEL), a bidirectional
-// embedding, override, isolate or mark (U+202E), or a zero-width or other
-// invisible formatting character. A password holding one differs from what
-// the user sees, and typed as seen it would not work.
+// than it is, or as nothing: a control character (ESC, BEL, TAB), a format
+// character (U+202E, a zero-width joiner), any other default-ignorable code
+// point (a variation selector, a Hangul filler), or a space other than the
+// ASCII blank (U+00A0, U+3000). A password holding one differs from what the
+// user sees, and typed as seen it would not work. The characters come from
+// the Unicode data, made into a table when the program is built.
 bool HasHiddenCharacters(std::string_view word);
 
 // The word with each hidden character written as <U+XXXX>, so that a list
 // shows what the word holds and in its true order.
 std::string WithHiddenCharactersShown(std::string_view word);
 
-// Removes the words with hidden characters, keeping the others in order.
-// Returns how many were removed.
-std::size_t RemoveWordsWithHiddenCharacters(WordList& words);
+// Whether the word is empty or ASCII blanks alone: what a blank line of the
+// file reads as. It stays in the file but is no word to draw. Inline, as it
+// is asked of every word and answers at the first letter of most.
+inline bool IsBlankWord(std::string_view word) {
+    return word.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The one rule for which words of the file a password may take: neither
+// blank nor holding hidden characters. Everything that draws words, counts
+// them for the strength or decides that there are none follows it; the kind
+// of an undrawable word decides how the user is told.
+enum class WordKind { Drawable, Blank, Hidden };
+WordKind KindOfWord(std::string_view word);
+inline bool IsDrawableWord(std::string_view word) {
+    return KindOfWord(word) == WordKind::Drawable;
+}
+
+// The words RemoveUndrawableWords took out, by kind: a dictionary of blank
+// lines alone is empty to the user, one of hidden words is not.
+struct UndrawableWords {
+    std::size_t blank = 0;
+    std::size_t hidden = 0;
+    std::size_t Total() const { return blank + hidden; }
+};
+
+// Removes the words that are not drawable, keeping the others in order.
+UndrawableWords RemoveUndrawableWords(WordList& words);
 
 // What a file's lines bring to words.
 struct WordImport {

@@ -1,12 +1,18 @@
 // Reads any bytes as a dictionary file. Checks the words against the reading
-// rules written out independently below, and that saving what was read and
-// reading it again gives the same words.
+// rules written out independently below, that saving what was read and
+// reading it again gives the same words, and that no word drawn from them is
+// blank or holds a hidden character.
 
 #include "FuzzCheck.h"
 
 #include "core/DictionaryFile.h"
+#include "core/Generator.h"
+#include "core/HiddenCodePoints.h"
+#include "core/RandomSource.h"
+#include "core/WordEdits.h"
 #include "core/untGenLib.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -132,6 +138,65 @@ bool IsInWrittenForm(std::string_view text) {
     return text.empty() || text.ends_with("\r\n");
 }
 
+// The code points of a valid UTF-8 word, decoded here on their own.
+std::vector<char32_t> CodePointsOf(std::string_view word) {
+    std::vector<char32_t> codePoints;
+    for (std::size_t i = 0; i < word.size();) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t value = length == 1 ? lead : lead & (0x7FU >> length);
+        for (std::size_t k = 1; k < length && i + k < word.size(); ++k) {
+            value = value << 6 | (static_cast<unsigned char>(word[i + k]) & 0x3FU);
+        }
+        codePoints.push_back(value);
+        i += length;
+    }
+    return codePoints;
+}
+
+// A look at every range of the table, not the program's binary search.
+bool InHiddenTable(char32_t c) {
+    return std::any_of(
+        std::begin(zorvane::kHiddenCodePoints), std::end(zorvane::kHiddenCodePoints),
+        [c](const zorvane::CodePointRange& range) { return c >= range.first && c <= range.last; });
+}
+
+bool MayBeDrawn(std::string_view word) {
+    const std::vector<char32_t> codePoints = CodePointsOf(word);
+    return word.find_first_not_of(' ') != std::string_view::npos &&
+           std::none_of(codePoints.begin(), codePoints.end(), InHiddenTable);
+}
+
+// Draws 0, 1, 2 and so on, each below its bound, so that n draws from n
+// words take each once.
+class EveryOneInTurn final : public zorvane::RandomSource {
+public:
+    std::uint32_t DrawUnstocked(std::uint32_t n) override { return n == 0 ? 0 : next_++ % n; }
+
+private:
+    std::uint32_t next_ = 0;
+};
+
+// The words a password may take are those the rule written out above
+// allows, in the file's order, and every one drawn is among them.
+void CheckDrawnWords(const WordList& read) {
+    WordList drawable = read;
+    const zorvane::UndrawableWords removed = zorvane::RemoveUndrawableWords(drawable);
+    WordList expected;
+    for (const std::string_view word : read) {
+        if (MayBeDrawn(word)) {
+            expected.push_back(word);
+        }
+    }
+    Require(drawable == expected, "exactly the words neither blank nor hidden may be drawn");
+    Require(removed.Total() + drawable.size() == read.size(), "every word taken out is counted");
+    EveryOneInTurn source;
+    for (std::size_t i = 0; i < drawable.size(); ++i) {
+        Require(MayBeDrawn(zorvane::PickDictionaryWord(drawable, source)),
+                "no word drawn is blank or holds a hidden character");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -158,5 +223,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsInWrittenForm(bytes)) {
         Require(saved == bytes, "a text in the written form is saved back unchanged");
     }
+    CheckDrawnWords(words);
     return 0;
 }

@@ -14,6 +14,8 @@ run_packages=(
   # the German and French translations, compiled at build time (lrelease), and
   # Qt's own translations for its standard dialogs
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  # the Unicode data the table of hidden characters is made from at build time
+  unicode-data
 )
 test_packages=(
   git pkg-config

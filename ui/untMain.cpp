@@ -251,7 +251,7 @@ void TfrmMain::TakeStartingWords(const StartingDictionary& start) {
         slDictWords_.clear();
         throw;
     }
-    hiddenWords_ = RemoveWordsWithHiddenCharacters(slDictWords_);
+    hiddenWords_ = RemoveUndrawableWords(slDictWords_).hidden;
 }
 
 void TfrmMain::TakeStartingFigures(const WordTally& tally) {
@@ -268,10 +268,11 @@ void TfrmMain::TakeDictionaryWords(const WordList& words, const WordTally& tally
     hiddenWords_ = 0;
     dictFigures_.reset();
     slDictWords_.Assign(words); // into the memory the old words had, where they fit
-    // Words with hidden characters stay in the file, never in a password.
+    // Blank words and words with hidden characters stay in the file, never
+    // in a password.
     hiddenWords_ = tally.HiddenWords();
-    if (hiddenWords_ > 0) {
-        RemoveWordsWithHiddenCharacters(slDictWords_);
+    if (hiddenWords_ > 0 || tally.BlankWords() > 0) {
+        RemoveUndrawableWords(slDictWords_);
     }
     dictFigures_ = std::make_unique<WordListFigures>(tally.Figures());
 }
@@ -296,7 +297,8 @@ void TfrmMain::cbDictClick(bool checked) {
     if (!checked || !slDictWords_.empty()) {
         return;
     }
-    // A dictionary of only such words has none to give, but it is not empty.
+    // A dictionary of only hidden words has none to give, but it is not
+    // empty; blank lines are no words, so a file of them alone is.
     prompter_.Warning(this,
                       hiddenWords_ > 0
                           ? tr("Every word of the dictionary holds characters that cannot be "
@@ -402,9 +404,9 @@ void TfrmMain::LoadDictionaryWords() {
     hiddenWords_ = 0;
     zorvane::LoadDictionaryWords(slDictWords_, *dictionaryPath_);
     // A word whose characters do not all show would make a password that
-    // differs from what the user sees: such words stay in the file, never in
-    // a password.
-    hiddenWords_ = RemoveWordsWithHiddenCharacters(slDictWords_);
+    // differs from what the user sees, and a blank line is no word: both stay
+    // in the file, never in a password.
+    hiddenWords_ = RemoveUndrawableWords(slDictWords_).hidden;
 }
 
 void TfrmMain::ShowStatus() {

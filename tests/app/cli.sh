@@ -221,6 +221,11 @@ expect_error 1 "cannot read standard input: Is a directory" -- generate -w prefi
 expect_error 1 "cannot read standard input: Bad file descriptor" -- generate -w prefix --dictionary - <&-
 expect_error 1 "standard input holds more than 128 MiB, the most a dictionary may hold" -- \
     generate -w prefix --dictionary - < <(head -c $((128 * 1024 * 1024 + 1)) /dev/zero)
+# Blank lines, and lines of a no-break space or a variation selector alone, are no words to draw.
+printf '\r\n   \r\nZebra\r\n\r\n\302\240\r\n\357\270\217\r\n' >"$work/blanks.dic"
+run generate -n 30 --dictionary "$work/blanks.dic" -w prefix -l 3
+expect_ok "a dictionary with blank lines"
+every_line_matches '^Zebra$' "blank lines"
 # Without --dictionary the window's dictionary is used: beside the program
 # when one is there, else in the user's data folder.
 mkdir -p "$XDG_DATA_HOME/zorvane"
@@ -473,7 +478,9 @@ expect_error 1 "there is no dictionary at \"$XDG_DATA_HOME/zorvane/zorvane.dic\"
 : >"$work/empty.dic"
 expect_error 1 "the dictionary \"$work/empty.dic\" holds no words" -- generate -w suffix --dictionary "$work/empty.dic"
 expect_error 1 "the dictionary \"$work/empty.dic\" holds no words" -- strength -w suffix --dictionary "$work/empty.dic"
-printf 'bell\a\r\n' >"$work/only-hidden.dic"
+printf '\r\n  \r\n\r\n' >"$work/only-blanks.dic"
+expect_error 1 "the dictionary \"$work/only-blanks.dic\" holds no words" -- generate -w suffix --dictionary "$work/only-blanks.dic"
+printf 'bell\a\r\n\r\n' >"$work/only-hidden.dic"
 expect_error 1 "every word of the dictionary \"$work/only-hidden.dic\" holds characters that cannot be seen" -- \
     generate -w prefix --dictionary "$work/only-hidden.dic"
 mkfifo "$work/fifo.dic"

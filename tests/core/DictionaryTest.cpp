@@ -1,6 +1,7 @@
 #include "core/DictionaryFile.h"
 #include "core/DictionaryLock.h"
 #include "core/Errors.h"
+#include "core/HiddenCodePoints.h"
 #include "core/Paths.h"
 #include "core/WordEdits.h"
 #include "tests/support/OrdinaryUser.h"
@@ -470,14 +471,110 @@ INSTANTIATE_TEST_SUITE_P(
                 {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE6\x97\xA5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HiddenCharactersTest, ShownByTheirCodesAndKeptOutOfTheWordsToDrawFrom) {
-    EXPECT_EQ(WithHiddenCharactersShown("abc\xE2\x80\xAEtxt\x1B"), "abc<U+202E>txt<U+001B>");
-    EXPECT_EQ(WithHiddenCharactersShown("plain \xC3\xA9"), "plain \xC3\xA9");
+std::string Utf8(char32_t c) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (c < 0x80) {
+        return {byte(c)};
+    }
+    if (c < 0x800) {
+        return {byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F))};
+    }
+    if (c < 0x10000) {
+        return {byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F))};
+    }
+    return {byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)),
+            byte(0x80 | (c & 0x3F))};
+}
 
-    WordList words{"kiwi", "a\x07", "lime", "\xE2\x80\x8B"};
-    EXPECT_EQ(RemoveWordsWithHiddenCharacters(words), 2U);
-    EXPECT_EQ(words, (WordList{"kiwi", "lime"}));
-    EXPECT_EQ(RemoveWordsWithHiddenCharacters(words), 0U);
+std::string CodeOf(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "<U+%04X>", static_cast<unsigned>(c));
+    return name;
+}
+
+// Characters that show as nothing, as a plain blank or not at all as
+// themselves: refused inside a word and at its end (trimming takes ASCII
+// alone), and shown by their codes.
+TEST(HiddenCharactersTest, DefaultIgnorablesAndEverySpaceButTheBlankAreHidden) {
+    const char32_t hidden[] = {
+        0xFE0F,  // variation selector 16, the emoji presentation
+        0xE0100, // variation selector 17
+        0x180B,  // Mongolian free variation selector
+        0x17B4,  // Khmer inherent vowel
+        0x115F,  // Hangul choseong filler
+        0x3164,  // Hangul filler
+        0xFFA0,  // halfwidth Hangul filler
+        0x1D173, // musical symbol begin beam
+        0x00A0,  // no-break space
+        0x3000,  // ideographic space
+        0x2065,  // unassigned, yet ignorable by default
+        0xFFFB,  // interlinear annotation terminator, a format character
+        0x0009,  // tab
+        0x009B,  // C1 control sequence introducer
+        0x202E,  // right-to-left override
+    };
+    for (const char32_t c : hidden) {
+        const std::string inside = "pass" + Utf8(c) + "word";
+        EXPECT_TRUE(HasHiddenCharacters(inside)) << CodeOf(c);
+        EXPECT_EQ(CheckNewWord({}, inside).result, AddWordResult::HiddenCharacters) << CodeOf(c);
+        if (c >= 0x80) { // beyond the ASCII controls that trimming takes
+            EXPECT_EQ(CheckNewWord({}, "word" + Utf8(c)).result, AddWordResult::HiddenCharacters)
+                << CodeOf(c);
+        }
+        EXPECT_EQ(WithHiddenCharactersShown(inside), "pass" + CodeOf(c) + "word");
+    }
+}
+
+TEST(HiddenCharactersTest, LettersOfEveryScriptAndPlainEmojiAreAccepted) {
+    const char32_t visible[] = {
+        0x00E9,  // é
+        0x00DF,  // ß
+        0x0436,  // Cyrillic zhe
+        0x05E9,  // Hebrew shin
+        0x0600,  // Arabic number sign, which shows
+        0x1100,  // Hangul choseong kiyeok, beside the filler
+        0x4E2D,  // CJK
+        0xAC00,  // Hangul syllable
+        0x2764,  // heart, without a variation selector
+        0x1F600, // grinning face
+        0x1F1E9, // regional indicator D
+    };
+    for (const char32_t c : visible) {
+        const std::string word = "a" + Utf8(c) + "b c";
+        EXPECT_FALSE(HasHiddenCharacters(word)) << CodeOf(c);
+        EXPECT_EQ(CheckNewWord({}, word).result, AddWordResult::Added) << CodeOf(c);
+        EXPECT_EQ(WithHiddenCharactersShown(word), word);
+    }
+}
+
+// The table made from the Unicode data must be sorted and apart for the
+// binary search; each range's ends are hidden and the code points just
+// outside it are not.
+TEST(HiddenCharactersTest, EveryRangeOfTheTableIsFoundToItsEnds) {
+    const CodePointRange* previous = nullptr;
+    for (const CodePointRange& range : kHiddenCodePoints) {
+        ASSERT_LE(range.first, range.last);
+        if (previous != nullptr) {
+            ASSERT_GT(range.first, previous->last + 1) << CodeOf(range.first);
+        }
+        previous = &range;
+        EXPECT_TRUE(HasHiddenCharacters(Utf8(range.first))) << CodeOf(range.first);
+        EXPECT_TRUE(HasHiddenCharacters(Utf8(range.last))) << CodeOf(range.last);
+        if (range.first > 0) {
+            EXPECT_FALSE(HasHiddenCharacters(Utf8(range.first - 1))) << CodeOf(range.first - 1);
+        }
+        EXPECT_FALSE(HasHiddenCharacters(Utf8(range.last + 1))) << CodeOf(range.last + 1);
+    }
+    EXPECT_FALSE(HasHiddenCharacters(" ")); // the one space that shows as what it is
+}
+
+TEST(HiddenCharactersTest, BlankAndHiddenWordsAreKeptOutOfTheWordsToDrawFrom) {
+    WordList words{"kiwi", "a\x07", "", "lime", "   ", "\xE2\x80\x8B", " x ", "\t"};
+    const UndrawableWords removed = RemoveUndrawableWords(words);
+    EXPECT_EQ(removed.blank, 2U);
+    EXPECT_EQ(removed.hidden, 3U); // a tab is a control, not a blank
+    EXPECT_EQ(words, (WordList{"kiwi", "lime", " x "}));
+    EXPECT_EQ(RemoveUndrawableWords(words).Total(), 0U);
 }
 
 // Records an edit as the manager does, counting the word's copies in words.

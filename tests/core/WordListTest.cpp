@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "LongestInCharacters", {"\xC3\xA9t\xC3\xA9", "ab"}, {2, 3, 1, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// What generation draws from: the words without hidden characters.
+// What generation draws from: the drawable words.
 WordListFigures MeasureDrawable(WordList words) {
-    RemoveWordsWithHiddenCharacters(words);
+    RemoveUndrawableWords(words);
     return MeasureWords(words);
 }
 
@@ -118,8 +118,8 @@ WordListFigures MeasureDrawable(WordList words) {
 // afresh from the list, grouped or not, must match the one kept.
 TEST(WordTallyTest, KeptFiguresMatchAFullMeasureAfterRandomAddsAndRemoves) {
     const std::string longWord(70, 'x'); // past the short lengths' table
-    const std::vector<std::string> pool{"a",  "b", "\xC3\xA9t\xC3\xA9", longWord, "tab\there", "",
-                                        "zz", "A"};
+    const std::vector<std::string> pool{
+        "a", "b", "\xC3\xA9t\xC3\xA9", longWord, "tab\there", "", "zz", "A", "  "};
     std::mt19937 random(20261215);
     WordList words;
     WordTally tally;
@@ -139,6 +139,10 @@ TEST(WordTallyTest, KeptFiguresMatchAFullMeasureAfterRandomAddsAndRemoves) {
         ASSERT_EQ(tally.Figures(), MeasureDrawable(words)) << "after step " << step;
         ASSERT_EQ(tally.HiddenWords(), static_cast<std::size_t>(std::count(
                                            words.begin(), words.end(), std::string("tab\there"))));
+        ASSERT_EQ(tally.BlankWords(),
+                  static_cast<std::size_t>(std::count_if(words.begin(), words.end(), [](auto word) {
+                      return word.empty() || word == "  ";
+                  })));
         if (step % 100 == 0) {
             ASSERT_EQ(WordTally(words), tally) << "after step " << step;
             WordList sorted;

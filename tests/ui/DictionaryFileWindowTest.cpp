@@ -286,6 +286,25 @@ QString StatusOf(ProgramWindows& program) {
     return Find<QLabel>(program.Main(), "lblStatus").text();
 }
 
+// With Use Dictionary, every password of a run starts with word, the one
+// drawable word of program's dictionary, and the strength figure is that of
+// a dictionary of word alone.
+void ExpectOnlyWordDrawnAndCounted(ProgramWindows& program, const std::string& word) {
+    Click(program.Main(), "cbDict");
+    program.Generate(QStringLiteral("40"));
+    ASSERT_EQ(program.Passwords().size(), 40U);
+    for (const std::string& password : program.Passwords()) {
+        EXPECT_EQ(password.rfind(word, 0), 0U) << "every password starts with the one word";
+    }
+    TempFolder folder;
+    WriteBytes(folder.File("zorvane.dic"), word + "\r\n");
+    FakePrompter prompter;
+    ProgramWindows alone(prompter, folder.File("zorvane.dic"));
+    Click(alone.Main(), "cbDict");
+    alone.Generate(QStringLiteral("40"));
+    EXPECT_EQ(StatusOf(program), StatusOf(alone));
+}
+
 // Words with control characters, a right-to-left override or a zero-width
 // space stay in the file and are marked in the manager, but no password
 // holds one, and the strength counts only the other words.
@@ -312,20 +331,7 @@ TEST(HiddenCharactersTest, KeptInTheFileMarkedInTheManagerAndNeverInAPassword) {
             << row;
     }
 
-    Click(program.Main(), "cbDict");
-    program.Generate(QStringLiteral("40"));
-    ASSERT_EQ(program.Passwords().size(), 40U);
-    for (const std::string& password : program.Passwords()) {
-        EXPECT_EQ(password.rfind("kiwi", 0), 0U) << "every password starts with the one clean word";
-    }
-    // The same figure as for a dictionary of "kiwi" alone.
-    TempFolder otherFolder;
-    WriteBytes(otherFolder.File("zorvane.dic"), "kiwi\r\n");
-    FakePrompter otherPrompter;
-    ProgramWindows onlyKiwi(otherPrompter, otherFolder.File("zorvane.dic"));
-    Click(onlyKiwi.Main(), "cbDict");
-    onlyKiwi.Generate(QStringLiteral("40"));
-    EXPECT_EQ(StatusOf(program), StatusOf(onlyKiwi));
+    ExpectOnlyWordDrawnAndCounted(program, "kiwi");
 
     program.WithManagerOpen([&] {
         program.AddWord(QStringLiteral("abc\u202Etxt"));
@@ -350,6 +356,33 @@ TEST(HiddenCharactersTest, UseDictionaryWithOnlySuchWordsWarnsAndStaysOff) {
                                          "cannot be seen, please use dictionary manager to add "
                                          "words to dictionary !")));
     EXPECT_FALSE(Find<QCheckBox>(program.Main(), "cbDict").isChecked());
+}
+
+// Blank lines stay in the file and show in the manager as they are, but they
+// are no words: alone they make an empty dictionary, and beside a word they
+// are never drawn nor counted.
+TEST(BlankLinesTest, AloneTheyAreAnEmptyDictionaryBesideAWordNeverDrawn) {
+    TempFolder folder;
+    WriteBytes(folder.File("zorvane.dic"), "\r\n   \r\n\r\n");
+    FakePrompter prompter;
+    ProgramWindows blanks(prompter, folder.File("zorvane.dic"));
+    EXPECT_EQ(blanks.WordCount(), QStringLiteral("3"));
+    Click(blanks.Main(), "cbDict");
+    EXPECT_EQ(prompter.warnings, QStringList(QStringLiteral("Dictionary is empty, please use "
+                                                            "dictionary manager to add words to "
+                                                            "dictionary !")));
+    EXPECT_FALSE(Find<QCheckBox>(blanks.Main(), "cbDict").isChecked());
+
+    std::string appleAndBlanks = "apple\r\n";
+    for (int line = 0; line < 9; ++line) {
+        appleAndBlanks += line % 2 == 0 ? "\r\n" : " \r\n";
+    }
+    TempFolder otherFolder;
+    WriteBytes(otherFolder.File("zorvane.dic"), appleAndBlanks);
+    FakePrompter otherPrompter;
+    ProgramWindows apple(otherPrompter, otherFolder.File("zorvane.dic"));
+    ExpectOnlyWordDrawnAndCounted(apple, "apple");
+    EXPECT_TRUE(otherPrompter.warnings.isEmpty());
 }
 
 // ---- The size the program reads back ----

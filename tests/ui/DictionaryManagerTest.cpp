@@ -581,7 +581,8 @@ TEST(AddWordWarningTest, WordsForRefusedWords) {
 // gives.
 TEST(DictionaryModelTest, EditsKeepTheFiguresAndFindDuplicatesAsAFullLookDoes) {
     const std::vector<std::string> pool{"apple", "Apple", "APPLE",  "banana", "\xC3\xA9t\xC3\xA9",
-                                        "zebra", "a b",   "bell\a", "Zebra",  "zz"};
+                                        "zebra", "a b",   "bell\a", "Zebra",  "zz",
+                                        "",      "  "};
     ui::DictionaryModel model(nullptr);
     model.SetWords(WordList{"zebra", "apple", "apple", "Zebra", "bell\a"});
     std::mt19937 random(1215);
@@ -603,15 +604,16 @@ TEST(DictionaryModelTest, EditsKeepTheFiguresAndFindDuplicatesAsAFullLookDoes) {
             model.Import(WordList{word, pool[random() % pool.size()]});
             break;
         default:
-            if (rows > 0) { // renaming keeps no rule: copies and hidden characters come in
+            if (rows > 0) { // renaming keeps no rule: copies, blanks and hidden characters come in
                 model.setData(model.index(static_cast<int>(random() % static_cast<unsigned>(rows))),
                               QString::fromStdString(word), Qt::EditRole);
             }
         }
         WordList drawable = model.Words();
-        const std::size_t hidden = RemoveWordsWithHiddenCharacters(drawable);
+        const UndrawableWords removed = RemoveUndrawableWords(drawable);
         ASSERT_EQ(model.Tally().Figures(), MeasureWords(drawable)) << "step " << step;
-        ASSERT_EQ(model.Tally().HiddenWords(), hidden) << "step " << step;
+        ASSERT_EQ(model.Tally().HiddenWords(), removed.hidden) << "step " << step;
+        ASSERT_EQ(model.Tally().BlankWords(), removed.blank) << "step " << step;
     }
 }
 

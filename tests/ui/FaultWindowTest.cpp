@@ -196,7 +196,8 @@ constexpr fs::perms kOwnerOnly = fs::perms::owner_all;
 
 // An image renamed to the dictionary: not UTF-8, so read as Windows-1252, a
 // lone CR and LF ending words, an empty line, and nothing read past the NUL.
-// Words with control characters are shown by their codes, never drawn.
+// Words with control characters are shown by their codes, never drawn; the
+// empty line is shown as it is, never drawn.
 constexpr char kImage[] = "\x89PNG\r\n\x1A\n\r\n\xFF\xD8\xFF\xE0\r\x81\x9D x"
                           "\0IHDR\0\0\x01\0\r\nlost\r\n";
 
@@ -209,7 +210,7 @@ const std::array<ReadFault, 3> kReadFaults = {{
      std::string_view(kImage, sizeof kImage - 1),
      kOwnerOnly,
      0,
-     {"\xE2\x80\xB0PNG", "", "\xC3\xBF\xC3\x98\xC3\xBF\xC3\xA0"},
+     {"\xE2\x80\xB0PNG", "\xC3\xBF\xC3\x98\xC3\xBF\xC3\xA0"},
      {"\xE2\x80\xB0PNG", "<U+001A>", "", "\xC3\xBF\xC3\x98\xC3\xBF\xC3\xA0", "<U+0081><U+009D> x"}},
 }};
 
