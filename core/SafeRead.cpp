@@ -97,11 +97,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (reached.refusal != FileRefusal::None) {
         throw FileOpenError(path, reached.refusal, reached.linkOwner);
     }
+    // A missing folder on the way means no file, as a missing last name does.
+    if (reached.error == ENOENT || (reached.error == 0 && !reached.Exists())) {
+        return std::nullopt;
+    }
     if (reached.error != 0) {
         FailOpen(path, SystemReason(reached.error));
-    }
-    if (!reached.Exists()) {
-        return std::nullopt;
     }
     if (reached.trailingSlash && !S_ISDIR(reached.info.st_mode)) {
         FailOpen(path, SystemReason(ENOTDIR));

@@ -113,11 +113,15 @@ TEST(SafeReadTest, OnlyRegularFilesWithinTheLimitAreRead) {
     ::close(socketFd);
 }
 
-TEST(SafeReadTest, MissingFileAndDanglingLinkAreAbsent) {
+TEST(SafeReadTest, MissingFileMissingFolderAndDanglingLinkAreAbsent) {
     TempFolder temp;
     fs::create_symlink(temp.File("nowhere"), temp.File("dangling.dic"));
+    fs::create_symlink(temp.File("no-folder/zorvane.dic"), temp.File("into-nothing.dic"));
     EXPECT_FALSE(ReadWholeFile(temp.File("missing.dic")).has_value());
+    // A user's first start: the data folder is made by the first save.
+    EXPECT_FALSE(ReadWholeFile(temp.File("no-folder/zorvane/zorvane.dic")).has_value());
     EXPECT_FALSE(ReadWholeFile(temp.File("dangling.dic")).has_value());
+    EXPECT_FALSE(ReadWholeFile(temp.File("into-nothing.dic")).has_value());
 }
 
 // Kernel files call themselves regular but state their size as 0: reading
