@@ -78,7 +78,7 @@ struct OptionEntry {
     std::string_view valueName;           // empty when the option takes no value
     std::span<const NamedChoice> choices; // empty when any value of its kind goes
     AppliesTo appliesTo;
-    // --help's description: lines of at most 54 characters, joined by '\n'.
+    // --help's description beside the names, its lines joined by '\n'.
     std::string_view help;
     // The manual page's paragraph under the option's names, in troff.
     std::string_view manual;
