@@ -46,8 +46,8 @@ Value Chosen(const OptionEntry& option, std::string_view given, std::string_view
     Fail(Message::UnknownValue, {std::string(given), std::string(shownOption), names});
 }
 
-// Decimal digits alone: no sign, no blanks, nothing after them, from least to
-// most; outside, the message outside names the range.
+// Decimal digits alone: no sign, no blanks, nothing after them. A number
+// beyond least to most is refused with outside, which may name the range.
 template <typename Number>
 Number ParseCount(std::string_view given, std::string_view shownOption, Number least, Number most,
                   Message outside = Message::NumberTooLarge) {
