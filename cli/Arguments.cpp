@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include "core/OptionLimits.h"
 #include "core/untGenLib.h"
 
 #include <algorithm>
@@ -10,78 +11,6 @@
 namespace zorvane::cli {
 
 namespace {
-
-enum class Option {
-    Quantity,
-    Length,
-    Type,
-    Case,
-    Word,
-    Words,
-    Separator,
-    Dictionary,
-    NoLookAlikes,
-    Exclude,
-    Specials,
-    Format,
-    Output,
-    Strength,
-    Help,
-    Version,
-};
-
-struct OptionName {
-    Option option;
-    char shortName; // '\0' when the option has only a long name
-    std::string_view longName;
-    bool takesValue;
-};
-
-constexpr OptionName kOptions[] = {
-    {Option::Quantity, 'n', "quantity", true},
-    {Option::Length, 'l', "length", true},
-    {Option::Type, 't', "type", true},
-    {Option::Case, 'c', "case", true},
-    {Option::Word, 'w', "word", true},
-    {Option::Words, '\0', "words", true},
-    {Option::Separator, '\0', "separator", true},
-    {Option::Dictionary, '\0', "dictionary", true},
-    {Option::NoLookAlikes, '\0', "no-look-alikes", false},
-    {Option::Exclude, '\0', "exclude", true},
-    {Option::Specials, '\0', "specials", true},
-    {Option::Format, 'f', "format", true},
-    {Option::Output, 'o', "output", true},
-    {Option::Strength, '\0', "strength", false},
-    {Option::Help, 'h', "help", false},
-    {Option::Version, '\0', "version", false},
-};
-
-// Options that only shape the printed list, which strength does not print.
-constexpr Option kListOnlyOptions[] = {Option::Quantity, Option::Format, Option::Output,
-                                       Option::Strength};
-
-template <typename Value> struct Choice {
-    std::string_view name;
-    Value value;
-};
-
-constexpr Choice<ContentType> kTypes[] = {
-    {"alphabets", ContentType::Alphabets},       {"numeric", ContentType::Numeric},
-    {"alphanumeric", ContentType::AlphaNumeric}, {"special", ContentType::SpecialCharacters},
-    {"alphaspecial", ContentType::AlphaSpecial}, {"all", ContentType::All},
-};
-constexpr Choice<CaseMode> kCases[] = {
-    {"upper", CaseMode::Upper}, {"lower", CaseMode::Lower}, {"random", CaseMode::Random}};
-constexpr Choice<WordPlacement> kPlacements[] = {{"prefix", WordPlacement::Prefix},
-                                                 {"suffix", WordPlacement::Suffix}};
-constexpr Choice<OutputFormat> kFormats[] = {{"plain", OutputFormat::Plain},
-                                             {"list", OutputFormat::List},
-                                             {"csv", OutputFormat::Csv},
-                                             {"json", OutputFormat::Json}};
-
-// As on the window's Options page.
-constexpr std::int32_t kMostWords = 10;
-constexpr std::size_t kMostSeparatorCharacters = 3;
 
 Message EmptyClassMessage(CharClass charClass) {
     switch (charClass) {
@@ -104,24 +33,24 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-// One of the choices, its name compared without regard to case.
-template <typename Value, std::size_t Count>
-Value Chosen(const Choice<Value> (&choices)[Count], std::string_view given,
-             std::string_view shownOption) {
+// One of the option's choices, its name compared without regard to case.
+template <typename Value>
+Value Chosen(const OptionEntry& option, std::string_view given, std::string_view shownOption) {
     std::string names;
-    for (const auto& choice : choices) {
+    for (const NamedChoice& choice : option.choices) {
         if (EqualIgnoringAsciiCase(choice.name, given)) {
-            return choice.value;
+            return static_cast<Value>(choice.value);
         }
         names.append(names.empty() ? "" : ", ").append(choice.name);
     }
     Fail(Message::UnknownValue, {std::string(given), std::string(shownOption), names});
 }
 
-// Decimal digits alone: no sign, no blanks, nothing after them.
+// Decimal digits alone: no sign, no blanks, nothing after them. A number
+// beyond least to most is refused with outside, which may name the range.
 template <typename Number>
-Number ParseCount(std::string_view given, std::string_view shownOption, Number most,
-                  Message tooLarge = Message::NumberTooLarge) {
+Number ParseCount(std::string_view given, std::string_view shownOption, Number least, Number most,
+                  Message outside = Message::NumberTooLarge) {
     Number value{};
     const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), value);
     const bool digitsOnly = !given.empty() && std::all_of(given.begin(), given.end(), [](char c) {
@@ -130,8 +59,9 @@ Number ParseCount(std::string_view given, std::string_view shownOption, Number m
     if (!digitsOnly) {
         Fail(Message::NotANumber, {std::string(given), std::string(shownOption)});
     }
-    if (error == std::errc::result_out_of_range || value > most) {
-        Fail(tooLarge, {std::string(given), std::string(shownOption), "1", std::to_string(most)});
+    if (error == std::errc::result_out_of_range || value < least || value > most) {
+        Fail(outside, {std::string(given), std::string(shownOption), std::to_string(least),
+                       std::to_string(most)});
     }
     (void)end;
     return value;
@@ -186,24 +116,6 @@ std::string CheckedOutputPath(const std::string& given) {
     return given;
 }
 
-const OptionName* FindLong(std::string_view name) {
-    for (const auto& option : kOptions) {
-        if (option.longName == name) {
-            return &option;
-        }
-    }
-    return nullptr;
-}
-
-const OptionName* FindShort(char name) {
-    for (const auto& option : kOptions) {
-        if (option.shortName != '\0' && option.shortName == name) {
-            return &option;
-        }
-    }
-    return nullptr;
-}
-
 // Reads the arguments one at a time.
 class Parser {
 public:
@@ -227,16 +139,15 @@ public:
                 continue;
             }
             const auto [option, value, shown] = ReadOption(argument);
-            if (option->option == Option::Help || option->option == Option::Version) {
+            if (option->appliesTo == AppliesTo::InsteadOfCommand) {
                 request_.command =
                     option->option == Option::Help ? Command::Help : Command::Version;
                 return request_;
             }
-            if (std::find(std::begin(kListOnlyOptions), std::end(kListOnlyOptions),
-                          option->option) != std::end(kListOnlyOptions)) {
+            if (option->appliesTo == AppliesTo::GenerateOnly) {
                 listOnlyGiven.push_back(shown);
             }
-            Apply(option->option, value, shown);
+            Apply(*option, value, shown);
         }
         if (!command) {
             Fail(Message::NoCommand);
@@ -253,7 +164,7 @@ public:
 
 private:
     struct GivenOption {
-        const OptionName* option;
+        const OptionEntry* option;
         std::string value;
         std::string shown; // the option as written, without its value
     };
@@ -274,24 +185,24 @@ private:
             const std::size_t equals = body.find('=');
             const std::string_view name = body.substr(0, equals);
             const std::string shown = "--" + std::string(name);
-            const OptionName* option = FindLong(name);
+            const OptionEntry* option = FindLongOption(name);
             if (option == nullptr) {
                 Fail(Message::UnknownOption, {shown});
             }
             if (equals != std::string_view::npos) {
-                if (!option->takesValue) {
+                if (!option->TakesValue()) {
                     Fail(Message::UnexpectedValue, {shown});
                 }
                 return {option, std::string(body.substr(equals + 1)), shown};
             }
-            return {option, option->takesValue ? NextValue(shown) : std::string(), shown};
+            return {option, option->TakesValue() ? NextValue(shown) : std::string(), shown};
         }
         const std::string shown(argument.substr(0, 2));
-        const OptionName* option = FindShort(argument[1]);
+        const OptionEntry* option = FindShortOption(argument[1]);
         if (option == nullptr) {
             Fail(Message::UnknownOption, {shown});
         }
-        if (!option->takesValue) {
+        if (!option->TakesValue()) {
             if (argument.size() > 2) {
                 Fail(Message::UnknownOption, {std::string(argument)});
             }
@@ -312,33 +223,30 @@ private:
         return arguments_[next_++];
     }
 
-    void Apply(Option option, const std::string& value, const std::string& shown) {
+    void Apply(const OptionEntry& entry, const std::string& value, const std::string& shown) {
         PasswordOptions& options = request_.options;
-        switch (option) {
+        switch (entry.option) {
         case Option::Quantity:
-            request_.quantity =
-                ParseCount<std::uint64_t>(value, shown, std::numeric_limits<std::uint64_t>::max());
+            request_.quantity = ParseCount<std::uint64_t>(
+                value, shown, 0, std::numeric_limits<std::uint64_t>::max());
             break;
         case Option::Length:
             options.length =
-                ParseCount<std::int32_t>(value, shown, std::numeric_limits<std::int32_t>::max());
+                ParseCount<std::int32_t>(value, shown, 0, std::numeric_limits<std::int32_t>::max());
             break;
         case Option::Type:
-            options.contentType = Chosen(kTypes, value, shown);
+            options.contentType = Chosen<ContentType>(entry, value, shown);
             break;
         case Option::Case:
-            options.caseMode = Chosen(kCases, value, shown);
+            options.caseMode = Chosen<CaseMode>(entry, value, shown);
             break;
         case Option::Word:
             options.useDictionary = true;
-            options.placement = Chosen(kPlacements, value, shown);
+            options.placement = Chosen<WordPlacement>(entry, value, shown);
             break;
         case Option::Words:
-            options.wordCount =
-                ParseCount<std::int32_t>(value, shown, kMostWords, Message::NumberOutOfRange);
-            if (options.wordCount < 1) {
-                Fail(Message::NumberOutOfRange, {value, shown, "1", std::to_string(kMostWords)});
-            }
+            options.wordCount = ParseCount<std::int32_t>(value, shown, kLeastWords, kMostWords,
+                                                         Message::NumberOutOfRange);
             break;
         case Option::Separator:
             options.separator = CheckedSeparator(value, shown);
@@ -356,7 +264,7 @@ private:
             options.specials = CheckedSpecials(value, shown);
             break;
         case Option::Format:
-            request_.format = Chosen(kFormats, value, shown);
+            request_.format = Chosen<OutputFormat>(entry, value, shown);
             break;
         case Option::Output:
             request_.outputPath = CheckedOutputPath(value);

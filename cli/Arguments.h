@@ -2,6 +2,7 @@
 // zorvane-cli's command line: the command and its options.
 
 #include "cli/Messages.h"
+#include "cli/OptionTable.h"
 #include "core/Generator.h"
 
 #include <cstdint>
@@ -13,8 +14,6 @@
 namespace zorvane::cli {
 
 enum class Command { Generate, Strength, Help, Version };
-
-enum class OutputFormat { Plain, List, Csv, Json };
 
 struct Request {
     Command command = Command::Help;

@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Failures.h"
 #include "cli/Messages.h"
+#include "cli/OptionTexts.h"
 #include "cli/OutputTarget.h"
 #include "cli/PasswordOutput.h"
 #include "cli/RunWords.h"
@@ -26,47 +27,6 @@ namespace zorvane::cli {
 namespace {
 
 constexpr std::string_view kProgramName = "zorvane-cli";
-
-constexpr std::string_view kUsage =
-    R"(Usage: zorvane-cli generate [OPTION]...   print passwords
-  or:  zorvane-cli strength [OPTION]...   print the strength line for these options
-  or:  zorvane-cli --help | --version
-Make random passwords as the Zorvane window makes them, for scripts.
-
-Options:
-  -n, --quantity N       how many passwords to print (default 1)
-  -l, --length N         characters in each password, words included (default 10)
-  -t, --type T           alphabets, numeric, alphanumeric, special, alphaspecial
-                         or all (default alphabets)
-  -c, --case C           upper, lower or random (default random)
-  -w, --word P           prefix or suffix: dictionary words at the start or the end
-      --words N          how many words each password carries, 1 to 10 (default 1)
-      --separator S      what joins the words, up to 3 characters (default -)
-      --dictionary FILE  take the words from FILE instead of the dictionary;
-                         - reads them from standard input
-      --no-look-alikes   leave out 0, 1, i, l and o in both cases
-      --exclude CHARS    leave out these characters (a letter in both cases)
-      --specials CHARS   the special characters to draw from (default !@#$&*%)
-  -f, --format F         plain (one per line), list (a saved list file), csv (as
-                         the window saves it) or json (default plain)
-  -o, --output FILE      write FILE as the window saves a list (atomically,
-                         readable by you alone) instead of standard output;
-                         - is standard output, and an existing pipe or
-                         device is written as a stream, never replaced
-      --strength         also print the strength line to standard error
-  -h, --help             show this help and exit
-      --version          show the version and exit
-
-Values such as the type are read without regard to case. strength takes the
-options that shape a password, not -n, -f, -o or --strength.
-
-The dictionary is the window's: zorvane.dic beside the program when one is
-there, else $XDG_DATA_HOME/zorvane/zorvane.dic (~/.local/share/zorvane/).
-
-Exit status: 0 on success, also when the reader of the output stops early;
-1 when a file cannot be read or written; 2 when an argument is wrong or
-leaves no characters for a class the type needs.
-)";
 
 class Messages {
 public:
@@ -169,7 +129,7 @@ int GenerateCommand(const Request& request, const Messages& messages) {
 int Answer(const Request& request, const Messages& messages) {
     switch (request.command) {
     case Command::Help:
-        WriteToStandardOutput(kUsage);
+        WriteToStandardOutput(HelpText());
         return kExitSuccess;
     case Command::Version:
         WriteToStandardOutput(std::string(kProgramName) + " " ZORVANE_VERSION "\n");

@@ -13,7 +13,25 @@ set(zorvane_packaging_dir "${PROJECT_BINARY_DIR}/packaging")
 set(zorvane_metainfo "${zorvane_packaging_dir}/${ZORVANE_APP_ID}.metainfo.xml")
 configure_file("${zorvane_res_dir}/${ZORVANE_APP_ID}.metainfo.xml.in" "${zorvane_metainfo}" @ONLY)
 configure_file("${zorvane_res_dir}/zorvane.1.in" "${zorvane_packaging_dir}/zorvane.1" @ONLY)
-configure_file("${zorvane_res_dir}/zorvane-cli.1.in" "${zorvane_packaging_dir}/zorvane-cli.1" @ONLY)
+configure_file("${zorvane_res_dir}/zorvane-cli.1.in" "${zorvane_packaging_dir}/zorvane-cli.1.in" @ONLY)
+
+# zorvane-cli's manual page and bash completion take their options from the
+# option table the program is built from: zorvane-cli-docs fills them in.
+set(zorvane_cli_completion "${zorvane_packaging_dir}/zorvane-cli.bash-completion")
+add_custom_command(
+    OUTPUT "${zorvane_packaging_dir}/zorvane-cli.1"
+    COMMAND zorvane-cli-docs manual "${zorvane_packaging_dir}/zorvane-cli.1.in"
+            "${zorvane_packaging_dir}/zorvane-cli.1"
+    DEPENDS zorvane-cli-docs "${zorvane_packaging_dir}/zorvane-cli.1.in"
+    COMMENT "Writing zorvane-cli's manual page"
+    VERBATIM)
+add_custom_command(
+    OUTPUT "${zorvane_cli_completion}"
+    COMMAND zorvane-cli-docs completion "${zorvane_res_dir}/zorvane-cli.bash-completion.in"
+            "${zorvane_cli_completion}"
+    DEPENDS zorvane-cli-docs "${zorvane_res_dir}/zorvane-cli.bash-completion.in"
+    COMMENT "Writing zorvane-cli's bash completion"
+    VERBATIM)
 
 # The package's copyright file and changelog carry the project's version and
 # contact, so they are generated the same way.
@@ -40,7 +58,8 @@ set(zorvane_manpage "${zorvane_packaging_dir}/zorvane.1.gz")
 set(zorvane_cli_manpage "${zorvane_packaging_dir}/zorvane-cli.1.gz")
 set(zorvane_changelog "${zorvane_packaging_dir}/changelog.gz")
 add_custom_target(zorvane_compressed_docs ALL
-                  DEPENDS "${zorvane_manpage}" "${zorvane_cli_manpage}" "${zorvane_changelog}")
+                  DEPENDS "${zorvane_manpage}" "${zorvane_cli_manpage}" "${zorvane_changelog}"
+                          "${zorvane_cli_completion}")
 
 install(TARGETS zorvane zorvane-cli RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${zorvane_res_dir}/zorvane.desktop"
@@ -53,7 +72,7 @@ install(FILES "${zorvane_metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metain
 install(FILES "${zorvane_manpage}" "${zorvane_cli_manpage}"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 # bash-completion loads a command's file by the command's name when it is first completed.
-install(FILES "${zorvane_res_dir}/zorvane-cli.bash-completion"
+install(FILES "${zorvane_cli_completion}"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME zorvane-cli)
 # A package built by its upstream is native to Debian, so its changelog is
 # changelog.gz, not changelog.Debian.gz.
@@ -120,8 +139,8 @@ if(ZORVANE_BUILD_TESTS)
                      "${zorvane_packaging_dir}/zorvane-cli.1")
     add_test(NAME install.cli_documents
              COMMAND bash "${zorvane_install_tests}/cli-documents.sh" $<TARGET_FILE:zorvane-cli>
-                     "${zorvane_packaging_dir}/zorvane-cli.1"
-                     "${zorvane_res_dir}/zorvane-cli.bash-completion")
+                     $<TARGET_FILE:zorvane-cli-docs> "${zorvane_packaging_dir}/zorvane-cli.1"
+                     "${zorvane_cli_completion}")
     add_test(NAME install.prefix_and_start
              COMMAND bash "${zorvane_install_tests}/install-and-start.sh" "${CMAKE_COMMAND}"
                      "${PROJECT_BINARY_DIR}" "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_DATADIR}"

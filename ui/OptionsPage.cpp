@@ -1,6 +1,7 @@
 #include "ui/OptionsPage.h"
 
 #include "core/Generator.h"
+#include "core/OptionLimits.h"
 #include "core/untGenLib.h"
 #include "ui/TextConversions.h"
 #include "ui/UpDown.h"
@@ -42,9 +43,13 @@ public:
 OptionsPage::OptionsPage(const Controls& controls, QObject* parent)
     : QObject(parent), controls_(controls) {
     controls_.edSpecials.setValidator(new SpecialsValidator(&controls_.edSpecials));
-    controls_.edWords.setValidator(new QIntValidator(1, kMostWords, &controls_.edWords));
+    controls_.edWords.setValidator(new QIntValidator(kLeastWords, kMostWords, &controls_.edWords));
+    controls_.edWords.setMaxLength(DecimalDigits(kMostWords));
     controls_.UpDown3.SetBuddy(&controls_.edWords);
-    controls_.UpDown3.SetRange(1, kMostWords);
+    controls_.UpDown3.SetRange(kLeastWords, kMostWords);
+    controls_.edSeparator.setMaxLength(static_cast<int>(kMostSeparatorCharacters));
+    controls_.edExclude.setMaxLength(static_cast<int>(kMostExcludedCharacters));
+    controls_.edSpecials.setMaxLength(static_cast<int>(kMostSpecialCharacters));
     controls_.UpDown3.SetPosition(1);
     controls_.lblSpecialsHint.setTextFormat(Qt::PlainText);
     controls_.lblSpecialsHint.setText(SpecialsHint());
@@ -76,7 +81,8 @@ void OptionsPage::ApplyTo(PasswordOptions& options) const {
     options.noLookAlikes = controls_.cbNoLookAlikes.isChecked();
     options.exclude = ToUtf8(controls_.edExclude.text());
     options.specials = ToUtf8(controls_.edSpecials.text());
-    options.wordCount = std::clamp(StrToInt(ToUtf8(controls_.edWords.text())), 1, kMostWords);
+    options.wordCount =
+        std::clamp(StrToInt(ToUtf8(controls_.edWords.text())), kLeastWords, kMostWords);
     options.separator = ToUtf8(controls_.edSeparator.text());
 }
 

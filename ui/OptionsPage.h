@@ -36,8 +36,6 @@ public:
         QPushButton& btnReset;
     };
 
-    static constexpr int kMostWords = 10;
-
     OptionsPage(const Controls& controls, QObject* parent);
 
     // Sets the page's fields of options from the controls; ConvertError when

@@ -3,6 +3,7 @@
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
+#include "core/OptionLimits.h"
 #include "core/Strength.h"
 #include "core/WordEdits.h"
 #include "core/untGenLib.h"
@@ -50,10 +51,12 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     ui_->setupUi(this);
     const QSize designSize = size(); // as the .ui file gives it
     ui_->UpDown1->SetBuddy(ui_->edQty);
-    ui_->UpDown1->SetRange(0, 10000);
+    ui_->edQty->setMaxLength(DecimalDigits(kMostQuantity));
+    ui_->UpDown1->SetRange(kLeastQuantity, kMostQuantity);
     ui_->UpDown1->SetPosition(1);
     ui_->UpDown2->SetBuddy(ui_->edLen);
-    ui_->UpDown2->SetRange(0, 30);
+    ui_->edLen->setMaxLength(DecimalDigits(kMostLength));
+    ui_->UpDown2->SetRange(kLeastLength, kMostLength);
     ui_->UpDown2->SetPosition(10);
     KeepControlSizes();
     TabToCheckedOptions(*this);

@@ -2,6 +2,8 @@
 // each control's effect on a run, the refusals and warnings, Reset, the
 // strength line, and how the result list draws passwords.
 
+#include "core/Generator.h"
+#include "core/OptionLimits.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/PlainPalettes.h"
 #include "tests/support/ProgramWindows.h"
@@ -232,6 +234,39 @@ TEST_F(OptionsPageTest, SpecialsRefuseWhatIsNotAllowedAndSayWhatIs) {
     QTest::keyClicks(&Get<QLineEdit>("edSpecials"), QStringLiteral("_"));
     EXPECT_EQ(Get<QLineEdit>("edSpecials").text(), QStringLiteral("-_"));
     EXPECT_EQ(QToolTip::text(), hint);
+}
+
+// The limits zorvane-cli holds its options to: typing stops at them, the
+// arrows step within them, and the whole allowed special set still fits.
+TEST_F(OptionsPageTest, BoxesHoldTheSharedOptionLimits) {
+    Open();
+    ShowPage(1);
+    const auto typed = [&](const char* box, const QString& text) {
+        Type(box, text);
+        return Get<QLineEdit>(box).text();
+    };
+    EXPECT_EQ(typed("edSeparator", QString(static_cast<int>(kMostSeparatorCharacters) + 2, '+')),
+              QString(static_cast<int>(kMostSeparatorCharacters), '+'));
+    EXPECT_EQ(typed("edExclude", QString(static_cast<int>(kMostExcludedCharacters) + 5, 'x')),
+              QString(static_cast<int>(kMostExcludedCharacters), 'x'));
+    QString allSpecials;
+    for (char c = '!'; c <= '~'; ++c) {
+        if (IsAllowedSpecial(c)) {
+            allSpecials.append(QLatin1Char(c));
+        }
+    }
+    EXPECT_EQ(typed("edSpecials", allSpecials), allSpecials);
+    EXPECT_EQ(allSpecials.size(), static_cast<qsizetype>(kMostSpecialCharacters));
+
+    auto& arrows = Get<ui::UpDown>("UpDown3");
+    for (int step = 0; step < kMostWords + 2; ++step) {
+        QTest::mouseClick(arrows.UpButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(Get<QLineEdit>("edWords").text(), QString::number(kMostWords));
+    for (int step = 0; step < kMostWords + 2; ++step) {
+        QTest::mouseClick(arrows.DownButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(Get<QLineEdit>("edWords").text(), QString::number(kLeastWords));
 }
 
 TEST_F(OptionsPageTest, EmptyClassWarnsInsteadOfAFigureAndKeepsTheList) {
