@@ -16,6 +16,8 @@ run_packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # the Unicode data the table of hidden characters is made from at build time
   unicode-data
+  # the word lists the built-in passphrase words are made from at build time
+  scowl
 )
 test_packages=(
   git pkg-config

@@ -1,0 +1,16 @@
+#pragma once
+// The word list passphrases draw from: common English words of 3 to 9
+// lower-case letters, compiled in so that a passphrase needs no file.
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace zorvane {
+
+// Sorted and distinct; the views point into static storage.
+std::span<const std::string_view> BuiltInWords();
+
+std::size_t BuiltInWordCount();
+
+} // namespace zorvane
