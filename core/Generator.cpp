@@ -1,4 +1,5 @@
 #include "core/Generator.h"
+#include "core/CyclingDraws.h"
 
 #include "core/Errors.h"
 #include "core/SecretWipe.h"

@@ -3,6 +3,7 @@
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
+#include "core/RepeatCount.h"
 #include "core/Strength.h"
 #include "core/WordEdits.h"
 #include "core/untGenLib.h"

@@ -1,3 +1,4 @@
+#include "core/RepeatCount.h"
 #include "core/Strength.h"
 
 #include <gtest/gtest.h>
