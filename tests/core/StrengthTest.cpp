@@ -1,5 +1,5 @@
-#include "core/RepeatCount.h"
 #include "core/Strength.h"
+#include "core/RepeatCount.h"
 
 #include <gtest/gtest.h>
 
