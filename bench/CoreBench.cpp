@@ -7,6 +7,7 @@
 #include "core/Generator.h"
 #include "core/ListExport.h"
 #include "core/RandomSource.h"
+#include "core/RepeatCount.h"
 #include "core/Strength.h"
 #include "core/WordEdits.h"
 

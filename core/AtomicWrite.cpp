@@ -1,5 +1,6 @@
 #include "core/AtomicWrite.h"
 
+#include "core/AtomicWriteSteps.h"
 #include "core/Errors.h"
 #include "core/PathWalk.h"
 #include "core/Paths.h"
@@ -77,16 +78,11 @@ void FlushFolder(const ReachedPath& target) {
     const FileDescriptor handle(
         ::openat(target.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const int result = handle.valid() ? ::fsync(handle.get()) : -1;
-    if (const auto& hook = AtomicWriteHooksForTesting().folderFlushed) {
-        hook(FolderPathOf(target), result);
-    }
+    SaveSteps().FolderFlushed(FolderPathOf(target), result);
 }
 
 int OpenUnnamed(const ReachedPath& target) {
-    if (const auto& hook = AtomicWriteHooksForTesting().openUnnamed) {
-        return hook(FolderPathOf(target));
-    }
-    return ::openat(target.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return SaveSteps().OpenUnnamed(target.folder.get(), FolderPathOf(target));
 }
 
 // Gives the complete unnamed file a fresh name beside the target, recorded
@@ -114,10 +110,7 @@ std::string NameUnnamedFile(int fd, int folder, InterruptedSaveCleanup& cleanup)
 }
 
 int ChangeMode(int fd, mode_t mode) {
-    if (const auto& hook = AtomicWriteHooksForTesting().changeMode) {
-        return hook(fd, mode);
-    }
-    return ::fchmod(fd, mode);
+    return SaveSteps().ChangeMode(fd, mode);
 }
 
 // File systems without Unix permissions (FAT, many FUSE and network mounts)
@@ -159,9 +152,7 @@ void Discard(const ReachedPath& target, const std::string& temporary,
 // Moves the complete file called temporary over the target; removes it on failure.
 void RenameIntoPlace(const std::string& path, const ReachedPath& target,
                      const std::string& temporary, InterruptedSaveCleanup& cleanup) {
-    if (const auto& hook = AtomicWriteHooksForTesting().beforeRename) {
-        hook(FolderPathOf(target) + "/" + temporary);
-    }
+    SaveSteps().BeforeRename(FolderPathOf(target) + "/" + temporary);
     const int folder = target.folder.get();
     if (::renameat(folder, temporary.c_str(), folder, target.name.c_str()) != 0) {
         const int errorNumber = errno;
@@ -220,9 +211,7 @@ void WriteThroughNamedTemporary(const std::string& path, const ReachedPath& targ
     const std::string temporary = CreateNamed(path, target.folder.get(), file, cleanup);
     const FileDescriptor hold = HoldWhileWriting(file.get());
     creating.Close();
-    if (const auto& hook = AtomicWriteHooksForTesting().temporaryCreated) {
-        hook(FolderPathOf(target) + "/" + temporary);
-    }
+    SaveSteps().TemporaryCreated(FolderPathOf(target) + "/" + temporary);
     try {
         WriteAndFlush(file, path, produce);
         if (file.Close() != 0) {
@@ -251,9 +240,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-AtomicWriteHooks& AtomicWriteHooksForTesting() {
-    static AtomicWriteHooks hooks;
-    return hooks;
+int AtomicWriteSteps::OpenUnnamed(int folder, const std::string& /*folderPath*/) {
+    return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+int AtomicWriteSteps::ChangeMode(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -277,9 +269,7 @@ void WriteFileAtomically(const std::string& path, const FileContent& produce) {
     const FileDescriptor hold = HoldWhileWriting(file.get()); // before it has a name
     // Until it is named, a failure or a killed process leaves nothing behind.
     WriteAndFlush(file, path, produce);
-    if (const auto& hook = AtomicWriteHooksForTesting().beforeNaming) {
-        hook();
-    }
+    SaveSteps().BeforeNaming();
     const std::string temporary = NameUnnamedFile(file.get(), target.folder.get(), cleanup);
     if (temporary.empty()) {
         FailCreate(path, errno);

@@ -1,4 +1,5 @@
 #include "core/Generator.h"
+#include "core/CyclingDraws.h"
 
 #include "core/Errors.h"
 #include "core/SecretWipe.h"
@@ -322,8 +323,7 @@ public:
     Phrase(const PasswordOptions& options, const WordList& words)
         : words_(words), separator_(options.separator),
           separatorCharacters_(CharacterCount(options.separator)) {
-        picked_.reserve(static_cast<std::size_t>(WordsPerPassword(options)));
-        picked_.resize(picked_.capacity());
+        picked_.resize(static_cast<std::size_t>(WordsPerPassword(options)));
     }
 
     void Draw(RandomSource& source) {

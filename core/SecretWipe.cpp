@@ -11,11 +11,4 @@ void WipeString(std::string& text) {
     text.clear();
 }
 
-void WipeStrings(std::vector<std::string>& texts) {
-    for (auto& text : texts) {
-        WipeString(text);
-    }
-    texts.clear();
-}
-
 } // namespace zorvane

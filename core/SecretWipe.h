@@ -2,16 +2,12 @@
 // Wiping text that held secrets before its memory goes back to the allocator.
 
 #include <string>
-#include <vector>
 
 namespace zorvane {
 
 // Overwrites every byte the string owns, spare capacity included, with zeros
 // the compiler cannot optimise away, then empties it.
 void WipeString(std::string& text);
-
-// Wipes every string, then empties the list.
-void WipeStrings(std::vector<std::string>& texts);
 
 // Wipes a string when it goes out of scope, also when an exception passes.
 class StringWiper {

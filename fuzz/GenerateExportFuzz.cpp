@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,48 +28,86 @@ namespace {
 using namespace zorvane;
 using zorvane::fuzz::Require;
 
-// The first bytes are the options: quantity, length, type, flags, then the
-// Options page's (look-alikes and words per password, then the characters
-// left out, the special characters and the separator, each after its length);
-// the rest, split at LF, the words.
+// The first byte is the length of the option block that follows it; the rest,
+// split at LF, the words. In the block, in this order: quantity, length, type,
+// flags, then the Options page's (look-alikes and words per password, then
+// the characters left out, the special characters and the separator, each
+// after its length). An option whose byte the block lacks keeps the default of
+// PasswordOptions, so a short block is a run at the defaults.
+//
+// To add an option: read its byte (or bytes) after the last one below, and
+// map a missing byte to the default. The kept inputs then mean what they
+// meant before, the new option at its default; add a seed or two that set it.
 struct Input {
     PasswordOptions options;
     WordList words;
 };
 
+// The option block, read a byte at a time; absent once it is used up.
+class OptionBytes {
+public:
+    explicit OptionBytes(std::string_view block) : block_(block) {}
+
+    std::optional<std::uint8_t> Next() {
+        if (block_.empty()) {
+            return std::nullopt;
+        }
+        const auto byte = static_cast<std::uint8_t>(block_.front());
+        block_.remove_prefix(1);
+        return byte;
+    }
+    // Up to count bytes, fewer where the block ends.
+    std::string Take(std::size_t count) {
+        const std::string taken(block_.substr(0, count));
+        block_.remove_prefix(taken.size());
+        return taken;
+    }
+
+private:
+    std::string_view block_;
+};
+
+void DecodeOptions(OptionBytes bytes, PasswordOptions& options) {
+    // Small counts keep each run fast; negative ones are allowed, as typed.
+    if (const auto quantity = bytes.Next()) {
+        options.quantity = static_cast<std::int32_t>(*quantity % 40) - 4;
+    }
+    if (const auto length = bytes.Next()) {
+        options.length = static_cast<std::int32_t>(*length) - 20;
+    }
+    if (const auto type = bytes.Next()) {
+        options.contentType = static_cast<ContentType>(*type % 6);
+    }
+    if (const auto flags = bytes.Next()) {
+        options.useDictionary = (*flags & 1) != 0;
+        options.placement = (*flags & 2) != 0 ? WordPlacement::Suffix : WordPlacement::Prefix;
+        options.caseMode = static_cast<CaseMode>((*flags >> 2) % 3);
+    }
+    if (const auto more = bytes.Next()) {
+        options.noLookAlikes = (*more & 1) != 0;
+        // -1 to 11: the core takes anything below 1 as 1; the window stops at 10.
+        options.wordCount = static_cast<std::int32_t>((*more >> 1) % 13) - 1;
+    }
+    if (const auto excluded = bytes.Next()) {
+        options.exclude = bytes.Take(*excluded % 8);
+    }
+    // Any bytes, which the core must sift; a high first bit keeps the default.
+    if (const auto specials = bytes.Next(); specials && *specials < 0x80) {
+        options.specials = bytes.Take(*specials % 12);
+    }
+    if (const auto separator = bytes.Next()) {
+        options.separator = bytes.Take(*separator % 4);
+    }
+}
+
 Input Decode(std::string_view bytes) {
     Input input;
-    auto next = [&bytes]() -> std::uint8_t {
-        if (bytes.empty()) {
-            return 0;
-        }
-        const auto byte = static_cast<std::uint8_t>(bytes.front());
-        bytes.remove_prefix(1);
-        return byte;
-    };
-    auto take = [&bytes](std::size_t count) {
-        const std::string taken(bytes.substr(0, count));
-        bytes.remove_prefix(taken.size());
-        return taken;
-    };
-    // Small counts keep each run fast; negative ones are allowed, as typed.
-    input.options.quantity = static_cast<std::int32_t>(next() % 40) - 4;
-    input.options.length = static_cast<std::int32_t>(next()) - 20;
-    input.options.contentType = static_cast<ContentType>(next() % 6);
-    const std::uint8_t flags = next();
-    input.options.useDictionary = (flags & 1) != 0;
-    input.options.placement = (flags & 2) != 0 ? WordPlacement::Suffix : WordPlacement::Prefix;
-    input.options.caseMode = static_cast<CaseMode>((flags >> 2) % 3);
-    const std::uint8_t more = next();
-    input.options.noLookAlikes = (more & 1) != 0;
-    // -1 to 11: the core takes anything below 1 as 1; the window stops at 10.
-    input.options.wordCount = static_cast<std::int32_t>((more >> 1) % 13) - 1;
-    input.options.exclude = take(next() % 8);
-    // Any bytes, which the core must sift; a high first bit keeps the default.
-    if (const std::uint8_t specials = next(); specials < 0x80) {
-        input.options.specials = take(specials % 12);
-    }
-    input.options.separator = take(next() % 4);
+    const std::size_t blockSize =
+        bytes.empty()
+            ? 0
+            : std::min<std::size_t>(static_cast<std::uint8_t>(bytes.front()), bytes.size() - 1);
+    DecodeOptions(OptionBytes(bytes.substr(bytes.empty() ? 0 : 1, blockSize)), input.options);
+    bytes.remove_prefix(bytes.empty() ? 0 : 1 + blockSize);
     while (!bytes.empty()) {
         const std::size_t end = std::min(bytes.find('\n'), bytes.size());
         input.words.push_back(DecodeLine(bytes.substr(0, end)));

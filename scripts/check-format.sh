@@ -2,7 +2,7 @@
 # Checks that the C++ sources are formatted with the repository's
 # .clang-format, changing nothing; lists every file that differs and fails.
 #
-#   scripts/check-format.sh            # core, ui, app, tests, bench, fuzz
+#   scripts/check-format.sh            # every top-level folder with C++ files
 #   scripts/check-format.sh PATH...    # these files or folders
 #
 # Other clang-format versions format some constructs differently, so only
@@ -25,8 +25,18 @@ if [ -z "$formatter" ]; then
   exit 77
 fi
 
+# Without arguments, every top-level folder that holds C++ files, so a new
+# folder is checked from its first file; build trees and hidden folders
+# (.git) are not sources.
 if [ $# -eq 0 ]; then
-  set -- "$root/core" "$root/ui" "$root/app" "$root/tests" "$root/bench" "$root/fuzz"
+  mapfile -t folders < <(find "$root" -mindepth 1 -maxdepth 1 -type d \
+    ! -name '.*' ! -name build ! -name 'build-*' -print | sort)
+  set --
+  for folder in "${folders[@]}"; do
+    if [ -n "$(find "$folder" -type f \( -name '*.cpp' -o -name '*.h' \) -print -quit)" ]; then
+      set -- "$@" "$folder"
+    fi
+  done
 fi
 
 # Configured templates (*.h.in) hold @NAME@ markers that are not C++ yet.

@@ -4,9 +4,9 @@
 // core's compact list; a row becomes a QString only when the view asks for it.
 // A word with hidden characters shows them by their code and is marked.
 
-#include "core/Strength.h"
 #include "core/WordEdits.h"
 #include "core/WordList.h"
+#include "core/WordTally.h"
 
 #include <QAbstractListModel>
 #include <QCollator>

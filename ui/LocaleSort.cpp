@@ -1,6 +1,7 @@
 #include "ui/LocaleSort.h"
 
 #include "core/MappedBytes.h"
+#include "ui/SortSliceStart.h"
 #include "ui/TextConversions.h"
 
 #include <QCollatorSortKey>
@@ -51,9 +52,7 @@ template <typename Work> void OnThreads(std::size_t slices, Work work) {
         for (std::size_t slice = 0; slice < slices; ++slice) {
             workers.emplace_back([&, slice] {
                 try {
-                    if (const auto& hook = SortSliceHookForTesting()) {
-                        hook();
-                    }
+                    SortSliceStarting();
                     work(slice);
                 } catch (...) {
                     failures[slice] = std::current_exception();
@@ -225,11 +224,6 @@ Rows AllRows(const WordList& words) {
 }
 
 } // namespace
-
-std::function<void()>& SortSliceHookForTesting() {
-    static std::function<void()> hook;
-    return hook;
-}
 
 QCollator DictionaryCollator() {
     QLocale locale = QLocale::system();

@@ -5,8 +5,6 @@
 
 #include <QCollator>
 
-#include <functional>
-
 namespace zorvane::ui {
 
 // The comparison the word list is sorted by: the user's locale, or English
@@ -29,8 +27,5 @@ bool SortForDisplay(WordList& words, const QCollator& collator);
 // its capital, so that words equal ignoring ASCII case sort together under
 // it. Not so where a capital is another letter's (the Turkish dotless i).
 bool FoldsAsciiCase(const QCollator& collator);
-
-// A seam for tests: runs on each sorting thread before its slice is sorted.
-std::function<void()>& SortSliceHookForTesting();
 
 } // namespace zorvane::ui

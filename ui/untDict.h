@@ -8,8 +8,8 @@
 // file's words.
 
 #include "core/DictionaryFile.h"
-#include "core/Strength.h"
 #include "core/WordEdits.h"
+#include "core/WordTally.h"
 #include "ui/Prompter.h"
 
 #include <QDialog>

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/Generator.h"
 #include "core/OptionLimits.h"
+#include "core/RepeatCount.h"
 #include "core/Strength.h"
 #include "core/WordEdits.h"
 #include "core/untGenLib.h"

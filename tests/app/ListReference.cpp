@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "list-reference: %s\n", error.what());
         return 1;
     }
-    zorvane::WipeStrings(rows);
+    for (std::string& row : rows) {
+        zorvane::WipeString(row);
+    }
     return 0;
 }

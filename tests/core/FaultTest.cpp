@@ -12,6 +12,7 @@
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/ListExport.h"
+#include "tests/support/AtomicWriteHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "core/MoveAside.h"
 #include "core/PathWalk.h"
 #include "core/SafeRead.h"
+#include "tests/support/AtomicWriteHooks.h"
 
 #include <gtest/gtest.h>
 

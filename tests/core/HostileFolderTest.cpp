@@ -8,6 +8,7 @@
 
 #include "core/AtomicWrite.h"
 #include "core/Errors.h"
+#include "tests/support/AtomicWriteHooks.h"
 
 #include <gtest/gtest.h>
 

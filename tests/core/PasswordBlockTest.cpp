@@ -1,6 +1,6 @@
 #include "core/PasswordBlock.h"
 #include "core/Generator.h"
-#include "core/Strength.h"
+#include "core/RepeatCount.h"
 #include "tests/support/MappedRange.h"
 
 #include <gmock/gmock.h>

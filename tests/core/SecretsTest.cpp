@@ -5,6 +5,7 @@
 #include "core/ProcessHardening.h"
 #include "core/RandomSource.h"
 #include "core/SecretWipe.h"
+#include "tests/support/SystemRandomSourceTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,15 @@ TEST(RandomBufferTest, UsedWordsAreWipedAtOnce) {
     for (int i = 0; i < 1000; ++i) {
         source.Draw(kFullRange);
     }
-    const auto buffer = source.BufferForTesting();
-    const std::size_t used = buffer.size() - source.UnusedWordsForTesting();
+    const auto buffer = SystemRandomSourceTestAccess::Buffer(source);
+    const std::size_t used = buffer.size() - SystemRandomSourceTestAccess::UnusedWords(source);
     ASSERT_GE(used, 1000u);
     EXPECT_TRUE(std::all_of(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(used),
                             [](std::uint32_t word) { return word == 0; }));
     // The unused words are still random: far from all zero.
     EXPECT_GT(std::count_if(buffer.begin() + static_cast<std::ptrdiff_t>(used), buffer.end(),
                             [](std::uint32_t word) { return word != 0; }),
-              static_cast<std::ptrdiff_t>(source.UnusedWordsForTesting()) - 4);
+              static_cast<std::ptrdiff_t>(SystemRandomSourceTestAccess::UnusedWords(source)) - 4);
 }
 
 std::array<std::uint32_t, 32> DrawMany(RandomSource& source) {

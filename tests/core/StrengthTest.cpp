@@ -1,4 +1,5 @@
 #include "core/Strength.h"
+#include "core/RepeatCount.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/ProgramWindows.h"
+#include "tests/support/SortSliceHook.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowControls.h"
 #include "ui/LocaleSort.h"

@@ -2,6 +2,7 @@
 // it stands, anything else is sorted, in every locale's own order.
 
 #include "ui/LocaleSort.h"
+#include "tests/support/SortSliceHook.h"
 
 #include <QCollator>
 #include <QLocale>

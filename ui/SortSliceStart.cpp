@@ -1,0 +1,7 @@
+#include "ui/SortSliceStart.h"
+
+namespace zorvane::ui {
+
+void SortSliceStarting() {}
+
+} // namespace zorvane::ui
