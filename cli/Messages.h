@@ -1,7 +1,10 @@
 #pragma once
-// What zorvane-cli says to its user, in English, German or French. The
+// What zorvane-cli says to its user, in English, German or French: the
+// English is marked here (or in the core, for its refusals) for the
+// translation catalogue, whose German and French the tool compiles in. The
 // passwords and files it writes never depend on the language.
 
+#include "cli/Catalogue.h"
 #include "core/Errors.h"
 
 #include <cstddef>
@@ -11,8 +14,6 @@
 #include <string_view>
 
 namespace zorvane::cli {
-
-enum class Language { English, German, French };
 
 // Reads one environment variable; nullptr when it is not set.
 using EnvironmentReader = const char* (*)(const char* name);
@@ -53,6 +54,11 @@ enum class Message {
     LinkOwnedByAnotherUser,
     SpecialFile,
     AnotherUsersFileInStickyFolder,
+    NamedPipe,
+    Device,
+    Socket,
+    NotRegularFile,
+    FileTooLarge,
     NoDictionary,
     EmptyDictionary,
     NoHomeFolder,
@@ -79,7 +85,8 @@ inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::E
 // The message that words refusal; absent for FileRefusal::None.
 std::optional<Message> RefusalMessage(FileRefusal refusal);
 
-// The message's pattern in language; %1, %2 ... stand for its arguments.
+// The message's pattern in language, from the translation catalogue; %1,
+// %2 ... stand for its arguments.
 std::string_view MessageText(Message message, Language language);
 
 // pattern with each %N replaced by the N-th argument (from 1).
