@@ -1,6 +1,7 @@
 #include "cli/Messages.h"
 
 #include "core/Generator.h"
+#include "core/Language.h"
 #include "core/Translatable.h"
 
 #include <algorithm>
@@ -156,56 +157,17 @@ constexpr bool EveryMessageOnce() {
 }
 static_assert(EveryMessageOnce(), "every message has its words in exactly one place");
 
-// The language an entry such as "de_DE.UTF-8", "fr" or "C" names; absent
-// when the program does not speak it.
-enum class Entry { English, German, French, Other };
-
-Entry LanguageOfEntry(std::string_view entry) {
-    const std::string_view language = entry.substr(0, entry.find_first_of("_.@-"));
-    if (language == "C" || language == "POSIX" || language == "en") {
-        return Entry::English;
-    }
-    if (language == "de") {
-        return Entry::German;
-    }
-    if (language == "fr") {
-        return Entry::French;
-    }
-    return Entry::Other;
-}
-
-std::string_view Variable(EnvironmentReader readEnvironment, const char* name) {
-    const char* value = readEnvironment(name);
-    return value == nullptr ? std::string_view() : std::string_view(value);
-}
-
 } // namespace
 
 Language ChosenLanguage(EnvironmentReader readEnvironment) {
-    std::string_view entries = Variable(readEnvironment, "LANGUAGE");
-    if (entries.empty()) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            entries = Variable(readEnvironment, name);
-            if (!entries.empty()) {
-                break;
-            }
-        }
+    const std::string language =
+        zorvane::ChosenLanguage(readEnvironment, [](std::string_view candidate) {
+            return candidate == "de" || candidate == "fr";
+        });
+    if (language == "de") {
+        return Language::German;
     }
-    while (!entries.empty()) {
-        const std::size_t colon = entries.find(':');
-        switch (LanguageOfEntry(entries.substr(0, colon))) {
-        case Entry::English:
-            return Language::English;
-        case Entry::German:
-            return Language::German;
-        case Entry::French:
-            return Language::French;
-        case Entry::Other:
-            break;
-        }
-        entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
-    }
-    return Language::English;
+    return language == "fr" ? Language::French : Language::English;
 }
 
 std::optional<Message> RefusalMessage(FileRefusal refusal) {

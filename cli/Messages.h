@@ -6,6 +6,7 @@
 
 #include "cli/Catalogue.h"
 #include "core/Errors.h"
+#include "core/Language.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,13 +16,10 @@
 
 namespace zorvane::cli {
 
-// Reads one environment variable; nullptr when it is not set.
-using EnvironmentReader = const char* (*)(const char* name);
+using zorvane::EnvironmentReader;
 
-// The language of the messages, chosen as the window chooses its own: the
-// entries of LANGUAGE in order, or else the first of LC_ALL, LC_MESSAGES and
-// LANG that is set; the first entry that is English, C or POSIX, German or
-// French decides, and English is the default.
+// The language of the messages, chosen as the window chooses its own
+// (zorvane::ChosenLanguage): English, German or French, English by default.
 Language ChosenLanguage(EnvironmentReader readEnvironment);
 
 enum class Message {

@@ -80,12 +80,28 @@ struct Text {
     const char* says;
 };
 
+// The user's languages as LANGUAGE lists them; every other variable unset.
+const char*& LanguageVariable() {
+    static const char* entries = nullptr;
+    return entries;
+}
+
+const char* ReadLanguageOnly(const char* name) {
+    return std::string_view(name) == "LANGUAGE" ? LanguageVariable() : nullptr;
+}
+
+ui::Translations TranslationsFor(const char* entries) {
+    LanguageVariable() = entries;
+    return ui::Translations(ReadLanguageOnly);
+}
+
 class LanguageTest : public ::testing::Test {
 protected:
     void Speak(const char* language) {
         about_.reset();
         windows_.reset();
-        translations_.emplace(QLocale(QString::fromLatin1(language)));
+        LanguageVariable() = language;
+        translations_.emplace(ReadLanguageOnly);
         windows_ = std::make_unique<ProgramWindows>(prompter_, path_);
         about_ = std::make_unique<ui::TfrmAbout>();
     }
@@ -349,7 +365,7 @@ TEST_F(LanguageTest, RefusalsAndEmptyClassesHaveNoEnglishLeft) {
 // languages, gives the built-in English.
 TEST(TranslationChoiceTest, UnknownLanguagesGiveEnglish) {
     for (const char* locale : {"es_ES", "C", "en_AU"}) {
-        const ui::Translations translations{QLocale(QString::fromLatin1(locale))};
+        const ui::Translations translations = TranslationsFor(locale);
         EXPECT_EQ(translations.Language(), QStringLiteral("en")) << locale;
         EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Strength: 47 bits (Weak)")) << locale;
     }
