@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CoreLimits</name>
+    <message>
+        <source>The list cannot hold that many rows.</source>
+        <translation>Die Liste kann nicht so viele Zeilen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The list cannot hold more than 4 GiB of passwords.</source>
+        <translation>Die Liste kann nicht mehr als 4 GiB Passwörter aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The word list cannot hold more than 4 GiB of words.</source>
+        <translation>Die Wortliste kann nicht mehr als 4 GiB Wörter aufnehmen.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrompter</name>
     <message>
         <source>Zorvane</source>

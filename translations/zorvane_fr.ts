@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CoreLimits</name>
+    <message>
+        <source>The list cannot hold that many rows.</source>
+        <translation>La liste ne peut pas contenir autant de lignes.</translation>
+    </message>
+    <message>
+        <source>The list cannot hold more than 4 GiB of passwords.</source>
+        <translation>La liste ne peut pas contenir plus de 4 Gio de mots de passe.</translation>
+    </message>
+    <message>
+        <source>The word list cannot hold more than 4 GiB of words.</source>
+        <translation>La liste de mots ne peut pas contenir plus de 4 Gio de mots.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrompter</name>
     <message>
         <source>Zorvane</source>

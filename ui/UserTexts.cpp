@@ -89,8 +89,9 @@ QString ErrorText(const std::exception& error) {
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
         return UserTexts::tr("Out of memory");
     }
-    // A failure of the system itself (no randomness, no memory): its own words.
-    return ToQString(error.what());
+    // A limit of the core, marked for the catalogue in context "CoreLimits",
+    // in the user's words; a failure of the system itself (no randomness): its own.
+    return QCoreApplication::translate("CoreLimits", error.what());
 }
 
 QString EmptyClassText(CharClass charClass) {
