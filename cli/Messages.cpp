@@ -20,72 +20,85 @@ constexpr std::string_view kWindowContext = "UserTexts";
 
 struct Texts {
     Message message;
+    std::string_view context; // the same as the marker's, where lupdate files the text
     std::string_view english;
 };
 
-// The marker's context names where lupdate files each text; SharedWithWindow
-// must agree with it.
 constexpr auto kToolTexts = std::to_array<Texts>({
-    {Message::UnknownOption, QT_TRANSLATE_NOOP("zorvane-cli", "unknown option '%1'")},
-    {Message::MissingValue, QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' needs a value")},
-    {Message::UnexpectedValue, QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' takes no value")},
-    {Message::UnexpectedArgument, QT_TRANSLATE_NOOP("zorvane-cli", "unexpected argument '%1'")},
-    {Message::NoCommand,
+    {Message::UnknownOption, kToolContext, QT_TRANSLATE_NOOP("zorvane-cli", "unknown option '%1'")},
+    {Message::MissingValue, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' needs a value")},
+    {Message::UnexpectedValue, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' takes no value")},
+    {Message::UnexpectedArgument, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "unexpected argument '%1'")},
+    {Message::NoCommand, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "no command given: generate or strength")},
-    {Message::UnknownCommand,
+    {Message::UnknownCommand, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "unknown command '%1': generate or strength")},
-    {Message::NotANumber, QT_TRANSLATE_NOOP("zorvane-cli", "'%1' is not a valid number for %2")},
-    {Message::NumberTooLarge, QT_TRANSLATE_NOOP("zorvane-cli", "'%1' is too large for %2")},
-    {Message::UnknownValue,
+    {Message::NotANumber, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "'%1' is not a valid number for %2")},
+    {Message::NumberTooLarge, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "'%1' is too large for %2")},
+    {Message::UnknownValue, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "unknown value '%1' for %2; choose one of: %3")},
-    {Message::NotForStrength,
+    {Message::NotForStrength, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' does not apply to strength")},
-    {Message::NumberOutOfRange,
+    {Message::NumberOutOfRange, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "%2 takes a number from %3 to %4, not '%1'")},
-    {Message::TooManyCharacters,
+    {Message::TooManyCharacters, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "%2 takes at most %3 characters, not '%1'")},
-    {Message::NotText,
+    {Message::NotText, kToolContext,
      QT_TRANSLATE_NOOP(
          "zorvane-cli",
          "the value of %1 is not text: it holds a control character or bytes that are not UTF-8")},
-    {Message::SpecialNotAllowed,
+    {Message::SpecialNotAllowed, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "'%1' is not allowed in %2: printable ASCII characters other "
                                       "than letters, digits and blanks, each once")},
-    {Message::OutputEndsInSlash,
+    {Message::OutputEndsInSlash, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli",
                        "the output file '%1' ends in a slash: name a file, not a folder")},
-    {Message::UsageHint, QT_TRANSLATE_NOOP("zorvane-cli", "(try 'zorvane-cli --help')")},
-    {Message::CannotOpenFile, QT_TRANSLATE_NOOP("UserTexts", "Cannot open file \"%1\". %2")},
-    {Message::CannotCreateFile, QT_TRANSLATE_NOOP("UserTexts", "Cannot create file \"%1\". %2")},
-    {Message::NoDictionary, QT_TRANSLATE_NOOP("zorvane-cli", "there is no dictionary at \"%1\"")},
-    {Message::EmptyDictionary,
+    {Message::UsageHint, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "(try 'zorvane-cli --help')")},
+    {Message::CannotOpenFile, kWindowContext,
+     QT_TRANSLATE_NOOP("UserTexts", "Cannot open file \"%1\". %2")},
+    {Message::CannotCreateFile, kWindowContext,
+     QT_TRANSLATE_NOOP("UserTexts", "Cannot create file \"%1\". %2")},
+    {Message::NoDictionary, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "there is no dictionary at \"%1\"")},
+    {Message::EmptyDictionary, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "the dictionary \"%1\" holds no words")},
-    {Message::NoHomeFolder,
+    {Message::NoHomeFolder, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "there is no home folder for this user, so there is no "
                                       "dictionary; name one with --dictionary")},
-    {Message::OnlyHiddenWords,
+    {Message::OnlyHiddenWords, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli",
                        "every word of the dictionary \"%1\" holds characters that cannot be seen")},
-    {Message::CannotReadInput, QT_TRANSLATE_NOOP("zorvane-cli", "cannot read standard input: %1")},
-    {Message::InputTooLarge,
+    {Message::CannotReadInput, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "cannot read standard input: %1")},
+    {Message::InputTooLarge, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli",
                        "standard input holds more than %1 MiB, the most a dictionary may hold")},
-    {Message::InputHoldsNoWords, QT_TRANSLATE_NOOP("zorvane-cli", "standard input holds no words")},
-    {Message::InputOnlyHiddenWords,
+    {Message::InputHoldsNoWords, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "standard input holds no words")},
+    {Message::InputOnlyHiddenWords, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli",
                        "every word on standard input holds characters that cannot be seen")},
-    {Message::CannotWriteOutput,
+    {Message::CannotWriteOutput, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "cannot write to standard output: %1")},
-    {Message::CannotWriteStream, QT_TRANSLATE_NOOP("zorvane-cli", "cannot write to \"%1\": %2")},
-    {Message::PasswordTooLong,
+    {Message::CannotWriteStream, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "cannot write to \"%1\": %2")},
+    {Message::PasswordTooLong, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "a password this long would take more than %1 GB of memory")},
-    {Message::OutOfMemory, QT_TRANSLATE_NOOP("UserTexts", "Out of memory")},
-    {Message::StrengthBits, QT_TRANSLATE_NOOP("UserTexts", "Strength: %1 bits (%2)")},
-    {Message::StrengthOneBit, QT_TRANSLATE_NOOP("UserTexts", "Strength: 1 bit (%1)")},
-    {Message::Poor, QT_TRANSLATE_NOOP("UserTexts", "Poor")},
-    {Message::Weak, QT_TRANSLATE_NOOP("UserTexts", "Weak")},
-    {Message::Good, QT_TRANSLATE_NOOP("UserTexts", "Good")},
-    {Message::Excellent, QT_TRANSLATE_NOOP("UserTexts", "Excellent")},
+    {Message::OutOfMemory, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Out of memory")},
+    {Message::StrengthBits, kWindowContext,
+     QT_TRANSLATE_NOOP("UserTexts", "Strength: %1 bits (%2)")},
+    {Message::StrengthOneBit, kWindowContext,
+     QT_TRANSLATE_NOOP("UserTexts", "Strength: 1 bit (%1)")},
+    {Message::Poor, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Poor")},
+    {Message::Weak, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Weak")},
+    {Message::Good, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Good")},
+    {Message::Excellent, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Excellent")},
 });
 
 constexpr std::array<std::pair<FileRefusal, Message>, 10> kRefusals{{
@@ -107,24 +120,6 @@ constexpr std::array<std::pair<CharClass, Message>, 3> kEmptyClasses{{
     {CharClass::Specials, Message::NoSpecialsLeft},
 }};
 
-// Whether kToolTexts' message is one of the window's texts.
-constexpr bool SharedWithWindow(Message message) {
-    switch (message) {
-    case Message::CannotOpenFile:
-    case Message::CannotCreateFile:
-    case Message::OutOfMemory:
-    case Message::StrengthBits:
-    case Message::StrengthOneBit:
-    case Message::Poor:
-    case Message::Weak:
-    case Message::Good:
-    case Message::Excellent:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The catalogue's context and English source of a message.
 std::pair<std::string_view, std::string_view> Source(Message message) {
     for (const auto& [refusal, refusalMessage] : kRefusals) {
@@ -139,7 +134,7 @@ std::pair<std::string_view, std::string_view> Source(Message message) {
     }
     const auto* texts = std::find_if(kToolTexts.begin(), kToolTexts.end(),
                                      [&](const Texts& row) { return row.message == message; });
-    return {SharedWithWindow(message) ? kWindowContext : kToolContext, texts->english};
+    return {texts->context, texts->english};
 }
 
 constexpr bool EveryMessageOnce() {
