@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     // be appended to the captions of the other windows.
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
 
-    const zorvane::ui::Translations translations(QLocale::system());
+    const zorvane::ui::Translations translations(
+        [](const char* name) -> const char* { return std::getenv(name); });
     zorvane::ui::DesktopPrompter prompter;
     zorvane::app::ApplicationWindows windows(prompter, zorvane::DictionaryLocation());
     windows.Main().show();

@@ -1,8 +1,12 @@
 #pragma once
-// What zorvane-cli says to its user, in English, German or French. The
+// What zorvane-cli says to its user, in English, German or French: the
+// English is marked here (or in the core, for its refusals) for the
+// translation catalogue, whose German and French the tool compiles in. The
 // passwords and files it writes never depend on the language.
 
+#include "cli/Catalogue.h"
 #include "core/Errors.h"
+#include "core/Language.h"
 
 #include <cstddef>
 #include <optional>
@@ -12,15 +16,10 @@
 
 namespace zorvane::cli {
 
-enum class Language { English, German, French };
+using zorvane::EnvironmentReader;
 
-// Reads one environment variable; nullptr when it is not set.
-using EnvironmentReader = const char* (*)(const char* name);
-
-// The language of the messages, chosen as the window chooses its own: the
-// entries of LANGUAGE in order, or else the first of LC_ALL, LC_MESSAGES and
-// LANG that is set; the first entry that is English, C or POSIX, German or
-// French decides, and English is the default.
+// The language of the messages, chosen as the window chooses its own
+// (zorvane::ChosenLanguage): English, German or French, English by default.
 Language ChosenLanguage(EnvironmentReader readEnvironment);
 
 enum class Message {
@@ -53,6 +52,11 @@ enum class Message {
     LinkOwnedByAnotherUser,
     SpecialFile,
     AnotherUsersFileInStickyFolder,
+    NamedPipe,
+    Device,
+    Socket,
+    NotRegularFile,
+    FileTooLarge,
     NoDictionary,
     EmptyDictionary,
     NoHomeFolder,
@@ -79,7 +83,8 @@ inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::E
 // The message that words refusal; absent for FileRefusal::None.
 std::optional<Message> RefusalMessage(FileRefusal refusal);
 
-// The message's pattern in language; %1, %2 ... stand for its arguments.
+// The message's pattern in language, from the translation catalogue; %1,
+// %2 ... stand for its arguments.
 std::string_view MessageText(Message message, Language language);
 
 // pattern with each %N replaced by the N-th argument (from 1).

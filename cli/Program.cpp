@@ -40,7 +40,7 @@ public:
     // The program's own reasons in the user's language; the system's as it words them.
     std::string FileReason(const FileError& error) const {
         const std::optional<Message> refusal = RefusalMessage(error.Refusal());
-        return refusal ? Text(*refusal, {error.LinkOwner()}) : error.Reason();
+        return refusal ? Text(*refusal, {error.Argument()}) : error.Reason();
     }
 
     std::string StrengthLine(int bits) const {

@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 
+#include "core/Translatable.h"
+
 #include <cstring>
 
 namespace zorvane {
@@ -8,27 +10,52 @@ ListIndexError::ListIndexError(long long index)
     : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")"), index_(index) {
 }
 
-std::string RefusalReason(FileRefusal refusal, const std::string& linkOwner) {
+const char* RefusalPattern(FileRefusal refusal) {
     switch (refusal) {
     case FileRefusal::None:
         break;
     case FileRefusal::LinkOfAnotherUser:
-        return "Not following a link that another user placed in a shared folder";
+        return QT_TRANSLATE_NOOP(
+            "FileRefusal", "Not following a link that another user placed in a shared folder");
     case FileRefusal::FolderNotWritable:
-        return "Permission denied: the folder must be writable, because saving replaces the "
-               "file rather than writing into it";
+        return QT_TRANSLATE_NOOP("FileRefusal",
+                                 "Permission denied: the folder must be writable, because saving "
+                                 "replaces the file rather than writing into it");
     case FileRefusal::LinkOwnedByAnotherUser:
-        return "Not following a link that belongs to the user " + linkOwner +
-               ": only links of your own or of root are followed for writing, so nothing was "
-               "written";
+        return QT_TRANSLATE_NOOP("FileRefusal",
+                                 "Not following a link that belongs to the user %1: only links of "
+                                 "your own or of root are followed for writing, so nothing was "
+                                 "written");
     case FileRefusal::SpecialFile:
-        return "Is a named pipe, device or socket, which a save never replaces, so nothing was "
-               "written";
+        return QT_TRANSLATE_NOOP("FileRefusal",
+                                 "Is a named pipe, device or socket, which a save never replaces, "
+                                 "so nothing was written");
     case FileRefusal::AnotherUsersFileInStickyFolder:
-        return "Operation not permitted: the file belongs to another user and its folder is "
-               "shared and sticky, so only that user may replace it";
+        return QT_TRANSLATE_NOOP("FileRefusal",
+                                 "Operation not permitted: the file belongs to another user and "
+                                 "its folder is shared and sticky, so only that user may replace "
+                                 "it");
+    case FileRefusal::NamedPipe:
+        return QT_TRANSLATE_NOOP("FileRefusal", "Is a named pipe, not a regular file");
+    case FileRefusal::Device:
+        return QT_TRANSLATE_NOOP("FileRefusal", "Is a device, not a regular file");
+    case FileRefusal::Socket:
+        return QT_TRANSLATE_NOOP("FileRefusal", "Is a socket, not a regular file");
+    case FileRefusal::NotRegularFile:
+        return QT_TRANSLATE_NOOP("FileRefusal", "Not a regular file");
+    case FileRefusal::TooLarge:
+        return QT_TRANSLATE_NOOP("FileRefusal", "File too large (the limit is %1 MiB)");
     }
-    return {};
+    return "";
+}
+
+std::string RefusalReason(FileRefusal refusal, const std::string& argument) {
+    std::string reason = RefusalPattern(refusal);
+    const std::size_t placeholder = reason.find("%1");
+    if (placeholder != std::string::npos) {
+        reason.replace(placeholder, 2, argument);
+    }
+    return reason;
 }
 
 FileCreateError::FileCreateError(const std::string& path, const std::string& reason)
@@ -36,18 +63,18 @@ FileCreateError::FileCreateError(const std::string& path, const std::string& rea
       FileError(path, reason) {}
 
 FileCreateError::FileCreateError(const std::string& path, FileRefusal refusal,
-                                 const std::string& linkOwner)
+                                 const std::string& argument)
     : std::runtime_error("Cannot create file \"" + path + "\". " +
-                         RefusalReason(refusal, linkOwner)),
-      FileError(path, RefusalReason(refusal, linkOwner), refusal, linkOwner) {}
+                         RefusalReason(refusal, argument)),
+      FileError(path, RefusalReason(refusal, argument), refusal, argument) {}
 
 FileOpenError::FileOpenError(const std::string& path, const std::string& reason)
     : std::runtime_error("Cannot open file \"" + path + "\". " + reason), FileError(path, reason) {}
 
 FileOpenError::FileOpenError(const std::string& path, FileRefusal refusal,
-                             const std::string& linkOwner)
-    : std::runtime_error("Cannot open file \"" + path + "\". " + RefusalReason(refusal, linkOwner)),
-      FileError(path, RefusalReason(refusal, linkOwner), refusal, linkOwner) {}
+                             const std::string& argument)
+    : std::runtime_error("Cannot open file \"" + path + "\". " + RefusalReason(refusal, argument)),
+      FileError(path, RefusalReason(refusal, argument), refusal, argument) {}
 
 DictionaryTooLargeError::DictionaryTooLargeError(unsigned long long limitBytes)
     : std::length_error("The dictionary would be larger than " +

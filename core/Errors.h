@@ -41,45 +41,66 @@ enum class FileRefusal {
     // Another user's file in a sticky folder: only its owner may replace it
     // (the kernel answers "Operation not permitted" without saying why).
     AnotherUsersFileInStickyFolder,
+    // Only regular files are read: a named pipe could block a read or feed it
+    // without end, a device be endless or have side effects, and a socket
+    // cannot be opened at all.
+    NamedPipe,
+    Device,
+    Socket,
+    // Any other type that is not a regular file (a folder has the system's text).
+    NotRegularFile,
+    // A file larger than the program reads; FileError::Argument is the limit in MiB.
+    TooLarge,
 };
 
-// The English reason for a refusal; linkOwner fills in LinkOwnedByAnotherUser.
-std::string RefusalReason(FileRefusal refusal, const std::string& linkOwner = {});
+// The last refusal, for tests that walk them all.
+inline constexpr FileRefusal kLastFileRefusal = FileRefusal::TooLarge;
+
+// The words of a refusal in English, with %1 for its argument (the owner of
+// LinkOwnedByAnotherUser's link, TooLarge's limit in MiB); empty for None.
+// They are the source texts of the catalogue's context kRefusalContext, from
+// which the windows and zorvane-cli take their German and French.
+const char* RefusalPattern(FileRefusal refusal);
+inline constexpr const char* kRefusalContext = "FileRefusal";
+
+// The English reason for a refusal, for what() and logs.
+std::string RefusalReason(FileRefusal refusal, const std::string& argument = {});
 
 // A failure on one file: the path and the reason, the system's or the
 // program's own.
 class FileError {
 public:
     FileError(std::string path, std::string reason, FileRefusal refusal = FileRefusal::None,
-              std::string linkOwner = {})
+              std::string argument = {})
         : path_(std::move(path)), reason_(std::move(reason)), refusal_(refusal),
-          linkOwner_(std::move(linkOwner)) {}
+          argument_(std::move(argument)) {}
     const std::string& Path() const noexcept { return path_; }
     const std::string& Reason() const noexcept { return reason_; }
     FileRefusal Refusal() const noexcept { return refusal_; }
-    // The user name (or number) of the link's owner for LinkOwnedByAnotherUser.
-    const std::string& LinkOwner() const noexcept { return linkOwner_; }
+    // What the refusal's words fill in: the user name (or number) of the
+    // link's owner for LinkOwnedByAnotherUser, the limit in MiB for TooLarge.
+    const std::string& Argument() const noexcept { return argument_; }
+    const std::string& LinkOwner() const noexcept { return argument_; }
 
 private:
     std::string path_;
     std::string reason_;
     FileRefusal refusal_;
-    std::string linkOwner_;
+    std::string argument_;
 };
 
 // A file could not be created or overwritten.
 class FileCreateError : public std::runtime_error, public FileError {
 public:
     FileCreateError(const std::string& path, const std::string& reason);
-    FileCreateError(const std::string& path, FileRefusal refusal,
-                    const std::string& linkOwner = {});
+    FileCreateError(const std::string& path, FileRefusal refusal, const std::string& argument = {});
 };
 
 // A file exists but could not be opened or read.
 class FileOpenError : public std::runtime_error, public FileError {
 public:
     FileOpenError(const std::string& path, const std::string& reason);
-    FileOpenError(const std::string& path, FileRefusal refusal, const std::string& linkOwner = {});
+    FileOpenError(const std::string& path, FileRefusal refusal, const std::string& argument = {});
 };
 
 // A dictionary that would make a file larger than the program reads back.

@@ -1,6 +1,8 @@
 #include "core/Generator.h"
 #include "core/CyclingDraws.h"
 
+#include "core/Translatable.h"
+
 #include "core/Errors.h"
 #include "core/SecretWipe.h"
 #include "core/untGenLib.h"
@@ -161,24 +163,21 @@ std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options) {
     return std::nullopt;
 }
 
-namespace {
-
-const char* EmptyClassMessage(CharClass charClass) {
+const char* EmptyClassPattern(CharClass charClass) {
     switch (charClass) {
     case CharClass::Letters:
         break;
     case CharClass::Digits:
-        return "No characters are left for digits !";
+        return QT_TRANSLATE_NOOP("EmptyClassError", "No characters are left for digits !");
     case CharClass::Specials:
-        return "No characters are left for special characters !";
+        return QT_TRANSLATE_NOOP("EmptyClassError",
+                                 "No characters are left for special characters !");
     }
-    return "No characters are left for letters !";
+    return QT_TRANSLATE_NOOP("EmptyClassError", "No characters are left for letters !");
 }
 
-} // namespace
-
 EmptyClassError::EmptyClassError(CharClass charClass)
-    : std::runtime_error(EmptyClassMessage(charClass)), class_(charClass) {}
+    : std::runtime_error(EmptyClassPattern(charClass)), class_(charClass) {}
 
 std::string_view PickDictionaryWord(const WordList& words, RandomSource& source) {
     const std::uint32_t index = source.Draw(static_cast<std::uint32_t>(words.size()));

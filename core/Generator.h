@@ -96,6 +96,12 @@ CharacterSets CharacterSetsFor(const PasswordOptions& options);
 // length: Numeric needs digits even for a password made of a word alone.
 std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options);
 
+// "No characters are left for digits !" and the like, in English: the source
+// text of the catalogue's context kEmptyClassContext, which the windows and
+// zorvane-cli translate.
+const char* EmptyClassPattern(CharClass charClass);
+inline constexpr const char* kEmptyClassContext = "EmptyClassError";
+
 // The settings leave no characters for a class the content type needs.
 class EmptyClassError : public std::runtime_error {
 public:

@@ -1,4 +1,5 @@
 #include "core/PasswordBlock.h"
+#include "core/Translatable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +33,8 @@ PasswordBlock& PasswordBlock::operator=(PasswordBlock&& other) noexcept {
 
 void PasswordBlock::Reserve(std::size_t rows, std::size_t bytes, std::size_t filledBytes) {
     if (rows > std::numeric_limits<std::size_t>::max() / sizeof(std::uint32_t)) {
-        throw std::length_error("The list cannot hold that many rows.");
+        throw std::length_error(
+            QT_TRANSLATE_NOOP("CoreLimits", "The list cannot hold that many rows."));
     }
     ends_.Grow(rows * sizeof(std::uint32_t));
     bytes_.Grow(bytes);
@@ -43,7 +45,8 @@ void PasswordBlock::Reserve(std::size_t rows, std::size_t bytes, std::size_t fil
 std::size_t PasswordBlock::NewRowEnd(std::size_t rowBytes) const {
     constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max();
     if (rowBytes > kMostBytes - byteCount_) {
-        throw std::length_error("The list cannot hold more than 4 GiB of passwords.");
+        throw std::length_error(
+            QT_TRANSLATE_NOOP("CoreLimits", "The list cannot hold more than 4 GiB of passwords."));
     }
     return byteCount_ + rowBytes;
 }

@@ -19,26 +19,30 @@ namespace {
     throw FileOpenError(path, reason);
 }
 
-// The reason a file of this type is not read, in the voice of the system's texts.
-std::string NotRegularFileReason(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return SystemReason(EISDIR);
-    }
-    if (S_ISFIFO(mode)) {
-        return "Is a named pipe, not a regular file";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "Is a device, not a regular file";
-    }
-    if (S_ISSOCK(mode)) {
-        return "Is a socket, not a regular file";
-    }
-    return "Not a regular file";
+[[noreturn]] void Refuse(const std::string& path, FileRefusal refusal,
+                         const std::string& argument = {}) {
+    throw FileOpenError(path, refusal, argument);
 }
 
-std::string TooLargeReason() {
-    return "File too large (the limit is " + std::to_string(kMaxReadFileBytes / (1024 * 1024)) +
-           " MiB)";
+// Refuses a file that is not a regular one; a folder gets the system's text.
+[[noreturn]] void RefuseType(const std::string& path, mode_t mode) {
+    if (S_ISDIR(mode)) {
+        FailOpen(path, SystemReason(EISDIR));
+    }
+    if (S_ISFIFO(mode)) {
+        Refuse(path, FileRefusal::NamedPipe);
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        Refuse(path, FileRefusal::Device);
+    }
+    if (S_ISSOCK(mode)) {
+        Refuse(path, FileRefusal::Socket);
+    }
+    Refuse(path, FileRefusal::NotRegularFile);
+}
+
+[[noreturn]] void RefuseTooLarge(const std::string& path) {
+    Refuse(path, FileRefusal::TooLarge, std::to_string(kMaxReadFileBytes / (1024 * 1024)));
 }
 
 // Makes text size bytes long; the block it leaves is wiped, not just freed.
@@ -79,7 +83,7 @@ std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize)
             filled += static_cast<std::size_t>(got);
             // A file that grows while it is read stops at the limit all the same.
             if (filled > kMaxReadFileBytes) {
-                FailOpen(path, TooLargeReason());
+                RefuseTooLarge(path);
             }
         }
         bytes.resize(filled);
@@ -95,7 +99,7 @@ std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize)
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     const ReachedPath reached = WalkPath(path, LinkUse::Read, LastLink::Follow);
     if (reached.refusal != FileRefusal::None) {
-        throw FileOpenError(path, reached.refusal, reached.linkOwner);
+        Refuse(path, reached.refusal, reached.linkOwner);
     }
     // A missing folder on the way means no file, as a missing last name does.
     if (reached.error == ENOENT || (reached.error == 0 && !reached.Exists())) {
@@ -117,7 +121,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         }
         // A socket cannot be opened at all; the system's text (ENXIO) would not say why.
         if (errno == ENXIO) {
-            FailOpen(path, NotRegularFileReason(reached.info.st_mode));
+            RefuseType(path, reached.info.st_mode);
         }
         FailOpen(path, SystemReason(errno));
     }
@@ -126,10 +130,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         FailOpen(path, SystemReason(errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        FailOpen(path, NotRegularFileReason(info.st_mode));
+        RefuseType(path, info.st_mode);
     }
     if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileBytes) {
-        FailOpen(path, TooLargeReason());
+        RefuseTooLarge(path);
     }
     return ReadToEnd(file.get(), path, static_cast<std::size_t>(info.st_size));
 }

@@ -1,4 +1,5 @@
 #include "core/WordList.h"
+#include "core/Translatable.h"
 
 #include "core/MappedBytes.h"
 #include "core/SecretWipe.h"
@@ -80,7 +81,8 @@ void WordList::ReserveEnds(std::size_t words) {
 std::uint32_t WordList::EndAfterAdding(std::size_t wordBytes) const {
     constexpr std::size_t kMostBytes = std::numeric_limits<std::uint32_t>::max();
     if (wordBytes > kMostBytes - bytes_.size()) {
-        throw std::length_error("The word list cannot hold more than 4 GiB of words.");
+        throw std::length_error(
+            QT_TRANSLATE_NOOP("CoreLimits", "The word list cannot hold more than 4 GiB of words."));
     }
     return static_cast<std::uint32_t>(bytes_.size() + wordBytes);
 }

@@ -24,12 +24,15 @@ while [ $# -gt 0 ]; do
   shift
 done
 
+# core/ and cli/ hold texts marked with QT_TRANSLATE_NOOP (core/Translatable.h)
+# that the window and zorvane-cli both translate: the core's refusals, the
+# tool's own messages.
 # -I: the code includes its headers by their path from the repository root;
 # without it lupdate cannot see the classes and files texts under the wrong
 # context, where the program would never find them.
 update() { # language ts-file
   (cd "$root" && "$lupdate" -silent -no-obsolete -locations none -I "$root" \
-    -extensions cpp,h,ui -target-language "$1" ui app res -ts "$2")
+    -extensions cpp,h,ui -target-language "$1" core cli ui app res -ts "$2")
 }
 
 if [ "$check" -eq 1 ]; then

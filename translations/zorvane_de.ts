@@ -2,10 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CoreLimits</name>
+    <message>
+        <source>The list cannot hold that many rows.</source>
+        <translation>Die Liste kann nicht so viele Zeilen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The list cannot hold more than 4 GiB of passwords.</source>
+        <translation>Die Liste kann nicht mehr als 4 GiB Passwörter aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The word list cannot hold more than 4 GiB of words.</source>
+        <translation>Die Wortliste kann nicht mehr als 4 GiB Wörter aufnehmen.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrompter</name>
     <message>
         <source>Zorvane</source>
         <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyClassError</name>
+    <message>
+        <source>No characters are left for digits !</source>
+        <translation>Für Ziffern bleiben keine Zeichen übrig !</translation>
+    </message>
+    <message>
+        <source>No characters are left for special characters !</source>
+        <translation>Für Sonderzeichen bleiben keine Zeichen übrig !</translation>
+    </message>
+    <message>
+        <source>No characters are left for letters !</source>
+        <translation>Für Buchstaben bleiben keine Zeichen übrig !</translation>
+    </message>
+</context>
+<context>
+    <name>FileRefusal</name>
+    <message>
+        <source>Not following a link that another user placed in a shared folder</source>
+        <translation>Einer Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
+        <translation>Keine Berechtigung: Der Ordner muss beschreibbar sein, weil beim Speichern die Datei ersetzt und nicht überschrieben wird</translation>
+    </message>
+    <message>
+        <source>Not following a link that belongs to the user %1: only links of your own or of root are followed for writing, so nothing was written</source>
+        <translation>Einer Verknüpfung des Benutzers %1 wird nicht gefolgt: Zum Schreiben werden nur eigene Verknüpfungen und solche von root verfolgt, daher wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, device or socket, which a save never replaces, so nothing was written</source>
+        <translation>Ist eine benannte Pipe, ein Gerät oder ein Socket, den das Speichern nie ersetzt, daher wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
+        <translation>Vorgang nicht zulässig: Die Datei gehört einem anderen Benutzer und ihr Ordner ist gemeinsam genutzt und mit dem Sticky-Bit versehen, daher darf nur dieser Benutzer sie ersetzen</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, not a regular file</source>
+        <translation>Ist eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>File too large (the limit is %1 MiB)</source>
+        <translation>Datei zu groß (die Grenze liegt bei %1 MiB)</translation>
     </message>
 </context>
 <context>
@@ -536,14 +609,6 @@
         <translation>Das Wörterbuch kann nicht größer als %1 MiB werden. Bitte entfernen Sie Wörter, bevor Sie weitere hinzufügen!</translation>
     </message>
     <message>
-        <source>Not following a link that another user placed in a shared folder</source>
-        <translation>Einer Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, wird nicht gefolgt</translation>
-    </message>
-    <message>
-        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
-        <translation>Keine Berechtigung: Der Ordner muss beschreibbar sein, weil beim Speichern die Datei ersetzt und nicht überschrieben wird</translation>
-    </message>
-    <message>
         <source>1 password generated</source>
         <translation>1 Passwort erzeugt</translation>
     </message>
@@ -552,32 +617,119 @@
         <translation>%1 Passwörter erzeugt</translation>
     </message>
     <message>
-        <source>No characters are left for digits !</source>
-        <translation>Für Ziffern bleiben keine Zeichen übrig !</translation>
-    </message>
-    <message>
-        <source>No characters are left for special characters !</source>
-        <translation>Für Sonderzeichen bleiben keine Zeichen übrig !</translation>
-    </message>
-    <message>
-        <source>No characters are left for letters !</source>
-        <translation>Für Buchstaben bleiben keine Zeichen übrig !</translation>
-    </message>
-    <message>
-        <source>Not following a link that belongs to the user %1: only links of your own or of root are followed for writing, so nothing was written</source>
-        <translation>Einer Verknüpfung des Benutzers %1 wird nicht gefolgt: Zum Schreiben werden nur eigene Verknüpfungen und solche von root verfolgt, daher wurde nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>Is a named pipe, device or socket, which a save never replaces, so nothing was written</source>
-        <translation>Ist eine benannte Pipe, ein Gerät oder ein Socket, den das Speichern nie ersetzt, daher wurde nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
-        <translation>Vorgang nicht zulässig: Die Datei gehört einem anderen Benutzer und ihr Ordner ist gemeinsam genutzt und mit dem Sticky-Bit versehen, daher darf nur dieser Benutzer sie ersetzen</translation>
-    </message>
-    <message>
         <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
         <translation>Ein anderes Zorvane speichert gerade das Wörterbuch, daher wurden die Wörter nicht gespeichert. Schließen Sie die Wörterbuchverwaltung gleich noch einmal !</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane-cli</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>die Option „%1“ nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>no command given: generate or strength</source>
+        <translation>kein Befehl angegeben: generate oder strength</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: generate or strength</source>
+        <translation>unbekannter Befehl „%1“: generate oder strength</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number for %2</source>
+        <translation>„%1“ ist keine gültige Zahl für %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large for %2</source>
+        <translation>„%1“ ist zu groß für %2</translation>
+    </message>
+    <message>
+        <source>unknown value &apos;%1&apos; for %2; choose one of: %3</source>
+        <translation>unbekannter Wert „%1“ für %2; möglich sind: %3</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not apply to strength</source>
+        <translation>die Option „%1“ gilt nicht für strength</translation>
+    </message>
+    <message>
+        <source>%2 takes a number from %3 to %4, not &apos;%1&apos;</source>
+        <translation>%2 nimmt eine Zahl von %3 bis %4, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%2 takes at most %3 characters, not &apos;%1&apos;</source>
+        <translation>%2 nimmt höchstens %3 Zeichen, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not text: it holds a control character or bytes that are not UTF-8</source>
+        <translation>der Wert von %1 ist kein Text: er enthält ein Steuerzeichen oder Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not allowed in %2: printable ASCII characters other than letters, digits and blanks, each once</source>
+        <translation>„%1“ ist in %2 nicht erlaubt: druckbare ASCII-Zeichen außer Buchstaben, Ziffern und Leerzeichen, jedes einmal</translation>
+    </message>
+    <message>
+        <source>the output file &apos;%1&apos; ends in a slash: name a file, not a folder</source>
+        <translation>die Ausgabedatei „%1“ endet mit einem Schrägstrich: geben Sie eine Datei an, keinen Ordner</translation>
+    </message>
+    <message>
+        <source>(try &apos;zorvane-cli --help&apos;)</source>
+        <translation>(siehe „zorvane-cli --help“)</translation>
+    </message>
+    <message>
+        <source>there is no dictionary at &quot;%1&quot;</source>
+        <translation>es gibt kein Wörterbuch unter „%1“</translation>
+    </message>
+    <message>
+        <source>the dictionary &quot;%1&quot; holds no words</source>
+        <translation>das Wörterbuch „%1“ enthält keine Wörter</translation>
+    </message>
+    <message>
+        <source>there is no home folder for this user, so there is no dictionary; name one with --dictionary</source>
+        <translation>dieser Benutzer hat keinen persönlichen Ordner und daher kein Wörterbuch; geben Sie eines mit --dictionary an</translation>
+    </message>
+    <message>
+        <source>every word of the dictionary &quot;%1&quot; holds characters that cannot be seen</source>
+        <translation>jedes Wort des Wörterbuchs „%1“ enthält unsichtbare Zeichen</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>standard input holds more than %1 MiB, the most a dictionary may hold</source>
+        <translation>die Standardeingabe enthält mehr als %1 MiB, mehr als ein Wörterbuch enthalten darf</translation>
+    </message>
+    <message>
+        <source>standard input holds no words</source>
+        <translation>die Standardeingabe enthält keine Wörter</translation>
+    </message>
+    <message>
+        <source>every word on standard input holds characters that cannot be seen</source>
+        <translation>jedes Wort der Standardeingabe enthält unsichtbare Zeichen</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>die Standardausgabe kann nicht beschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to &quot;%1&quot;: %2</source>
+        <translation>in „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>a password this long would take more than %1 GB of memory</source>
+        <translation>ein so langes Passwort würde mehr als %1 GB Arbeitsspeicher belegen</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CoreLimits</name>
+    <message>
+        <source>The list cannot hold that many rows.</source>
+        <translation>La liste ne peut pas contenir autant de lignes.</translation>
+    </message>
+    <message>
+        <source>The list cannot hold more than 4 GiB of passwords.</source>
+        <translation>La liste ne peut pas contenir plus de 4 Gio de mots de passe.</translation>
+    </message>
+    <message>
+        <source>The word list cannot hold more than 4 GiB of words.</source>
+        <translation>La liste de mots ne peut pas contenir plus de 4 Gio de mots.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrompter</name>
     <message>
         <source>Zorvane</source>
         <translation>Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyClassError</name>
+    <message>
+        <source>No characters are left for digits !</source>
+        <translation>Il ne reste aucun caractère pour les chiffres !</translation>
+    </message>
+    <message>
+        <source>No characters are left for special characters !</source>
+        <translation>Il ne reste aucun caractère pour les caractères spéciaux !</translation>
+    </message>
+    <message>
+        <source>No characters are left for letters !</source>
+        <translation>Il ne reste aucun caractère pour les lettres !</translation>
+    </message>
+</context>
+<context>
+    <name>FileRefusal</name>
+    <message>
+        <source>Not following a link that another user placed in a shared folder</source>
+        <translation>Un lien placé par un autre utilisateur dans un dossier partagé n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
+        <translation>Permission refusée : le dossier doit être accessible en écriture, car l&apos;enregistrement remplace le fichier au lieu de le réécrire</translation>
+    </message>
+    <message>
+        <source>Not following a link that belongs to the user %1: only links of your own or of root are followed for writing, so nothing was written</source>
+        <translation>Un lien appartenant à l&apos;utilisateur %1 n&apos;est pas suivi : pour écrire, seuls vos propres liens et ceux de root sont suivis, rien n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, device or socket, which a save never replaces, so nothing was written</source>
+        <translation>Est un tube nommé, un périphérique ou un socket, que l&apos;enregistrement ne remplace jamais, rien n&apos;a donc été écrit</translation>
+    </message>
+    <message>
+        <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
+        <translation>Opération non permise : le fichier appartient à un autre utilisateur et son dossier est partagé avec le bit collant, seul cet utilisateur peut donc le remplacer</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, not a regular file</source>
+        <translation>Est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>File too large (the limit is %1 MiB)</source>
+        <translation>Fichier trop volumineux (la limite est de %1 Mio)</translation>
     </message>
 </context>
 <context>
@@ -536,14 +609,6 @@
         <translation>Le dictionnaire ne peut pas dépasser %1 Mio. Veuillez retirer des mots avant d&apos;en ajouter d&apos;autres&#xa0;!</translation>
     </message>
     <message>
-        <source>Not following a link that another user placed in a shared folder</source>
-        <translation>Un lien placé par un autre utilisateur dans un dossier partagé n&apos;est pas suivi</translation>
-    </message>
-    <message>
-        <source>Permission denied: the folder must be writable, because saving replaces the file rather than writing into it</source>
-        <translation>Permission refusée&#xa0;: le dossier doit être accessible en écriture, car l&apos;enregistrement remplace le fichier au lieu de le réécrire</translation>
-    </message>
-    <message>
         <source>1 password generated</source>
         <translation>1 mot de passe généré</translation>
     </message>
@@ -552,32 +617,119 @@
         <translation>%1 mots de passe générés</translation>
     </message>
     <message>
-        <source>No characters are left for digits !</source>
-        <translation>Il ne reste aucun caractère pour les chiffres !</translation>
-    </message>
-    <message>
-        <source>No characters are left for special characters !</source>
-        <translation>Il ne reste aucun caractère pour les caractères spéciaux !</translation>
-    </message>
-    <message>
-        <source>No characters are left for letters !</source>
-        <translation>Il ne reste aucun caractère pour les lettres !</translation>
-    </message>
-    <message>
-        <source>Not following a link that belongs to the user %1: only links of your own or of root are followed for writing, so nothing was written</source>
-        <translation>Un lien appartenant à l&apos;utilisateur %1 n&apos;est pas suivi&#xa0;: pour écrire, seuls vos propres liens et ceux de root sont suivis, rien n&apos;a donc été écrit</translation>
-    </message>
-    <message>
-        <source>Is a named pipe, device or socket, which a save never replaces, so nothing was written</source>
-        <translation>Est un tube nommé, un périphérique ou un socket, que l&apos;enregistrement ne remplace jamais, rien n&apos;a donc été écrit</translation>
-    </message>
-    <message>
-        <source>Operation not permitted: the file belongs to another user and its folder is shared and sticky, so only that user may replace it</source>
-        <translation>Opération non permise&#xa0;: le fichier appartient à un autre utilisateur et son dossier est partagé avec le bit collant, seul cet utilisateur peut donc le remplacer</translation>
-    </message>
-    <message>
         <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
         <translation>Un autre Zorvane enregistre le dictionnaire, les mots n&apos;ont donc pas été enregistrés. Fermez de nouveau le gestionnaire de dictionnaire dans un instant&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane-cli</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;option « %1 » ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>no command given: generate or strength</source>
+        <translation>aucune commande indiquée : generate ou strength</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: generate or strength</source>
+        <translation>commande inconnue « %1 » : generate ou strength</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number for %2</source>
+        <translation>« %1 » n&apos;est pas un nombre valide pour %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large for %2</source>
+        <translation>« %1 » est trop grand pour %2</translation>
+    </message>
+    <message>
+        <source>unknown value &apos;%1&apos; for %2; choose one of: %3</source>
+        <translation>valeur inconnue « %1 » pour %2 ; valeurs possibles : %3</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not apply to strength</source>
+        <translation>l&apos;option « %1 » ne s&apos;applique pas à strength</translation>
+    </message>
+    <message>
+        <source>%2 takes a number from %3 to %4, not &apos;%1&apos;</source>
+        <translation>%2 attend un nombre de %3 à %4, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>%2 takes at most %3 characters, not &apos;%1&apos;</source>
+        <translation>%2 accepte au plus %3 caractères, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not text: it holds a control character or bytes that are not UTF-8</source>
+        <translation>la valeur de %1 n&apos;est pas du texte : elle contient un caractère de contrôle ou des octets qui ne sont pas de l&apos;UTF-8</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not allowed in %2: printable ASCII characters other than letters, digits and blanks, each once</source>
+        <translation>« %1 » n&apos;est pas permis dans %2 : caractères ASCII imprimables autres que lettres, chiffres et espaces, chacun une fois</translation>
+    </message>
+    <message>
+        <source>the output file &apos;%1&apos; ends in a slash: name a file, not a folder</source>
+        <translation>le fichier de sortie « %1 » se termine par une barre oblique : indiquez un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>(try &apos;zorvane-cli --help&apos;)</source>
+        <translation>(voir « zorvane-cli --help »)</translation>
+    </message>
+    <message>
+        <source>there is no dictionary at &quot;%1&quot;</source>
+        <translation>il n&apos;y a pas de dictionnaire à « %1 »</translation>
+    </message>
+    <message>
+        <source>the dictionary &quot;%1&quot; holds no words</source>
+        <translation>le dictionnaire « %1 » ne contient aucun mot</translation>
+    </message>
+    <message>
+        <source>there is no home folder for this user, so there is no dictionary; name one with --dictionary</source>
+        <translation>cet utilisateur n&apos;a pas de dossier personnel, donc pas de dictionnaire ; indiquez-en un avec --dictionary</translation>
+    </message>
+    <message>
+        <source>every word of the dictionary &quot;%1&quot; holds characters that cannot be seen</source>
+        <translation>chaque mot du dictionnaire « %1 » contient des caractères invisibles</translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l&apos;entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>standard input holds more than %1 MiB, the most a dictionary may hold</source>
+        <translation>l&apos;entrée standard contient plus de %1 Mio, plus qu&apos;un dictionnaire ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>standard input holds no words</source>
+        <translation>l&apos;entrée standard ne contient aucun mot</translation>
+    </message>
+    <message>
+        <source>every word on standard input holds characters that cannot be seen</source>
+        <translation>chaque mot de l&apos;entrée standard contient des caractères invisibles</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>cannot write to &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>a password this long would take more than %1 GB of memory</source>
+        <translation>un mot de passe aussi long occuperait plus de %1 Go de mémoire</translation>
     </message>
 </context>
 <context>

@@ -15,24 +15,17 @@ QString ProgramFile(const QString& language) {
     return QStringLiteral("zorvane_%1.qm").arg(language);
 }
 
-// The first language of the user's list the program can speak.
-QString ChosenLanguage(const QLocale& locale) {
-    for (const QString& uiLanguage : locale.uiLanguages()) {
-        const QString language = QLocale(uiLanguage).name().section(QLatin1Char('_'), 0, 0);
-        if (language == QLatin1String("en") || language == QLatin1String("C")) {
-            break;
-        }
-        if (QFileInfo::exists(kProgramTranslations + QLatin1Char('/') + ProgramFile(language))) {
-            return language;
-        }
-    }
-    return QStringLiteral("en");
+bool HasTranslation(std::string_view language) {
+    return QFileInfo::exists(
+        kProgramTranslations + QLatin1Char('/') +
+        ProgramFile(QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()))));
 }
 
 } // namespace
 
-Translations::Translations(const QLocale& locale) {
-    const QString language = ChosenLanguage(locale);
+Translations::Translations(EnvironmentReader readEnvironment) {
+    const QString language =
+        QString::fromStdString(ChosenLanguage(readEnvironment, HasTranslation));
     if (language == QLatin1String("en")) {
         return;
     }

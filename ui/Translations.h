@@ -2,7 +2,9 @@
 // The windows speak the user's language where a translation exists; Qt's own
 // texts (the standard buttons and dialogs) follow where Qt has them.
 
-#include <QLocale>
+#include "core/Language.h"
+
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -13,10 +15,12 @@ namespace zorvane::ui {
 
 class Translations {
 public:
-    // Installs the program's and Qt's translations for the first of
-    // locale's languages that is English or has a translation of the
-    // program, so a user who prefers English over German gets English.
-    explicit Translations(const QLocale& locale);
+    // Installs the program's and Qt's translations for the language
+    // zorvane::ChosenLanguage picks from the environment (the first of the
+    // user's languages that is English or has a translation of the program,
+    // so a user who prefers English over German gets English), as zorvane-cli
+    // picks its own.
+    explicit Translations(EnvironmentReader readEnvironment);
     // Removes them again.
     ~Translations();
     Translations(const Translations&) = delete;

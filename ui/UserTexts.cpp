@@ -26,30 +26,15 @@ QString PathText(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The program's own reasons are in the user's language; the system's come
-// as the system words them.
+// The program's own reasons are in the user's language, in the words the
+// core names them with; the system's come as the system words them.
 QString ReasonText(const FileError& error) {
-    switch (error.Refusal()) {
-    case FileRefusal::None:
-        break;
-    case FileRefusal::LinkOfAnotherUser:
-        return UserTexts::tr("Not following a link that another user placed in a shared folder");
-    case FileRefusal::FolderNotWritable:
-        return UserTexts::tr("Permission denied: the folder must be writable, because saving "
-                             "replaces the file rather than writing into it");
-    case FileRefusal::LinkOwnedByAnotherUser:
-        return UserTexts::tr("Not following a link that belongs to the user %1: only links of "
-                             "your own or of root are followed for writing, so nothing was "
-                             "written")
-            .arg(ToQString(error.LinkOwner()));
-    case FileRefusal::SpecialFile:
-        return UserTexts::tr("Is a named pipe, device or socket, which a save never replaces, so "
-                             "nothing was written");
-    case FileRefusal::AnotherUsersFileInStickyFolder:
-        return UserTexts::tr("Operation not permitted: the file belongs to another user and its "
-                             "folder is shared and sticky, so only that user may replace it");
+    if (error.Refusal() == FileRefusal::None) {
+        return ToQString(error.Reason());
     }
-    return ToQString(error.Reason());
+    const QString reason =
+        QCoreApplication::translate(kRefusalContext, RefusalPattern(error.Refusal()));
+    return reason.contains(QLatin1String("%1")) ? reason.arg(ToQString(error.Argument())) : reason;
 }
 
 QString FileErrorText(const QString& message, const FileError& error) {
@@ -104,20 +89,13 @@ QString ErrorText(const std::exception& error) {
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
         return UserTexts::tr("Out of memory");
     }
-    // A failure of the system itself (no randomness, no memory): its own words.
-    return ToQString(error.what());
+    // A limit of the core, marked for the catalogue in context "CoreLimits",
+    // in the user's words; a failure of the system itself (no randomness): its own.
+    return QCoreApplication::translate("CoreLimits", error.what());
 }
 
 QString EmptyClassText(CharClass charClass) {
-    switch (charClass) {
-    case CharClass::Letters:
-        break;
-    case CharClass::Digits:
-        return UserTexts::tr("No characters are left for digits !");
-    case CharClass::Specials:
-        return UserTexts::tr("No characters are left for special characters !");
-    }
-    return UserTexts::tr("No characters are left for letters !");
+    return QCoreApplication::translate(kEmptyClassContext, EmptyClassPattern(charClass));
 }
 
 QString StrengthText(int bits) {

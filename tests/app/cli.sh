@@ -115,11 +115,11 @@ option '--strength' does not apply to strength|strength --strength
 --separator takes at most 3 characters, not '----'|generate --separator ----
 'a' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once|generate --specials !a
 '!' is not allowed in --specials: printable ASCII characters other than letters, digits and blanks, each once|generate --specials=#!%!
-no characters are left for digits|generate -t numeric --exclude 0123456789
-no characters are left for digits|strength -t alphanumeric --no-look-alikes --exclude 2345678-9
-no characters are left for letters|generate --exclude abcdefghijklmnopqrstuvwxyz
-no characters are left for special characters|generate -t all --specials=
-no characters are left for special characters|generate -t alphaspecial --specials=#% --exclude #%
+No characters are left for digits !|generate -t numeric --exclude 0123456789
+No characters are left for digits !|strength -t alphanumeric --no-look-alikes --exclude 2345678-9
+No characters are left for letters !|generate --exclude abcdefghijklmnopqrstuvwxyz
+No characters are left for special characters !|generate -t all --specials=
+No characters are left for special characters !|generate -t alphaspecial --specials=#% --exclude #%
 TABLE
 # Control characters and bytes that are not UTF-8 would break the lines of the output.
 for value in $'-\n' $'\xff' $'\t'; do
@@ -532,7 +532,22 @@ TABLE
 said=$(env LANG=de_DE.UTF-8 "$program" strength -t all -l 30)
 [ "$said" = "Stärke: 108 Bit (Ausgezeichnet)" ] || fail "the German strength line is '$said'"
 said=$(env LANGUAGE=fr "$program" strength -t numeric -l 1)
-[ "$said" = "Robustesse : 3 bits (Très faible)" ] || fail "the French strength line is '$said'"
+# The window's French, no-break space and all.
+[ "$said" = "Robustesse"$'\xc2\xa0'": 3 bits (Très faible)" ] || fail "the French strength line is '$said'"
+# The program's own reasons for refusing a file come in the user's language too,
+# with no English left; the system's texts (strerror) stay as the system has them.
+for case in "de|Ist eine benannte Pipe, keine reguläre Datei|fifo.dic" \
+    "fr|Est un tube nommé, pas un fichier ordinaire|fifo.dic" \
+    "de|Ist ein Gerät, keine reguläre Datei|device.dic" \
+    "fr|Fichier trop volumineux (la limite est de 128 Mio)|huge.dic" \
+    "de|Datei zu groß (die Grenze liegt bei 128 MiB)|huge.dic"; do
+    IFS='|' read -r language reason file <<<"$case"
+    said=$(env LANGUAGE="$language" "$program" generate -w prefix --dictionary "$work/$file" 2>&1) && fail "$file was read"
+    case "$said" in
+    *"$reason") ;;
+    *) fail "LANGUAGE=$language: $file said '$said', expected it to end in '$reason'" ;;
+    esac
+done
 for format in plain list csv json; do
     for environment in LANG=de_DE.UTF-8 LANGUAGE=fr LC_ALL=fr_FR.UTF-8; do
         # shellcheck disable=SC2086

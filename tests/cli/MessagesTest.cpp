@@ -2,6 +2,7 @@
 // the window chooses it, and every message in every language.
 
 #include "cli/Messages.h"
+#include "cli/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,44 @@ TEST(CliMessagesTest, EveryMessageHasGermanAndFrenchWithTheSamePlaceholders) {
     // Words the languages share may stay; whole sentences may not.
     EXPECT_NE(MessageText(Message::UnknownOption, Language::German),
               MessageText(Message::UnknownOption, Language::English));
+}
+
+// Every message and every refusal the core names reaches the user in German
+// and French from the catalogue, with no English sentence or reason left.
+TEST(CliMessagesTest, NoEnglishIsLeftInGermanOrFrench) {
+    for (std::size_t index = 0; index < kMessageCount; ++index) {
+        const auto message = static_cast<Message>(index);
+        const std::string_view english = MessageText(message, Language::English);
+        for (const Language language : {Language::German, Language::French}) {
+            EXPECT_NE(MessageText(message, language), english);
+        }
+    }
+    for (int code = 1; code <= static_cast<int>(kLastFileRefusal); ++code) {
+        const auto refusal = static_cast<FileRefusal>(code);
+        const std::optional<Message> message = RefusalMessage(refusal);
+        ASSERT_TRUE(message.has_value()) << "refusal " << code;
+        const std::string english = RefusalReason(refusal, "128");
+        EXPECT_EQ(FillIn(MessageText(*message, Language::English), std::vector{std::string("128")}),
+                  english);
+        for (const Language language : {Language::German, Language::French}) {
+            const std::string shown =
+                FillIn(MessageText(*message, language), std::vector{std::string("128")});
+            EXPECT_EQ(shown.find(english.substr(0, 12)), std::string::npos) << shown;
+        }
+    }
+    EXPECT_FALSE(RefusalMessage(FileRefusal::None).has_value());
+}
+
+TEST(CliCatalogueTest, ReadsTheWindowsEntriesAndFallsBackToTheSource) {
+    EXPECT_EQ(Translated("zorvane-cli", "not in the catalogue", Language::German),
+              "not in the catalogue");
+    EXPECT_EQ(Translated("zorvane-cli", "Out of memory", Language::French), "Out of memory");
+    // A no-break space, written as an entity in the catalogue, arrives as UTF-8.
+    EXPECT_EQ(Translated("UserTexts", "Strength: 1 bit (%1)", Language::French),
+              "Robustesse\u00a0: 1 bit (%1)");
+    EXPECT_EQ(Translated("UserTexts", "Out of memory", Language::German),
+              "Nicht genügend Arbeitsspeicher");
+    EXPECT_EQ(Translated("UserTexts", "Out of memory", Language::English), "Out of memory");
 }
 
 TEST(CliMessagesTest, FillInReplacesEachNumberedPlaceholderOnce) {

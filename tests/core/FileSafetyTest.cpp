@@ -48,13 +48,14 @@ std::string OpenErrorText(const std::string& path, const std::string& reason) {
     return "Cannot open file \"" + path + "\". " + reason;
 }
 
-std::string ReadError(const std::string& path) {
+// what() and the refusal's code; the windows and the command-line tool word the code.
+std::pair<std::string, FileRefusal> ReadError(const std::string& path) {
     try {
         ReadWholeFile(path);
     } catch (const FileOpenError& error) {
-        return error.what();
+        return {error.what(), error.Refusal()};
     }
-    return "";
+    return {"", FileRefusal::None};
 }
 
 // Saves then go through a named temporary file, as on file systems without unnamed files.
@@ -95,19 +96,24 @@ TEST(SafeReadTest, OnlyRegularFilesWithinTheLimitAreRead) {
     WriteBytes(huge, "");
     fs::resize_file(huge, kMaxReadFileBytes + 1);
 
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {fifo, "Is a named pipe, not a regular file"},
-        {zeroLink, "Is a device, not a regular file"},
-        {randomLink, "Is a device, not a regular file"},
-        {folder, std::strerror(EISDIR)},
-        {socketPath, "Is a socket, not a regular file"},
-        {huge, "File too large (the limit is 128 MiB)"},
+    struct Case {
+        std::string path;
+        std::string reason;
+        FileRefusal refusal;
+    };
+    const std::vector<Case> cases = {
+        {fifo, "Is a named pipe, not a regular file", FileRefusal::NamedPipe},
+        {zeroLink, "Is a device, not a regular file", FileRefusal::Device},
+        {randomLink, "Is a device, not a regular file", FileRefusal::Device},
+        {folder, std::strerror(EISDIR), FileRefusal::None},
+        {socketPath, "Is a socket, not a regular file", FileRefusal::Socket},
+        {huge, "File too large (the limit is 128 MiB)", FileRefusal::TooLarge},
     };
     // A read that blocks or never ends fails the test instead of hanging it.
     ::alarm(20);
-    for (const auto& [path, reason] : cases) {
+    for (const auto& [path, reason, refusal] : cases) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(ReadError(path), OpenErrorText(path, reason));
+        EXPECT_EQ(ReadError(path), std::make_pair(OpenErrorText(path, reason), refusal));
         EXPECT_THROW(LoadWords(path), FileOpenError);
     }
     ::alarm(0);

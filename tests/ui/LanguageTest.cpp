@@ -2,6 +2,7 @@
 // said it, German and French from the translations compiled in.
 
 #include "core/Errors.h"
+#include "core/Generator.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowControls.h"
@@ -79,10 +80,28 @@ struct Text {
     const char* says;
 };
 
+// The user's languages as LANGUAGE lists them; every other variable unset.
+const char*& LanguageVariable() {
+    static const char* entries = nullptr;
+    return entries;
+}
+
+const char* ReadLanguageOnly(const char* name) {
+    return std::string_view(name) == "LANGUAGE" ? LanguageVariable() : nullptr;
+}
+
+ui::Translations TranslationsFor(const char* entries) {
+    LanguageVariable() = entries;
+    return ui::Translations(ReadLanguageOnly);
+}
+
 class LanguageTest : public ::testing::Test {
 protected:
     void Speak(const char* language) {
-        translations_.emplace(QLocale(QString::fromLatin1(language)));
+        about_.reset();
+        windows_.reset();
+        LanguageVariable() = language;
+        translations_.emplace(ReadLanguageOnly);
         windows_ = std::make_unique<ProgramWindows>(prompter_, path_);
         about_ = std::make_unique<ui::TfrmAbout>();
     }
@@ -315,11 +334,38 @@ TEST_F(LanguageTest, FrenchWindowsAndMessages) {
                        "non accordée"));
 }
 
+// Every refusal the core names, and every empty class, reads in the window's
+// language: no English reason is left in German or French.
+TEST_F(LanguageTest, RefusalsAndEmptyClassesHaveNoEnglishLeft) {
+    for (const char* language : {"de_DE", "fr_FR"}) {
+        Speak(language);
+        for (int code = 1; code <= static_cast<int>(kLastFileRefusal); ++code) {
+            const auto refusal = static_cast<FileRefusal>(code);
+            const QString english = QString::fromStdString(RefusalReason(refusal, "128"));
+            for (const QString& shown :
+                 {ui::ErrorText(FileOpenError("/d/w.dic", refusal, "128")),
+                  ui::ErrorText(FileCreateError("/d/w.dic", refusal, "128"))}) {
+                EXPECT_FALSE(shown.contains(english.left(12))) << shown.toStdString();
+                EXPECT_FALSE(shown.contains(QLatin1String("%1"))) << shown.toStdString();
+            }
+        }
+        for (const CharClass charClass :
+             {CharClass::Letters, CharClass::Digits, CharClass::Specials}) {
+            const QString shown = ui::ErrorText(EmptyClassError(charClass));
+            EXPECT_NE(shown, QString::fromUtf8(EmptyClassPattern(charClass))) << language;
+            EXPECT_EQ(shown, ui::EmptyClassText(charClass));
+        }
+    }
+    EXPECT_EQ(ui::ErrorText(FileOpenError("/d/w.dic", FileRefusal::TooLarge, "128")),
+              QStringLiteral("Impossible d'ouvrir le fichier «\u00a0/d/w.dic\u00a0». Fichier trop "
+                             "volumineux (la limite est de 128 Mio)"));
+}
+
 // A language the program does not speak, or English first among the user's
 // languages, gives the built-in English.
 TEST(TranslationChoiceTest, UnknownLanguagesGiveEnglish) {
     for (const char* locale : {"es_ES", "C", "en_AU"}) {
-        const ui::Translations translations{QLocale(QString::fromLatin1(locale))};
+        const ui::Translations translations = TranslationsFor(locale);
         EXPECT_EQ(translations.Language(), QStringLiteral("en")) << locale;
         EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Strength: 47 bits (Weak)")) << locale;
     }

@@ -1,0 +1,12 @@
+#pragma once
+// Marks an English text for the translation catalogue without Qt: lupdate
+// (scripts/update-translations.sh) gathers every marked text into
+// translations/*.ts under its context, the windows translate it with
+// QCoreApplication::translate and zorvane-cli through its compiled-in table.
+// The text itself is what the code holds, for what() and for English.
+//
+// Include it only in source files: the windows' own Qt headers define the
+// same marker.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
