@@ -613,8 +613,9 @@ TEST_F(MainWindowTest, NumberBoxesAreSpinButtonsAndTheStatusLineANotification) {
     QAccessibleInterface* status =
         QAccessible::queryAccessibleInterface(&Find<QLabel>("lblStatus"));
     EXPECT_EQ(status->role(), QAccessible::Notification);
-    EXPECT_EQ(status->text(QAccessible::Name),
-              QStringLiteral("7 passwords generated \u2014 Strength of these options: 47 bits (Weak)"));
+    EXPECT_EQ(
+        status->text(QAccessible::Name),
+        QStringLiteral("7 passwords generated \u2014 Strength of these options: 47 bits (Weak)"));
 }
 
 TEST_F(MainWindowTest, AltXEndsTheProgram) {

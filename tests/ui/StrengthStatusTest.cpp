@@ -187,7 +187,8 @@ TEST_F(StrengthStatusTest, RunNotesDescribeTheListShown) {
     EXPECT_EQ(Status(), made + QStringLiteral("Strength of these options: 141 bits (Excellent)"));
     Generate("1", "30");
     EXPECT_EQ(Status(),
-              QStringLiteral("1 password generated \u2014 Strength of these options: 141 bits (Excellent)"));
+              QStringLiteral(
+                  "1 password generated \u2014 Strength of these options: 141 bits (Excellent)"));
 }
 
 } // namespace
