@@ -529,6 +529,38 @@
         <source>Colour digits a&amp;nd special characters</source>
         <translation>Ziffern und Sonderzeichen ein&amp;färben</translation>
     </message>
+    <message>
+        <source>Clear the clipboard after a copy</source>
+        <translation>Zwischenablage nach dem Kopieren leeren</translation>
+    </message>
+    <message>
+        <source>Clear the clip&amp;board after</source>
+        <translation>Zwischenablage a&amp;utomatisch leeren nach</translation>
+    </message>
+    <message>
+        <source>Seconds before the clipboard clears</source>
+        <translation>Sekunden bis zum Leeren der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>How long copied passwords stay on the clipboard, from 5 to 600 seconds</source>
+        <translation>Wie lange kopierte Passwörter in der Zwischenablage bleiben, 5 bis 600 Sekunden</translation>
+    </message>
+    <message>
+        <source>Seconds before the clipboard clears arrows</source>
+        <translation>Pfeile für die Sekunden bis zum Leeren der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>More seconds</source>
+        <translation>Mehr Sekunden</translation>
+    </message>
+    <message>
+        <source>Fewer seconds</source>
+        <translation>Weniger Sekunden</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -573,14 +605,6 @@
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Stärke: 1 Bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Stärke: %1 Bit (%2)</translation>
-    </message>
-    <message>
         <source>1 row repeats an earlier one</source>
         <translation>1 Zeile wiederholt eine frühere</translation>
     </message>
@@ -619,6 +643,53 @@
     <message>
         <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
         <translation>Ein anderes Zorvane speichert gerade das Wörterbuch, daher wurden die Wörter nicht gespeichert. Schließen Sie die Wörterbuchverwaltung gleich noch einmal !</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Strength of these options: 1 bit (%1)</source>
+        <translation>Stärke dieser Optionen: 1 Bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength of these options: %1 bits (%2)</source>
+        <translation>Stärke dieser Optionen: %1 Bit (%2)</translation>
+    </message>
+    <message>
+        <source>1 password saved to %1</source>
+        <translation>1 Passwort in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>%L1 passwords saved to %2</source>
+        <translation>%L1 Passwörter in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>1 password copied</source>
+        <translation>1 Passwort kopiert</translation>
+    </message>
+    <message>
+        <source>%L1 passwords copied</source>
+        <translation>%L1 Passwörter kopiert</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the list is empty</source>
+        <translation>Nichts zu speichern: Die Liste ist leer</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: the list is empty</source>
+        <translation>Nichts zu kopieren: Die Liste ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::ClipboardCountdown</name>
+    <message>
+        <source>Clipboard clears in %1 s</source>
+        <translation>Zwischenablage wird in %1 s geleert</translation>
+    </message>
+    <message>
+        <source>Clipboard cleared</source>
+        <translation>Zwischenablage geleert</translation>
     </message>
 </context>
 <context>

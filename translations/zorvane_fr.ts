@@ -529,6 +529,38 @@
         <source>Colour digits a&amp;nd special characters</source>
         <translation>Colorer les c&amp;hiffres et les caractères spéciaux</translation>
     </message>
+    <message>
+        <source>Clear the clipboard after a copy</source>
+        <translation>Vider le presse-papiers après une copie</translation>
+    </message>
+    <message>
+        <source>Clear the clip&amp;board after</source>
+        <translation>Vider le &amp;presse-papiers après</translation>
+    </message>
+    <message>
+        <source>Seconds before the clipboard clears</source>
+        <translation>Secondes avant que le presse-papiers soit vidé</translation>
+    </message>
+    <message>
+        <source>How long copied passwords stay on the clipboard, from 5 to 600 seconds</source>
+        <translation>Durée pendant laquelle les mots de passe copiés restent dans le presse-papiers, de 5 à 600 secondes</translation>
+    </message>
+    <message>
+        <source>Seconds before the clipboard clears arrows</source>
+        <translation>Flèches des secondes avant que le presse-papiers soit vidé</translation>
+    </message>
+    <message>
+        <source>More seconds</source>
+        <translation>Plus de secondes</translation>
+    </message>
+    <message>
+        <source>Fewer seconds</source>
+        <translation>Moins de secondes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -573,14 +605,6 @@
         <translation>Mémoire insuffisante</translation>
     </message>
     <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Robustesse&#xa0;: 1 bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Robustesse&#xa0;: %1 bits (%2)</translation>
-    </message>
-    <message>
         <source>1 row repeats an earlier one</source>
         <translation>1 ligne répète une ligne précédente</translation>
     </message>
@@ -619,6 +643,53 @@
     <message>
         <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
         <translation>Un autre Zorvane enregistre le dictionnaire, les mots n&apos;ont donc pas été enregistrés. Fermez de nouveau le gestionnaire de dictionnaire dans un instant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Strength of these options: 1 bit (%1)</source>
+        <translation>Robustesse de ces options&#xa0;: 1 bit (%1)</translation>
+    </message>
+    <message>
+        <source>Strength of these options: %1 bits (%2)</source>
+        <translation>Robustesse de ces options&#xa0;: %1 bits (%2)</translation>
+    </message>
+    <message>
+        <source>1 password saved to %1</source>
+        <translation>1 mot de passe enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>%L1 passwords saved to %2</source>
+        <translation>%L1 mots de passe enregistrés dans %2</translation>
+    </message>
+    <message>
+        <source>1 password copied</source>
+        <translation>1 mot de passe copié</translation>
+    </message>
+    <message>
+        <source>%L1 passwords copied</source>
+        <translation>%L1 mots de passe copiés</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the list is empty</source>
+        <translation>Rien à enregistrer&#xa0;: la liste est vide</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: the list is empty</source>
+        <translation>Rien à copier&#xa0;: la liste est vide</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::ClipboardCountdown</name>
+    <message>
+        <source>Clipboard clears in %1 s</source>
+        <translation>Presse-papiers vidé dans %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Clipboard cleared</source>
+        <translation>Presse-papiers vidé</translation>
     </message>
 </context>
 <context>

@@ -32,14 +32,16 @@ void PlaceSecretOnClipboard(const std::string& utf8Text) {
     PlacedSecret() = data;
 }
 
-void ClearSecretFromClipboard() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
+bool SecretStillOnClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* placed = PlacedSecret();
-    if (clipboard == nullptr || placed == nullptr) {
-        return;
-    }
-    if (clipboard->mimeData(QClipboard::Clipboard) == placed) {
-        clipboard->clear(QClipboard::Clipboard);
+    return clipboard != nullptr && placed != nullptr &&
+           clipboard->mimeData(QClipboard::Clipboard) == placed;
+}
+
+void ClearSecretFromClipboard() {
+    if (SecretStillOnClipboard()) {
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     }
 }
 

@@ -16,6 +16,10 @@ public:
 // clipboard managers keep it out of their history.
 void PlaceSecretOnClipboard(const std::string& utf8Text);
 
+// Whether the clipboard still holds the last text placed above: false once
+// anything else has been copied.
+bool SecretStillOnClipboard();
+
 // Empties the clipboard when it still holds the last text placed above, so no
 // password outlives the program there; anything copied since is left alone.
 void ClearSecretFromClipboard();

@@ -117,6 +117,8 @@ void ListSaver::AskAndSave(const PasswordBlock& rows) {
 // the list meanwhile cannot reach it.
 void ListSaver::Save(const QString& fileName, const PasswordBlock& rows, ListFormat format) {
     saveCursor_ = std::make_unique<BusyCursor>();
+    savingRows_ = rows.size();
+    savingName_ = QFileInfo(fileName).fileName();
     emit RunningChanged(true);
     // Nothing may leave the worker: its failure comes back as a value and is
     // thrown again on this thread, where the window's guard words it.
@@ -139,11 +141,14 @@ void ListSaver::Save(const QString& fileName, const PasswordBlock& rows, ListFor
 void ListSaver::End() {
     saveCursor_.reset();
     emit RunningChanged(false);
-    RunGuarded(prompter_, &window_, [this] {
+    const bool saved = RunGuarded(prompter_, &window_, [this] {
         if (const std::exception_ptr failure = save_.result()) {
             std::rethrow_exception(failure);
         }
     });
+    if (saved) {
+        emit Saved(savingRows_, savingName_);
+    }
     emit Finished();
 }
 

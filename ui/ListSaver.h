@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ signals:
     void RunningChanged(bool running);
     // A list file has been written, or its error shown.
     void Finished();
+    // The list file has been written whole: rows passwords, in the file named.
+    void Saved(std::size_t rows, const QString& fileName);
 
 private:
     void PrepareDialog();
@@ -55,6 +58,9 @@ private:
     // The save being written: its failure, null on success.
     QFutureWatcher<std::exception_ptr> save_;
     std::unique_ptr<BusyCursor> saveCursor_;
+    // What the save being written holds, for the word that it is done.
+    std::size_t savingRows_ = 0;
+    QString savingName_;
 };
 
 } // namespace zorvane::ui

@@ -3,6 +3,7 @@
 #include "core/Generator.h"
 #include "core/OptionLimits.h"
 #include "core/untGenLib.h"
+#include "ui/NumberBox.h"
 #include "ui/TextConversions.h"
 #include "ui/UpDown.h"
 
@@ -55,6 +56,7 @@ OptionsPage::OptionsPage(const Controls& controls, QObject* parent)
     controls_.lblSpecialsHint.setText(SpecialsHint());
     controls_.edSpecials.setToolTip(SpecialsHint());
     controls_.edSpecials.setAccessibleDescription(SpecialsHint());
+    PrepareClipboardClearing();
 
     const auto changed = [this] { emit Changed(); };
     connect(&controls_.cbNoLookAlikes, &QCheckBox::toggled, this, changed);
@@ -66,6 +68,19 @@ OptionsPage::OptionsPage(const Controls& controls, QObject* parent)
             &OptionsPage::ShowSpecialsRefused);
     connect(&controls_.cbColour, &QCheckBox::toggled, this, &OptionsPage::ColoursChanged);
     connect(&controls_.btnReset, &QPushButton::clicked, this, &OptionsPage::Reset);
+}
+
+void OptionsPage::PrepareClipboardClearing() {
+    QLineEdit& seconds = controls_.edClearSeconds;
+    seconds.setValidator(new QIntValidator(kClearSecondsLeast, kClearSecondsMost, &seconds));
+    controls_.UpDown4.SetBuddy(&seconds);
+    controls_.UpDown4.SetRange(kClearSecondsLeast, kClearSecondsMost);
+    controls_.UpDown4.SetPosition(kClearSecondsDefault);
+    // Unticked, the seconds mean nothing: the box and its arrows say so.
+    for (QWidget* control :
+         {static_cast<QWidget*>(&seconds), static_cast<QWidget*>(&controls_.UpDown4)}) {
+        connect(&controls_.cbClearClipboard, &QCheckBox::toggled, control, &QWidget::setEnabled);
+    }
 }
 
 QString OptionsPage::SpecialsHint() {
@@ -81,13 +96,19 @@ void OptionsPage::ApplyTo(PasswordOptions& options) const {
     options.noLookAlikes = controls_.cbNoLookAlikes.isChecked();
     options.exclude = ToUtf8(controls_.edExclude.text());
     options.specials = ToUtf8(controls_.edSpecials.text());
-    options.wordCount =
-        std::clamp(StrToInt(ToUtf8(controls_.edWords.text())), kLeastWords, kMostWords);
+    options.wordCount = std::clamp(NumberInBox(controls_.edWords), kLeastWords, kMostWords);
     options.separator = ToUtf8(controls_.edSeparator.text());
 }
 
 bool OptionsPage::ColoursClasses() const {
     return controls_.cbColour.isChecked();
+}
+
+std::optional<int> OptionsPage::ClipboardSeconds() const {
+    if (!controls_.cbClearClipboard.isChecked()) {
+        return std::nullopt;
+    }
+    return std::clamp(NumberInBox(controls_.edClearSeconds), kClearSecondsLeast, kClearSecondsMost);
 }
 
 void OptionsPage::Reset() {
@@ -98,6 +119,8 @@ void OptionsPage::Reset() {
     controls_.UpDown3.SetPosition(defaults.wordCount);
     controls_.edSeparator.setText(ToQString(defaults.separator));
     controls_.cbColour.setChecked(true);
+    controls_.cbClearClipboard.setChecked(true);
+    controls_.UpDown4.SetPosition(kClearSecondsDefault);
 }
 
 } // namespace zorvane::ui

@@ -1,11 +1,14 @@
 #pragma once
 // The main window's Options page: what narrows the characters of a password
 // (look-alikes, typed exclusions, the special set), how many dictionary words
-// a password carries and what joins them, and whether the result list colours
-// digits and specials. At its defaults every run is exactly as without it.
+// a password carries and what joins them, whether the result list colours
+// digits and specials, and how soon the clipboard clears itself after a copy.
+// At its defaults every run is exactly as without it.
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -33,8 +36,15 @@ public:
         UpDown& UpDown3;
         QLineEdit& edSeparator;
         QCheckBox& cbColour;
+        QCheckBox& cbClearClipboard;
+        QLineEdit& edClearSeconds;
+        UpDown& UpDown4;
         QPushButton& btnReset;
     };
+
+    static constexpr int kClearSecondsDefault = 30;
+    static constexpr int kClearSecondsLeast = 5;
+    static constexpr int kClearSecondsMost = 600;
 
     OptionsPage(const Controls& controls, QObject* parent);
 
@@ -42,6 +52,10 @@ public:
     // the word count box holds no number.
     void ApplyTo(PasswordOptions& options) const;
     bool ColoursClasses() const;
+    // How long a copy stays on the clipboard, within the box's range; none
+    // when the clipboard is not to clear itself. NumberBoxError when the box
+    // holds no number.
+    std::optional<int> ClipboardSeconds() const;
     // Every control back to its default.
     void Reset();
 
@@ -55,6 +69,7 @@ signals:
 
 private:
     void ShowSpecialsRefused();
+    void PrepareClipboardClearing();
 
     Controls controls_;
 };

@@ -45,13 +45,16 @@ public:
 };
 
 // Runs handler; any std::exception leaving it is shown in the error box and
-// the window goes on. Exceptions never reach Qt's event loop.
+// the window goes on. Exceptions never reach Qt's event loop. Answers
+// whether handler ran to its end.
 template <typename Handler>
-void RunGuarded(Prompter& prompter, QWidget* window, Handler&& handler) {
+bool RunGuarded(Prompter& prompter, QWidget* window, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
+        return true;
     } catch (const std::exception& error) {
         prompter.Error(window, ErrorText(error));
+        return false;
     }
 }
 

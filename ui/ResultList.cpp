@@ -274,16 +274,18 @@ void ResultList::OpenMenuAtCurrentRow() {
     QCoreApplication::sendEvent(&view_, &menu);
 }
 
-void ResultList::CopySelectedToClipboard() const {
+std::size_t ResultList::CopySelectedToClipboard() const {
     if (passwords_->rowCount() == 0) {
-        return;
+        return 0;
     }
     const BusyCursor busy;
     const PasswordBlock& all = passwords_->Passwords();
     const std::vector<bool> selected = SelectedRows();
+    const auto copied =
+        static_cast<std::size_t>(std::count(selected.begin(), selected.end(), true));
     std::string text;
     const StringWiper wipeText(text);
-    if (std::count(selected.begin(), selected.end(), true) == 1) {
+    if (copied == 1) {
         // One password goes alone, so that pasting it into a login field
         // brings no padding blanks or line break along.
         text = all[static_cast<std::size_t>(std::find(selected.begin(), selected.end(), true) -
@@ -301,6 +303,7 @@ void ResultList::CopySelectedToClipboard() const {
         text = BuildClipboardText(passwords);
     }
     PlaceSecretOnClipboard(text);
+    return copied;
 }
 
 std::vector<bool> ResultList::SelectedRows() const {

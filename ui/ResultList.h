@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <vector>
 
 class QAction;
@@ -38,8 +39,9 @@ public:
     int HeightForRows(int rows) const;
     // The selected rows, in list order, through the one marked copy; nothing
     // when the list is empty. A single selected row is copied as the bare
-    // password, several as the padded clipboard text.
-    void CopySelectedToClipboard() const;
+    // password, several as the padded clipboard text. Answers how many rows
+    // were copied.
+    std::size_t CopySelectedToClipboard() const;
 
 signals:
     // A copy key was pressed in the list; the window runs the copy guarded.

@@ -5,6 +5,7 @@
 #include "core/Generator.h"
 #include "core/Strength.h"
 #include "ui/Clipboard.h"
+#include "ui/NumberBox.h"
 #include "ui/TextConversions.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,12 @@ QString ErrorText(const std::exception& error) {
                              "were not saved. Close the dictionary manager again in a moment !");
     }
     if (const auto* convert = dynamic_cast<const ConvertError*>(&error)) {
-        return UserTexts::tr("'%1' is not a valid integer value").arg(ToQString(convert->Text()));
+        const QString text =
+            UserTexts::tr("'%1' is not a valid integer value").arg(ToQString(convert->Text()));
+        if (const auto* box = dynamic_cast<const NumberBoxError*>(&error)) {
+            return UserTexts::tr("%1: %2").arg(box->Field(), text);
+        }
+        return text;
     }
     if (const auto* empty = dynamic_cast<const EmptyClassError*>(&error)) {
         return EmptyClassText(empty->Class());
@@ -101,9 +107,9 @@ QString EmptyClassText(CharClass charClass) {
 QString StrengthText(int bits) {
     const QString level = LevelName(LevelForBits(bits));
     if (bits == 1) {
-        return UserTexts::tr("Strength: 1 bit (%1)").arg(level);
+        return UserTexts::tr("Strength of these options: 1 bit (%1)").arg(level);
     }
-    return UserTexts::tr("Strength: %1 bits (%2)").arg(bits).arg(level);
+    return UserTexts::tr("Strength of these options: %1 bits (%2)").arg(bits).arg(level);
 }
 
 QString RepeatsText(std::size_t repeatedRows) {
@@ -137,6 +143,28 @@ QString GeneratedText(std::size_t rows) {
         return UserTexts::tr("1 password generated");
     }
     return UserTexts::tr("%1 passwords generated").arg(rows);
+}
+
+QString SavedText(std::size_t rows, const QString& fileName) {
+    if (rows == 1) {
+        return UserTexts::tr("1 password saved to %1").arg(fileName);
+    }
+    return UserTexts::tr("%L1 passwords saved to %2").arg(rows).arg(fileName);
+}
+
+QString CopiedText(std::size_t rows) {
+    if (rows == 1) {
+        return UserTexts::tr("1 password copied");
+    }
+    return UserTexts::tr("%L1 passwords copied").arg(rows);
+}
+
+QString NothingToSaveText() {
+    return UserTexts::tr("Nothing to save: the list is empty");
+}
+
+QString NothingToCopyText() {
+    return UserTexts::tr("Nothing to copy: the list is empty");
 }
 
 } // namespace zorvane::ui

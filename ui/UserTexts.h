@@ -23,7 +23,8 @@ QString ErrorText(const std::exception& error);
 // nothing to draw a class from.
 QString EmptyClassText(CharClass charClass);
 
-// "Strength: N bits (Level)", "1 bit" for one.
+// "Strength of these options: N bits (Level)", "1 bit" for one: the
+// options as they stand, which need not be those of the list shown.
 QString StrengthText(int bits);
 
 // "1 row repeats an earlier one" / "N rows repeat an earlier one".
@@ -31,6 +32,16 @@ QString RepeatsText(std::size_t repeatedRows);
 
 // "1 password generated" / "N passwords generated".
 QString GeneratedText(std::size_t rows);
+
+// "N passwords saved to NAME", the count in the locale's digit grouping.
+QString SavedText(std::size_t rows, const QString& fileName);
+
+// "1 password copied" / "N passwords copied".
+QString CopiedText(std::size_t rows);
+
+// Save and Copy with nothing in the list.
+QString NothingToSaveText();
+QString NothingToCopyText();
 
 // The warning shown for a word the editing rules refuse; empty for Added.
 QString AddWordWarning(AddWordResult result);

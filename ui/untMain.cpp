@@ -10,8 +10,10 @@
 #include "core/untGenLib.h"
 #include "ui/AccessibleControls.h"
 #include "ui/BusyCursor.h"
+#include "ui/ClipboardCountdown.h"
 #include "ui/DesignSizes.h"
 #include "ui/ListSaver.h"
+#include "ui/NumberBox.h"
 #include "ui/OptionsPage.h"
 #include "ui/PasswordListModel.h"
 #include "ui/RadioFocus.h"
@@ -36,7 +38,7 @@ namespace zorvane::ui {
 
 namespace {
 
-// Between the strength of the options and the note on the list's repeats.
+// Between the parts of the status line.
 const QString kStatusSeparator = QStringLiteral(" \u2014 ");
 
 } // namespace
@@ -64,9 +66,11 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
     options_ = new OptionsPage({*ui_->cbNoLookAlikes, *ui_->edExclude, *ui_->edSpecials,
                                 *ui_->lblSpecialsHint, *ui_->edWords, *ui_->UpDown3,
-                                *ui_->edSeparator, *ui_->cbColour, *ui_->btnReset},
+                                *ui_->edSeparator, *ui_->cbColour, *ui_->cbClearClipboard,
+                                *ui_->edClearSeconds, *ui_->UpDown4, *ui_->btnReset},
                                this);
     saver_ = new ListSaver(prompter_, *this);
+    countdown_ = new ClipboardCountdown(this);
     PrepareStatusLine();
     NameMenuSeparators();
     PrepareKeyboard();
@@ -111,6 +115,8 @@ void TfrmMain::KeepControlSizes() {
                             {"btnSaveToFile", 137, 25},
                             {"btnDict", 137, 25},
                             {"btnReset", 137, 25},
+                            {"cbClearClipboard", 150, 17},
+                            {"lblClearSeconds", 40, 0},
                             {"GroupBox1", 256, 45},
                             {"GroupBox2", 295, 85},
                             {"GroupBox3", 257, 37}});
@@ -210,6 +216,9 @@ void TfrmMain::ConnectHandlers() {
     connect(saver_, &ListSaver::RunningChanged, this,
             [this](bool running) { EnableListCommands(!running); });
     connect(saver_, &ListSaver::Finished, this, &TfrmMain::SaveFinished);
+    connect(saver_, &ListSaver::Saved, this, [this](std::size_t rows, const QString& fileName) {
+        ShowNotice(SavedText(rows, fileName));
+    });
     connect(options_, &OptionsPage::ColoursChanged, list_, &ResultList::SetColoursClasses);
 }
 
@@ -224,6 +233,13 @@ void TfrmMain::ConnectStatusLine() {
         connect(option, &QRadioButton::toggled, this, show);
     }
     connect(options_, &OptionsPage::Changed, this, show);
+    connect(countdown_, &ClipboardCountdown::Changed, this, [this](bool cleared) {
+        ShowStatus();
+        // Each second would drown the screen reader; the end is worth a word.
+        if (cleared) {
+            lblStatus_->Announce();
+        }
+    });
 }
 
 void TfrmMain::FormCreate(const StartingDictionary& start) {
@@ -325,6 +341,7 @@ void TfrmMain::GeneratePasswords() {
         return;
     }
     ClearList();
+    notice_.clear();
     PasswordBlock rows; // what a run cut short wrote is wiped with it
     // Address space for the longest list the options allow; only the pages
     // the passwords fill take memory. Every row holds at least length
@@ -355,8 +372,8 @@ bool TfrmMain::RunFitsInMemory(const PasswordOptions& options) {
 
 PasswordOptions TfrmMain::CollectOptions() const {
     PasswordOptions options;
-    options.quantity = StrToInt(ui_->edQty->text().toStdString());
-    options.length = StrToInt(ui_->edLen->text().toStdString());
+    options.quantity = NumberInBox(*ui_->edQty);
+    options.length = NumberInBox(*ui_->edLen);
     options.contentType = static_cast<ContentType>(
         std::clamp(ui_->cboType->currentIndex(), static_cast<int>(ContentType::Alphabets),
                    static_cast<int>(ContentType::All)));
@@ -382,11 +399,33 @@ void TfrmMain::ClearList() {
 }
 
 void TfrmMain::CopySelectedToClipboard() {
-    list_->CopySelectedToClipboard();
+    if (list_->Passwords().rowCount() == 0) {
+        ShowNotice(NothingToCopyText());
+        return;
+    }
+    // Read first: a copy that could not be cleared in time is no copy to make.
+    const std::optional<int> seconds = options_->ClipboardSeconds();
+    const std::size_t copied = list_->CopySelectedToClipboard();
+    if (seconds) {
+        countdown_->Start(*seconds);
+    } else {
+        countdown_->Stop();
+    }
+    ShowNotice(CopiedText(copied));
 }
 
 void TfrmMain::AskAndSavePasswordList() {
+    if (list_->Passwords().rowCount() == 0) {
+        ShowNotice(NothingToSaveText());
+        return;
+    }
     saver_->AskAndSave(list_->Passwords().Passwords());
+}
+
+void TfrmMain::ShowNotice(const QString& notice) {
+    notice_ = notice;
+    ShowStatus();
+    lblStatus_->Announce();
 }
 
 // Generate and Save wait while a list file is written.
@@ -415,16 +454,21 @@ void TfrmMain::LoadDictionaryWords() {
 
 void TfrmMain::ShowStatus() {
     QStringList parts;
+    for (const QString& part : {notice_, countdown_->Text()}) {
+        if (!part.isEmpty()) {
+            parts.append(part);
+        }
+    }
     if (generatedRows_) {
         parts.append(GeneratedText(*generatedRows_));
+    }
+    if (repeatedRows_ > 0) {
+        parts.append(RepeatsText(repeatedRows_));
     }
     if (const std::optional<CharClass> empty = EmptyClassOfOptions()) {
         parts.append(EmptyClassText(*empty));
     } else if (const std::optional<int> bits = StrengthOfOptions()) {
         parts.append(StrengthText(*bits));
-    }
-    if (repeatedRows_ > 0) {
-        parts.append(RepeatsText(repeatedRows_));
     }
     lblStatus_->setText(parts.join(kStatusSeparator));
 }

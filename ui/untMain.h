@@ -30,6 +30,7 @@ struct WordListFigures;
 namespace zorvane::ui {
 
 class AnnouncedLabel;
+class ClipboardCountdown;
 class ListSaver;
 class OptionsPage;
 class PasswordListModel;
@@ -105,10 +106,14 @@ private:
     void CopySelectedToClipboard();
     void AskAndSavePasswordList();
     void EnableListCommands(bool enabled);
+    // A word on what a command just did, shown first on the status line
+    // until the next one or the next run, and told to a screen reader.
+    void ShowNotice(const QString& notice);
     void LoadDictionaryWords();
-    // The status line: how many passwords the run shown made, the strength
-    // of the options as they stand, and how many rows of the list shown
-    // repeat an earlier one. A screen reader hears it after each run.
+    // The status line: the last command's notice, the clipboard's
+    // countdown, how many passwords the run shown made and how many of its
+    // rows repeat an earlier one, then apart from the list the strength of
+    // the options as they stand. A screen reader hears it after each run.
     void ShowStatus();
     std::optional<int> StrengthOfOptions();
     // The class the options leave empty, if any; none while a number is half typed.
@@ -129,6 +134,8 @@ private:
     ListSaver* saver_ = nullptr;                   // owned by the window
     OptionsPage* options_ = nullptr;               // owned by the window
     AnnouncedLabel* lblStatus_ = nullptr;          // owned by the status bar
+    ClipboardCountdown* countdown_ = nullptr;      // owned by the window
+    QString notice_;                               // of the last command, if any
     std::size_t repeatedRows_ = 0;                 // of the list shown
     std::optional<std::size_t> generatedRows_;     // by the run shown, if any
 };

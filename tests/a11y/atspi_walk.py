@@ -91,6 +91,8 @@ EXPECTED = {
         (pyatspi.ROLE_SPIN_BUTTON, "Words per password"),
         (pyatspi.ROLE_TEXT, "Separator"),
         (pyatspi.ROLE_CHECK_BOX, "Colour digits and special characters"),
+        (pyatspi.ROLE_CHECK_BOX, "Clear the clipboard after a copy"),
+        (pyatspi.ROLE_SPIN_BUTTON, "Seconds before the clipboard clears"),
         (pyatspi.ROLE_PUSH_BUTTON, "Reset"),
     ],
     "dictionary manager": [

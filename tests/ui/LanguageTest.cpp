@@ -204,13 +204,17 @@ TEST_F(LanguageTest, EnglishErrorsAndStatusTextsAreTheSpecifiedOnes) {
         {ui::ErrorText(ListIndexError(0)), "List index out of bounds (0)"},
         {ui::ErrorText(ConvertError("1x")), "'1x' is not a valid integer value"},
         {ui::ErrorText(ui::ClipboardError()), "Cannot open clipboard"},
-        {ui::StrengthText(1), "Strength: 1 bit (Poor)"},
-        {ui::StrengthText(47), "Strength: 47 bits (Weak)"},
-        {ui::StrengthText(100), "Strength: 100 bits (Excellent)"},
+        {ui::StrengthText(1), "Strength of these options: 1 bit (Poor)"},
+        {ui::StrengthText(47), "Strength of these options: 47 bits (Weak)"},
+        {ui::StrengthText(100), "Strength of these options: 100 bits (Excellent)"},
         {ui::RepeatsText(1), "1 row repeats an earlier one"},
         {ui::RepeatsText(9000), "9000 rows repeat an earlier one"},
         {ui::GeneratedText(1), "1 password generated"},
         {ui::GeneratedText(250), "250 passwords generated"},
+        {ui::SavedText(1, QStringLiteral("one.txt")), "1 password saved to one.txt"},
+        {ui::SavedText(2000, QStringLiteral("list.txt")), "2,000 passwords saved to list.txt"},
+        {ui::CopiedText(1), "1 password copied"},
+        {ui::CopiedText(3), "3 passwords copied"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shown, QString::fromUtf8(c.expected));
@@ -307,7 +311,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
     EXPECT_EQ(
         ui::ErrorText(FileCreateError("/x/liste.txt", "Keine Berechtigung")),
         QStringLiteral("Die Datei „/x/liste.txt“ kann nicht erstellt werden. Keine Berechtigung"));
-    EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Stärke: 47 Bit (Schwach)"));
+    EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Stärke dieser Optionen: 47 Bit (Schwach)"));
     EXPECT_EQ(ui::GeneratedText(3), QStringLiteral("3 Passwörter erzeugt"));
 }
 
@@ -367,7 +371,8 @@ TEST(TranslationChoiceTest, UnknownLanguagesGiveEnglish) {
     for (const char* locale : {"es_ES", "C", "en_AU"}) {
         const ui::Translations translations = TranslationsFor(locale);
         EXPECT_EQ(translations.Language(), QStringLiteral("en")) << locale;
-        EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Strength: 47 bits (Weak)")) << locale;
+        EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Strength of these options: 47 bits (Weak)"))
+            << locale;
     }
 }
 

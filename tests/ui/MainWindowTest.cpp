@@ -273,9 +273,9 @@ TEST_F(MainWindowTest, NotANumberIsReportedAndKeepsTheList) {
     Generate(QStringLiteral("3"));
     const QStringList before = ShownPasswords();
     ASSERT_EQ(before.size(), 3);
-    for (const Case& run : {Case{"abc", "10", "'abc' is not a valid integer value"},
-                            Case{"", "10", "'' is not a valid integer value"},
-                            Case{"5", "1x", "'1x' is not a valid integer value"}}) {
+    for (const Case& run : {Case{"abc", "10", "Quantity: 'abc' is not a valid integer value"},
+                            Case{"", "10", "Quantity: '' is not a valid integer value"},
+                            Case{"5", "1x", "Length: '1x' is not a valid integer value"}}) {
         prompter_.errors.clear();
         Generate(QString::fromLatin1(run.quantity), QString::fromLatin1(run.length));
         EXPECT_EQ(prompter_.errors, QStringList{QString::fromLatin1(run.error)});
@@ -613,8 +613,9 @@ TEST_F(MainWindowTest, NumberBoxesAreSpinButtonsAndTheStatusLineANotification) {
     QAccessibleInterface* status =
         QAccessible::queryAccessibleInterface(&Find<QLabel>("lblStatus"));
     EXPECT_EQ(status->role(), QAccessible::Notification);
-    EXPECT_EQ(status->text(QAccessible::Name),
-              QStringLiteral("7 passwords generated \u2014 Strength: 47 bits (Weak)"));
+    EXPECT_EQ(
+        status->text(QAccessible::Name),
+        QStringLiteral("7 passwords generated \u2014 Strength of these options: 47 bits (Weak)"));
 }
 
 TEST_F(MainWindowTest, AltXEndsTheProgram) {

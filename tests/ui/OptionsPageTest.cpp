@@ -115,12 +115,13 @@ TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKeyThenTabsInOrder) {
 
     Get<QCheckBox>("cbNoLookAlikes").setFocus();
     QStringList visited;
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 9; ++step) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited, (QStringList{"cbNoLookAlikes", "edExclude", "edSpecials", "edWords",
-                                    "edSeparator", "cbColour", "btnReset"}));
+    EXPECT_EQ(visited,
+              (QStringList{"cbNoLookAlikes", "edExclude", "edSpecials", "edWords", "edSeparator",
+                           "cbColour", "cbClearClipboard", "edClearSeconds", "btnReset"}));
 }
 
 // Every box has a caption that is its buddy, and a name a screen reader says.
@@ -133,6 +134,8 @@ TEST_F(OptionsPageTest, EveryControlIsNamedAndEveryBoxHasItsCaption) {
         {"edWords", "Words per password"},
         {"edSeparator", "Separator"},
         {"cbColour", "Colour digits and special characters"},
+        {"cbClearClipboard", "Clear the clipboard after a copy"},
+        {"edClearSeconds", "Seconds before the clipboard clears"},
         {"btnReset", "Reset"},
     };
     for (const auto& [name, spoken] : named) {
@@ -277,7 +280,8 @@ TEST_F(OptionsPageTest, EmptyClassWarnsInsteadOfAFigureAndKeepsTheList) {
     ShowPage(1);
     Click("cbNoLookAlikes");
     Type("edExclude", QStringLiteral("2345678"));
-    EXPECT_TRUE(Status().endsWith(QStringLiteral("Strength: 0 bits (Poor)"))) << "one digit left";
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("Strength of these options: 0 bits (Poor)")))
+        << "one digit left";
     Type("edExclude", QStringLiteral("23456789"));
     EXPECT_TRUE(Status().endsWith(QStringLiteral("No characters are left for digits !")));
     Generate(QStringLiteral("5"), QStringLiteral("10"));
@@ -298,17 +302,18 @@ TEST_F(OptionsPageTest, StrengthCountsEveryOptionAndResetBringsTheDefaultsBack) 
     Open();
     ShowPage(1);
     const std::vector<ShownStep> steps = {
-        {"start: 10 letters", [] {}, "Strength: 47 bits (Weak)"},
-        {"23 letters", [&] { Click("cbNoLookAlikes"); }, "Strength: 45 bits (Weak)"},
+        {"start: 10 letters", [] {}, "Strength of these options: 47 bits (Weak)"},
+        {"23 letters", [&] { Click("cbNoLookAlikes"); },
+         "Strength of these options: 45 bits (Weak)"},
         {"20 letters", [&] { Type("edExclude", QStringLiteral("ABC")); },
-         "Strength: 43 bits (Weak)"},
+         "Strength of these options: 43 bits (Weak)"},
         {"All: 4 of 10 digits, 3 of one special, 3 of 26 letters",
          [&] {
              Click("btnReset");
              ChooseType(All);
              Type("edSpecials", QStringLiteral("~"));
          },
-         "Strength: 27 bits (Poor)"},
+         "Strength of these options: 27 bits (Poor)"},
         {"two words of four and a separator leave one letter: 2 x 2 + 4.70",
          [&] {
              Click("btnReset");
@@ -316,10 +321,11 @@ TEST_F(OptionsPageTest, StrengthCountsEveryOptionAndResetBringsTheDefaultsBack) 
              Click("cbDict");
              Type("edWords", QStringLiteral("2"));
          },
-         "Strength: 8 bits (Poor)"},
+         "Strength of these options: 8 bits (Poor)"},
         {"no separator: two letters", [&] { Type("edSeparator", QString()); },
-         "Strength: 13 bits (Poor)"},
-        {"reset: one word, 6 letters", [&] { Click("btnReset"); }, "Strength: 30 bits (Poor)"},
+         "Strength of these options: 13 bits (Poor)"},
+        {"reset: one word, 6 letters", [&] { Click("btnReset"); },
+         "Strength of these options: 30 bits (Poor)"},
     };
     ExpectShownAfterEachStep(steps, [&] { return Status(); });
     EXPECT_FALSE(Get<QCheckBox>("cbNoLookAlikes").isChecked());

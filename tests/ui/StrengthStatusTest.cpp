@@ -88,23 +88,29 @@ protected:
 TEST_F(StrengthStatusTest, FigureFollowsEveryOptionAsItChanges) {
     Open("Kiwi\r\npear\r\nplum\r\nfig\r\n");
     const std::vector<ShownStep> steps = {
-        {"start: 10 letters", [] {}, "Strength: 47 bits (Weak)"},
-        {"length 20", [&] { Type("edLen", QStringLiteral("20")); }, "Strength: 94 bits (Good)"},
+        {"start: 10 letters", [] {}, "Strength of these options: 47 bits (Weak)"},
+        {"length 20", [&] { Type("edLen", QStringLiteral("20")); },
+         "Strength of these options: 94 bits (Good)"},
         {"quantity does not matter", [&] { Type("edQty", QStringLiteral("250")); },
-         "Strength: 94 bits (Good)"},
-        {"20 digits", [&] { ChooseType(Numeric); }, "Strength: 66 bits (Weak)"},
-        {"10 digits, 10 letters", [&] { ChooseType(AlphaNumeric); }, "Strength: 80 bits (Good)"},
-        {"20 specials", [&] { ChooseType(Special); }, "Strength: 56 bits (Weak)"},
+         "Strength of these options: 94 bits (Good)"},
+        {"20 digits", [&] { ChooseType(Numeric); }, "Strength of these options: 66 bits (Weak)"},
+        {"10 digits, 10 letters", [&] { ChooseType(AlphaNumeric); },
+         "Strength of these options: 80 bits (Good)"},
+        {"20 specials", [&] { ChooseType(Special); }, "Strength of these options: 56 bits (Weak)"},
         {"length 10 of All: 4 digits, 3 specials, 3 letters",
          [&] {
              ChooseType(All);
              Type("edLen", QStringLiteral("10"));
          },
-         "Strength: 35 bits (Poor)"},
-        {"case is fixed by position", [&] { Click("rbUpper"); }, "Strength: 35 bits (Poor)"},
-        {"10 letters, upper case", [&] { ChooseType(Alphabets); }, "Strength: 47 bits (Weak)"},
-        {"a word of 4: 2 bits and 6 letters", [&] { Click("cbDict"); }, "Strength: 30 bits (Poor)"},
-        {"placement changes nothing", [&] { Click("rbSuffix"); }, "Strength: 30 bits (Poor)"},
+         "Strength of these options: 35 bits (Poor)"},
+        {"case is fixed by position", [&] { Click("rbUpper"); },
+         "Strength of these options: 35 bits (Poor)"},
+        {"10 letters, upper case", [&] { ChooseType(Alphabets); },
+         "Strength of these options: 47 bits (Weak)"},
+        {"a word of 4: 2 bits and 6 letters", [&] { Click("cbDict"); },
+         "Strength of these options: 30 bits (Poor)"},
+        {"placement changes nothing", [&] { Click("rbSuffix"); },
+         "Strength of these options: 30 bits (Poor)"},
         {"8 words after the manager",
          [&] {
              program_->WithManagerOpen([&] {
@@ -114,7 +120,7 @@ TEST_F(StrengthStatusTest, FigureFollowsEveryOptionAsItChanges) {
                  program_->Dict().close();
              });
          },
-         "Strength: 31 bits (Poor)"},
+         "Strength of these options: 31 bits (Poor)"},
         {"no word to draw: no figure",
          [&] {
              program_->WithManagerOpen([&] {
@@ -123,7 +129,8 @@ TEST_F(StrengthStatusTest, FigureFollowsEveryOptionAsItChanges) {
              });
          },
          ""},
-        {"no word asked for", [&] { Click("cbDict"); }, "Strength: 47 bits (Weak)"},
+        {"no word asked for", [&] { Click("cbDict"); },
+         "Strength of these options: 47 bits (Weak)"},
     };
     ExpectShownAfterEachStep(steps, [&] { return Status(); });
     EXPECT_TRUE(prompter_.errors.isEmpty());
@@ -138,7 +145,7 @@ TEST_F(StrengthStatusTest, NumbersStillBeingTypedShowNoFigureAndNoBox) {
             EXPECT_EQ(Status(), QString()) << box << " '" << text << "'";
         }
         Type(box, QStringLiteral("10"));
-        EXPECT_EQ(Status(), QStringLiteral("Strength: 47 bits (Weak)")) << box;
+        EXPECT_EQ(Status(), QStringLiteral("Strength of these options: 47 bits (Weak)")) << box;
     }
     EXPECT_TRUE(prompter_.errors.isEmpty());
 }
@@ -155,11 +162,13 @@ TEST_F(StrengthStatusTest, RunNotesDescribeTheListShown) {
     ASSERT_GT(repeats, 0);
     const QString made = QStringLiteral("10000 passwords generated \u2014 ");
     const QString note = QStringLiteral("%1 rows repeat an earlier one").arg(repeats);
-    EXPECT_EQ(Status(), made + QStringLiteral("Strength: 13 bits (Poor) \u2014 ") + note);
+    EXPECT_EQ(Status(),
+              made + note + QStringLiteral(" \u2014 Strength of these options: 13 bits (Poor)"));
 
     // The figure follows the options; the note stays with the rows it counts.
     Type("edLen", QStringLiteral("8"));
-    EXPECT_EQ(Status(), made + QStringLiteral("Strength: 26 bits (Poor) \u2014 ") + note);
+    EXPECT_EQ(Status(),
+              made + note + QStringLiteral(" \u2014 Strength of these options: 26 bits (Poor)"));
     Type("edQty", QStringLiteral("abc"));
     EXPECT_EQ(Status(), made + note);
     EXPECT_EQ(program_->Passwords().size(), 10000U);
@@ -167,18 +176,19 @@ TEST_F(StrengthStatusTest, RunNotesDescribeTheListShown) {
 
     Type("edQty", QStringLiteral("10000"));
     Click("btnClearList");
-    EXPECT_EQ(Status(), QStringLiteral("Strength: 26 bits (Poor)"));
+    EXPECT_EQ(Status(), QStringLiteral("Strength of these options: 26 bits (Poor)"));
 
     Generate("10000", "4");
     ASSERT_GT(RepeatsShown(), 0);
-    ASSERT_NE(Status(), QStringLiteral("Strength: 13 bits (Poor)"));
+    ASSERT_NE(Status(), QStringLiteral("Strength of these options: 13 bits (Poor)"));
     ChooseType(Alphabets);
     Generate("10000", "30"); // 141 bits: a repeat among 10 000 is out of reach
     EXPECT_EQ(RepeatsShown(), 0);
-    EXPECT_EQ(Status(), made + QStringLiteral("Strength: 141 bits (Excellent)"));
+    EXPECT_EQ(Status(), made + QStringLiteral("Strength of these options: 141 bits (Excellent)"));
     Generate("1", "30");
     EXPECT_EQ(Status(),
-              QStringLiteral("1 password generated \u2014 Strength: 141 bits (Excellent)"));
+              QStringLiteral(
+                  "1 password generated \u2014 Strength of these options: 141 bits (Excellent)"));
 }
 
 } // namespace
