@@ -680,16 +680,13 @@
         <source>Nothing to copy: the list is empty</source>
         <translation>Nichts zu kopieren: Die Liste ist leer</translation>
     </message>
-</context>
-<context>
-    <name>zorvane::ui::ClipboardCountdown</name>
     <message>
-        <source>Clipboard clears in %1 s</source>
-        <translation>Zwischenablage wird in %1 s geleert</translation>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Stärke: %1 Bit (%2)</translation>
     </message>
     <message>
-        <source>Clipboard cleared</source>
-        <translation>Zwischenablage geleert</translation>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Stärke: 1 Bit (%1)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +798,17 @@
     <message>
         <source>a password this long would take more than %1 GB of memory</source>
         <translation>ein so langes Passwort würde mehr als %1 GB Arbeitsspeicher belegen</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::ClipboardCountdown</name>
+    <message>
+        <source>Clipboard clears in %1 s</source>
+        <translation>Zwischenablage wird in %1 s geleert</translation>
+    </message>
+    <message>
+        <source>Clipboard cleared</source>
+        <translation>Zwischenablage geleert</translation>
     </message>
 </context>
 <context>

@@ -680,16 +680,13 @@
         <source>Nothing to copy: the list is empty</source>
         <translation>Rien à copier&#xa0;: la liste est vide</translation>
     </message>
-</context>
-<context>
-    <name>zorvane::ui::ClipboardCountdown</name>
     <message>
-        <source>Clipboard clears in %1 s</source>
-        <translation>Presse-papiers vidé dans %1&#xa0;s</translation>
+        <source>Strength: %1 bits (%2)</source>
+        <translation>Robustesse&#xa0;: %1 bits (%2)</translation>
     </message>
     <message>
-        <source>Clipboard cleared</source>
-        <translation>Presse-papiers vidé</translation>
+        <source>Strength: 1 bit (%1)</source>
+        <translation>Robustesse&#xa0;: 1 bit (%1)</translation>
     </message>
 </context>
 <context>
@@ -801,6 +798,17 @@
     <message>
         <source>a password this long would take more than %1 GB of memory</source>
         <translation>un mot de passe aussi long occuperait plus de %1 Go de mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::ClipboardCountdown</name>
+    <message>
+        <source>Clipboard clears in %1 s</source>
+        <translation>Presse-papiers vidé dans %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Clipboard cleared</source>
+        <translation>Presse-papiers vidé</translation>
     </message>
 </context>
 <context>
