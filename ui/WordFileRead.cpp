@@ -36,9 +36,19 @@ WordFileRead::WordFileRead(QWidget& window) : QObject(&window), window_(window) 
     });
 }
 
+// Only a running read is waited for: a future whose result was taken has no
+// end to wait for.
 WordFileRead::~WordFileRead() {
-    watcher_.cancel();
-    watcher_.waitForFinished();
+    if (Running()) {
+        watcher_.cancel();
+        watcher_.waitForFinished();
+    }
+}
+
+void WordFileRead::Cancel() {
+    if (Running()) {
+        watcher_.cancel();
+    }
 }
 
 void WordFileRead::Start(Reader read, const QString& caption, const QString& label, Ended ended) {

@@ -45,7 +45,7 @@ public:
     void Start(Reader read, const QString& caption, const QString& label, Ended ended);
     bool Running() const { return ended_ != nullptr; }
     // The read, when one runs, ends cancelled.
-    void Cancel() { watcher_.cancel(); }
+    void Cancel();
     // Tests show the progress at once instead of waiting for a slow read.
     void SetProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
 
