@@ -59,8 +59,29 @@ LineCounts CountLines(std::string_view bytes) {
 
 namespace {
 
+// Says how far the parse has come every kReadStepBytes, and stops it when told.
+class ParseProgress {
+public:
+    ParseProgress(const ReadSteps& steps, std::size_t total) : steps_(steps), total_(total) {}
+
+    void At(std::size_t done) {
+        if (done < next_) {
+            return;
+        }
+        next_ = done + kReadStepBytes;
+        if (steps_ && !steps_(done, total_)) {
+            throw ReadStopped();
+        }
+    }
+
+private:
+    const ReadSteps& steps_;
+    std::size_t total_;
+    std::size_t next_ = 0;
+};
+
 // The words of text in UTF-8 or Windows-1252, up to its first NUL.
-ParsedWords ParseEightBitText(std::string_view bytes) {
+ParsedWords ParseEightBitText(std::string_view bytes, const ReadSteps& steps) {
     ParsedWords parsed;
     const std::size_t nul = bytes.find('\0');
     parsed.whole = nul == std::string_view::npos;
@@ -72,8 +93,10 @@ ParsedWords ParseEightBitText(std::string_view bytes) {
     const LineCounts counts = CountLines(bytes);
     words.reserve(counts.lines + 1 + kEditRoomWords,
                   bytes.size() - counts.breakBytes + kEditRoomBytes);
+    ParseProgress progress(steps, bytes.size());
     std::size_t start = 0;
     while (start < bytes.size()) {
+        progress.At(start);
         // One pass finds the line's end and whether it is plain ASCII, which
         // is UTF-8 without a closer look.
         std::size_t end = start;
@@ -96,15 +119,15 @@ ParsedWords ParseEightBitText(std::string_view bytes) {
 
 } // namespace
 
-ParsedWords ParseDictionaryText(std::string_view bytes) {
+ParsedWords ParseDictionaryText(std::string_view bytes, const ReadSteps& steps) {
     const std::optional<Utf16Order> order = Utf16MarkAt(bytes);
     if (!order) {
-        return ParseEightBitText(bytes);
+        return ParseEightBitText(bytes, steps);
     }
     // The decoded text is words too: gone once the list holds them.
     DecodedText text = DecodeUtf16(bytes.substr(2), *order);
     const StringWiper wipeText(text.utf8);
-    ParsedWords parsed = ParseEightBitText(text.utf8);
+    ParsedWords parsed = ParseEightBitText(text.utf8, steps);
     parsed.whole = parsed.whole && text.whole;
     return parsed;
 }
@@ -152,7 +175,7 @@ std::optional<FileStamp> StampOf(const std::string& path) {
         static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
-std::optional<DictionaryRead> ReadDictionary(const std::string& path) {
+std::optional<DictionaryRead> ReadDictionary(const std::string& path, const ReadSteps& steps) {
     std::optional<FileStamp> stamp = StampOf(path);
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
@@ -160,7 +183,7 @@ std::optional<DictionaryRead> ReadDictionary(const std::string& path) {
     }
     // The file's bytes are words too: gone as soon as they are decoded.
     const StringWiper wipeBytes(*bytes);
-    return DictionaryRead{ParseDictionaryText(*bytes), stamp};
+    return DictionaryRead{ParseDictionaryText(*bytes, steps), stamp};
 }
 
 std::optional<WordList> LoadWords(const std::string& path) {
@@ -192,8 +215,8 @@ StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path
     return start;
 }
 
-ParsedWords ReadWordLines(const std::string& path) {
-    std::optional<DictionaryRead> read = ReadDictionary(path);
+ParsedWords ReadWordLines(const std::string& path, const ReadSteps& steps) {
+    std::optional<DictionaryRead> read = ReadDictionary(path, steps);
     if (!read) {
         throw FileOpenError(path, SystemReason(ENOENT));
     }

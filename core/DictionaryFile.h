@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,22 @@ struct ParsedWords {
     bool whole = true;
 };
 
+// Told how far a long read has come, in bytes of text parsed out of all of
+// them; answering false stops the read, which then throws ReadStopped.
+using ReadSteps = std::function<bool(std::size_t done, std::size_t total)>;
+// The text between two calls of ReadSteps: often enough for a progress bar,
+// rare enough to cost nothing beside the parse.
+inline constexpr std::size_t kReadStepBytes = std::size_t{1} << 18;
+
+struct ReadStopped : std::exception {
+    const char* what() const noexcept override { return "the read was stopped"; }
+};
+
 // Words of a dictionary file's bytes. Lines end at CR, LF or CR LF; a NUL ends
 // the text; the last line counts without an ending; nothing is trimmed. A line
 // that is not valid UTF-8 is read as Windows-1252; a file that begins with a
 // UTF-16 byte-order mark is read as UTF-16.
-ParsedWords ParseDictionaryText(std::string_view bytes);
+ParsedWords ParseDictionaryText(std::string_view bytes, const ReadSteps& steps = {});
 WordList ParseWords(std::string_view bytes);
 
 // The file's bytes: every word followed by CR LF. Only when the first word
@@ -63,7 +75,7 @@ struct DictionaryRead {
 
 // The file's words, or absent when there is no file. FileOpenError when it
 // exists but cannot be read.
-std::optional<DictionaryRead> ReadDictionary(const std::string& path);
+std::optional<DictionaryRead> ReadDictionary(const std::string& path, const ReadSteps& steps = {});
 std::optional<WordList> LoadWords(const std::string& path);
 
 // The dictionary as start-up reads it, once for all the windows: its words
@@ -82,8 +94,8 @@ StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path
 // The lines of a text file to take words from, read as the dictionary file is
 // read: the same size limit, encodings and refusals of pipes, devices and
 // planted links, and whether it was read to its end. FileOpenError also when
-// there is no file.
-ParsedWords ReadWordLines(const std::string& path);
+// there is no file. With steps, told how far it has come and stopped when they say.
+ParsedWords ReadWordLines(const std::string& path, const ReadSteps& steps = {});
 
 // Writes the words atomically, owner-only, creating the folder when needed.
 // FileCreateError when it cannot, DictionaryTooLargeError when the file would

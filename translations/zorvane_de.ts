@@ -959,6 +959,10 @@ Words skipped: %2</source>
         <source>The file could not be read to its end. Only the words before that point were imported.</source>
         <translation>Die Datei konnte nicht bis zum Ende gelesen werden. Nur die Wörter davor wurden importiert.</translation>
     </message>
+    <message>
+        <source>Reading the words of %1…</source>
+        <translation>Die Wörter aus %1 werden gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
@@ -988,6 +992,13 @@ Words skipped: %2</source>
     <message>
         <source>Decrease</source>
         <translation>Verringern</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::WordFileRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

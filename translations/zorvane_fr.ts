@@ -959,6 +959,10 @@ Mots ignorés : %2</translation>
         <source>The file could not be read to its end. Only the words before that point were imported.</source>
         <translation>Le fichier n&apos;a pas pu être lu jusqu&apos;au bout. Seuls les mots qui précèdent ce point ont été importés.</translation>
     </message>
+    <message>
+        <source>Reading the words of %1…</source>
+        <translation>Lecture des mots de %1…</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::TfrmMain</name>
@@ -988,6 +992,13 @@ Mots ignorés : %2</translation>
     <message>
         <source>Decrease</source>
         <translation>Diminuer</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::WordFileRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

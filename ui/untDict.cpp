@@ -11,6 +11,7 @@
 #include "ui/ToolkitSettings.h"
 #include "ui/UserTexts.h"
 #include "ui/WordBoxes.h"
+#include "ui/WordFileRead.h"
 #include "ui/WordListView.h"
 #include "ui_untDict.h"
 
@@ -35,7 +36,8 @@ TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       prompter_(prompter), dictionaryPath_(std::move(dictionaryPath)),
-      ui_(std::make_unique<::Ui::TfrmDict>()), model_(new DictionaryModel(this)) {
+      ui_(std::make_unique<::Ui::TfrmDict>()), model_(new DictionaryModel(this)),
+      importRead_(new WordFileRead(*this)) {
     ui_->setupUi(this);
     const QSize designSize = size(); // as the .ui file gives it
     KeepControlSizes(designSize);
@@ -56,6 +58,10 @@ TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath
 }
 
 TfrmDict::~TfrmDict() = default;
+
+void TfrmDict::SetProgressDelay(int milliseconds) {
+    importRead_->SetProgressDelay(milliseconds);
+}
 
 const WordList& TfrmDict::Words() const {
     return model_->Words();
@@ -253,6 +259,8 @@ void TfrmDict::ReadChangesOnDisk() {
 }
 
 void TfrmDict::done(int result) {
+    // An import still reading ends cancelled: its words come to nothing.
+    importRead_->Cancel();
     bool closing = false;
     RunGuarded(prompter_, this, [&] { closing = FormClose(); });
     if (closing) {
@@ -324,28 +332,54 @@ QFileDialog& TfrmDict::ImportDialog() {
     return *dlgImport_;
 }
 
+// The file is read and parsed on a worker; the words join the list here, on
+// the window's thread, only when the read was not cancelled.
 void TfrmDict::btImportClick() {
+    if (importRead_->Running()) {
+        return;
+    }
     const QString fileName = prompter_.RunFileDialog(ImportDialog());
     if (fileName.isEmpty()) {
         return;
     }
+    SetImportRunning(true);
+    importRead_->Start([path = QFile::encodeName(fileName).toStdString()](
+                           const ReadSteps& steps) { return ReadWordLines(path, steps); },
+                       tr("Import Words"),
+                       tr("Reading the words of %1…").arg(QFileInfo(fileName).fileName()),
+                       [this](WordsRead& read) {
+                           SetImportRunning(false);
+                           RunGuarded(prompter_, this, [&] { ImportEnded(read); });
+                       });
+}
+
+void TfrmDict::ImportEnded(WordsRead& read) {
+    if (read.cancelled) {
+        return;
+    }
+    if (read.failure) {
+        std::rethrow_exception(read.failure);
+    }
     DictionaryModel::ImportCounts counts;
-    bool readToTheEnd = true;
     {
         const BusyCursor busy;
-        const ParsedWords lines = ReadWordLines(QFile::encodeName(fileName).toStdString());
-        readToTheEnd = lines.whole;
-        counts = model_->Import(lines.words);
+        counts = model_->Import(read.parsed.words);
     }
     ShowWordCount();
     QString summary =
         tr("Words added: %1\nWords skipped: %2").arg(counts.added).arg(counts.skipped);
-    if (!readToTheEnd) {
+    if (!read.parsed.whole) {
         // A NUL or text that is not UTF-16 in a UTF-16 file ends the reading.
         summary += QLatin1Char('\n') + tr("The file could not be read to its end. Only the "
                                           "words before that point were imported.");
     }
     prompter_.Information(this, summary);
+}
+
+// One import at a time. Adding, removing and renaming meanwhile are safe: the
+// words join the list as it is when the read ends.
+void TfrmDict::SetImportRunning(bool running) {
+    ui_->btImport->setEnabled(!running);
 }
 
 void TfrmDict::ShowWordCount() {

@@ -29,6 +29,8 @@ class TfrmDict;
 namespace zorvane::ui {
 
 class DictionaryModel;
+class WordFileRead;
+struct WordsRead;
 
 class TfrmDict : public QDialog {
     Q_OBJECT
@@ -49,6 +51,8 @@ public:
     // file needs no reading to know them: false when it merged another
     // copy's changes, wrote nothing, or could not write.
     bool FileHoldsTheWords() const { return fileHoldsTheWords_; }
+    // Tests show an import's progress at once instead of after half a second.
+    void SetProgressDelay(int milliseconds);
 
     // Every way of closing ends here; the dialog stays open when the
     // dictionary cannot be written, until the user agrees to close without saving.
@@ -72,6 +76,8 @@ private:
     void btAddClick();
     void btRemoveClick();
     void btImportClick();
+    void ImportEnded(WordsRead& read);
+    void SetImportRunning(bool running);
     QFileDialog& ImportDialog();
     void KeepCurrentRowInSight();
     void ShowWordCount();
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<::Ui::TfrmDict> ui_;
     DictionaryModel* model_;
     QFileDialog* dlgImport_ = nullptr; // made when first needed, owned by the dialog
+    WordFileRead* importRead_;         // owned by the dialog
     // The file exists but could not be read, or not all of it, so the list
     // does not hold all its words: an unchanged list must not be written
     // over them.

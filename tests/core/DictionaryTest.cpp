@@ -799,3 +799,34 @@ TEST(RemoveWordTest, RemovesTheSelectionAndSelectsTheLastWord) {
 
 } // namespace
 } // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// A long parse says how far it has come, from the start to near its end, and
+// stops when told, handing back no words.
+TEST(ReadStepsTest, ParseReportsItsStepsAndStopsWhenTold) {
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) {
+        text += "word" + std::to_string(i) + "\r\n";
+    }
+    std::vector<std::size_t> steps;
+    const ParsedWords parsed = ParseDictionaryText(text, [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, text.size());
+        steps.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(parsed.words.size(), 100'000U);
+    ASSERT_GE(steps.size(), text.size() / kReadStepBytes);
+    EXPECT_EQ(steps.front(), 0U);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    EXPECT_GT(steps.back() + kReadStepBytes, text.size());
+
+    int calls = 0;
+    EXPECT_THROW(ParseDictionaryText(text, [&](std::size_t, std::size_t) { return ++calls < 2; }),
+                 ReadStopped);
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace
+} // namespace zorvane

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,9 +415,38 @@ protected:
         return file;
     }
 
-    void Import(const QString& file) {
+    // Starts the import; the file is read on a worker.
+    void StartImport(const QString& file) {
         prompter_.fileToChoose = file;
         QTest::mouseClick(Find<QPushButton>("btImport"), Qt::LeftButton);
+    }
+
+    bool ImportEnded() const {
+        const QPushButton* button = Find<QPushButton>("btImport");
+        return QTest::qWaitFor([button] { return button->isEnabled(); }, 60'000);
+    }
+
+    void Import(const QString& file) {
+        StartImport(file);
+        EXPECT_TRUE(ImportEnded());
+    }
+
+    QProgressDialog* ShownProgress() const {
+        QProgressDialog* shown = nullptr;
+        const bool visible = QTest::qWaitFor([&] {
+            shown = dialog_->findChild<QProgressDialog*>(QStringLiteral("dlgProgress"));
+            return shown != nullptr && shown->isVisible();
+        });
+        return visible ? shown : nullptr;
+    }
+
+    // Enough words that reading them outlasts the progress dialog's first showing.
+    QString WriteLargeWordFile(int words) {
+        QByteArray bytes;
+        for (int i = 0; i < words; ++i) {
+            bytes.append(QStringLiteral("w%1\n").arg(i, 7, 10, QLatin1Char('0')).toLatin1());
+        }
+        return WriteWordFile(bytes);
     }
 };
 
@@ -521,6 +551,58 @@ TEST_F(ImportWordsTest, UnreadableFileShowsTheErrorAndChangesNothing) {
         dialog.close();
         EXPECT_EQ(ReadDictionary(), QByteArray("fig\r\n"));
     }
+}
+
+// A long import shows its progress over the manager; Cancel leaves the list
+// and the file as they were, and a finished one adds its words as a short one does.
+TEST_F(ImportWordsTest, LongImportShowsProgressAndCancelChangesNothing) {
+    WriteDictionary("fig\r\n");
+    TfrmDict& dialog = Open();
+    dialog.SetProgressDelay(0);
+    constexpr int kWords = 300'000;
+    const QString file = WriteLargeWordFile(kWords);
+
+    StartImport(file);
+    QProgressDialog* progress = ShownProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->windowTitle(), QStringLiteral("Import Words"));
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Reading the words of words.txt…"));
+    EXPECT_FALSE(Find<QPushButton>("btImport")->isEnabled());
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    ASSERT_TRUE(ImportEnded());
+    EXPECT_EQ(dialog.findChild<QProgressDialog*>(), nullptr);
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+    EXPECT_TRUE(prompter_.errors.isEmpty()) << prompter_.errors.join('\n').toStdString();
+    EXPECT_EQ(Rows(), QStringList{"fig"});
+    EXPECT_EQ(Count(), QStringLiteral("1"));
+    dialog.close();
+    EXPECT_EQ(ReadDictionary(), QByteArray("fig\r\n"));
+
+    Open().SetProgressDelay(0);
+    StartImport(file);
+    EXPECT_NE(ShownProgress(), nullptr);
+    ASSERT_TRUE(ImportEnded());
+    EXPECT_EQ(dialog_->findChild<QProgressDialog*>(), nullptr);
+    EXPECT_EQ(prompter_.informations,
+              QStringList{QStringLiteral("Words added: %1\nWords skipped: 0").arg(kWords)});
+    EXPECT_EQ(Count(), QString::number(kWords + 1));
+    EXPECT_EQ(List()->model()->index(kWords, 0).data().toString(), QStringLiteral("w0299999"));
+}
+
+// Closing the manager while a file is read cancels the import.
+TEST_F(ImportWordsTest, ClosingDuringAnImportDropsItsWords) {
+    WriteDictionary("fig\r\n");
+    TfrmDict& dialog = Open();
+    StartImport(WriteLargeWordFile(300'000));
+    dialog.close();
+    ASSERT_TRUE(ImportEnded());
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+    EXPECT_EQ(Rows(), QStringList{"fig"});
+    EXPECT_EQ(ReadDictionary(), QByteArray("fig\r\n"));
 }
 
 TEST_F(ImportWordsTest, CancellingTheDialogChangesNothing) {
