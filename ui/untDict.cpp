@@ -52,6 +52,10 @@ TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath
     // Where it will open, so that an error box while the words are read at
     // start-up appears over it rather than in the screen's corner.
     CentreOnScreen(*this);
+    RefitOnFontChange(*this, [this, designSize] {
+        KeepControlSizes(designSize);
+        CentreOnScreen(*this);
+    });
     FormCreate(std::move(start));
 }
 
