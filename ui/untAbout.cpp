@@ -48,6 +48,7 @@ void TfrmAbout::ApplyDesign(QSize designSize) {
     ui_->Label2->setFont(version);
     KeepDesignSizes(*this, {{"btnVisit", 110, 23}, {"btnOK", 81, 23}});
     FixDialogSize(*this, designSize);
+    CentreOnScreen(*this);
 }
 
 void TfrmAbout::btnTryClick() {
