@@ -119,13 +119,11 @@ void CentreOnScreen(QWidget& window) {
         return;
     }
     window.resize(window.size().boundedTo(room.size()).expandedTo(window.minimumSize()));
-    // A window's position is that of its frame; the frame's size is its own
-    // plus what the room left out for it.
-    const QSize frame = window.frameGeometry().size();
+    // The window's middle on the screen's middle, but its top never above
+    // the free area's, where its title bar would be out of reach.
     const QRect free = window.screen() != nullptr ? window.screen()->availableGeometry() : room;
-    const QSize outer = window.isVisible() ? frame : window.size() + (free.size() - room.size());
-    window.move(free.left() + (free.width() - outer.width()) / 2,
-                free.top() + std::max(0, (free.height() - outer.height()) / 2));
+    const QPoint centred = free.center() - window.rect().center();
+    window.move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
 }
 
 namespace {

@@ -52,6 +52,9 @@ CASES = (
     ("GTK 16 pt", "gtk3", 16, 1),
     ("scale 2", "qt6ct", 9, 2),
 )
+# At scale 2 a 1024x768 screen is one of 512x384 to the program, smaller than
+# any the windows are laid out for.
+SMALLEST_FOR_SCALE_2 = (1280, 1024)
 # The keys that open the dictionary manager and the About box, per language.
 OPENING_KEYS = {
     "en": (["alt+d"], ["alt+h", "a"]),
@@ -95,6 +98,9 @@ CAPTIONED = {
 NAMES_NOT_CAPTIONS = {"Random case", "Zufällige Schreibweise", "Casse aléatoire"}
 # Qt's text and ImageMagick's may round a pixel apart.
 MEASURE_SLACK = 2
+# DejaVu Sans's line spacing, in font sizes: a label as tall as two lines
+# wraps its text onto them.
+LINE_SPACING = 1.16
 # What a control holds is read with it, not as controls of their own.
 HOLDERS = {pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_LIST, pyatspi.ROLE_COMBO_BOX,
            pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_SCROLL_BAR}
@@ -169,7 +175,8 @@ def check_window(where, window, screen, pixels, problems):
         if node.getRole() in CAPTIONED and name and name not in NAMES_NOT_CAPTIONS and not (
                 node.getRole() == pyatspi.ROLE_PUSH_BUTTON and icon_only):
             needed = text_width(name, pixels)
-            if needed > place[2] + MEASURE_SLACK:
+            lines = max(1, int(place[3] / (pixels * LINE_SPACING)))
+            if needed > place[2] * lines + MEASURE_SLACK:
                 problems.append(f"{where}: {describe(node)} is {place[2]} pixels wide, "
                                 f"its text {needed}")
     for index, (node, place) in enumerate(found):
@@ -244,7 +251,9 @@ def keys(*sequence):
 
 
 def focus_main():
-    subprocess.run(["xdotool", "search", "--name", "^Zorvane$", "windowfocus", "--sync"],
+    # Only the shown window: the GTK theme adds a hidden one of the same name.
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvane$", "windowfocus",
+                    "--sync"],
                    check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.3)
 
@@ -295,6 +304,8 @@ def check_screen(program, screen):
     problems = []
     start_accessibility_bus()
     for name, theme, points, scale in CASES:
+        if scale == 2 and screen < SMALLEST_FOR_SCALE_2:
+            continue
         for language in LANGUAGES:
             problems += run_case(program, screen, name, theme, points, scale, language)
     return problems
