@@ -272,6 +272,13 @@ def run_case(program, screen, name, theme, points, scale, language):
     process = subprocess.Popen([program], env=env)
     try:
         app, main = find_main_window(process)
+        # On a loaded machine the program has been seen, rarely, failing to
+        # reach the X server that had just answered; a second start succeeds.
+        if main is None and process.poll() is not None:
+            print(f"screen_fit: {where}: the program ended at start; starting it once more",
+                  file=sys.stderr)
+            process = subprocess.Popen([program], env=env)
+            app, main = find_main_window(process)
         if main is None:
             return [f"{where}: the main window never appeared on the accessibility bus"]
         count = check_window(f"{where} main window", main, screen, pixels, problems)
