@@ -27,8 +27,9 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # windows under a virtual X server and a headless Wayland compositor, screenshots
   xvfb xauth x11-apps imagemagick xdotool weston
-  # Qt's GTK theme, under which the save dialog must stay Qt's own
-  qt6-gtk-platformtheme
+  # Qt's GTK theme, under which the save dialog must stay Qt's own, and the
+  # qt6ct theme: the desktop's fonts as users set them (tests/a11y/screen_fit.py)
+  qt6-gtk-platformtheme qt6ct
   # desktop integration checks and the Debian package
   desktop-file-utils appstream dpkg-dev file groff-base lintian
   # reference generators to benchmark against, and GNU time for peak memory

@@ -185,6 +185,9 @@ void ResultList::PrepareView(QAction& copyAction) {
     view_.setContextMenuPolicy(Qt::ActionsContextMenu);
     view_.addAction(&copyAction);
     columns->setSectionResizeMode(QHeaderView::Interactive);
+    // The titles reach the list's right edge, with no blank strip after the
+    // last column; a password wider than the list still widens it.
+    columns->setStretchLastSection(true);
 }
 
 void ResultList::Append(PasswordBlock rows) {

@@ -16,7 +16,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ui_(std::make_unique<::Ui::TfrmAbout>()) {
     ui_->setupUi(this);
-    ApplyDesign();
+    const QSize designSize = size(); // as the .ui file gives it
+    ApplyDesign(designSize);
+    RefitOnFontChange(*this, [this, designSize] { ApplyDesign(designSize); });
     ui_->Label2->setText(VersionText());
     // Screen readers read a dialog's short labels as captions of its controls
     // and skip them when the dialog opens; named with the product, the version
@@ -37,8 +39,7 @@ void TfrmAbout::showEvent(QShowEvent* event) {
     ui_->btnOK->setFocus();
 }
 
-void TfrmAbout::ApplyDesign() {
-    const QSize designSize = size(); // as the .ui file gives it
+void TfrmAbout::ApplyDesign(QSize designSize) {
     QFont title = DesktopFont(12);
     title.setBold(true);
     ui_->Label3->setFont(title);
@@ -47,6 +48,7 @@ void TfrmAbout::ApplyDesign() {
     ui_->Label2->setFont(version);
     KeepDesignSizes(*this, {{"btnVisit", 110, 23}, {"btnOK", 81, 23}});
     FixDialogSize(*this, designSize);
+    CentreOnScreen(*this);
 }
 
 void TfrmAbout::btnTryClick() {

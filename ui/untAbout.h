@@ -23,7 +23,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ApplyDesign();
+    // The title fonts follow the desktop's font; its controls keep their least sizes.
+    void ApplyDesign(QSize designSize);
     void btnTryClick();
     void btnVisitClick();
 

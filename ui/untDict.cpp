@@ -54,6 +54,10 @@ TfrmDict::TfrmDict(Prompter& prompter, std::optional<std::string> dictionaryPath
     // Where it will open, so that an error box while the words are read at
     // start-up appears over it rather than in the screen's corner.
     CentreOnScreen(*this);
+    RefitOnFontChange(*this, [this, designSize] {
+        KeepControlSizes(designSize);
+        CentreOnScreen(*this);
+    });
     FormCreate(std::move(start));
 }
 
@@ -74,6 +78,8 @@ const WordTally& TfrmDict::Tally() const {
 void TfrmDict::KeepControlSizes(QSize designSize) {
     // The caption's width puts the word box where it was drawn.
     KeepDesignSizes(*this, {{"Label1", 32, 0}, {"edWord", 265, 21}});
+    // A large font would bring the caption up against the box: a blank's air.
+    KeepDesignSizeWithAir(*ui_->Label1, ui_->Label1->minimumWidth(), 0, 1);
     KeepButtonSize(*ui_->btAdd, 77, 21);
     KeepButtonSize(*ui_->btRemove, 77, 21);
     KeepButtonSize(*ui_->btImport, 77, 21);

@@ -41,6 +41,9 @@ namespace {
 // Between the parts of the status line.
 const QString kStatusSeparator = QStringLiteral(" \u2014 ");
 
+// The number boxes show the largest quantity, 10000, whole.
+constexpr int kNumberBoxDigits = 5;
+
 } // namespace
 
 TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath, QWidget* parent)
@@ -61,6 +64,10 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     ui_->edLen->setMaxLength(DecimalDigits(kMostLength));
     ui_->UpDown2->SetRange(kLeastLength, kMostLength);
     ui_->UpDown2->SetPosition(10);
+    // The controls take the platform theme's fonts and style metrics when
+    // they are polished, which would otherwise wait until the window shows:
+    // least sizes taken before that are the toolkit's defaults'.
+    ensurePolished();
     KeepControlSizes();
     TabToCheckedOptions(*this);
     list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
@@ -76,9 +83,12 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     PrepareKeyboard();
     ConnectHandlers();
     ConnectStatusLine();
-    resize(designSize);
-    GrowForTheListsRows();
-    CentreOnScreen(*this);
+    designSize_ = designSize;
+    FitToTheScreen();
+    RefitOnFontChange(*this, [this] {
+        KeepControlSizes();
+        FitToTheScreen();
+    });
     FormCreate(start);
 }
 
@@ -117,9 +127,47 @@ void TfrmMain::KeepControlSizes() {
                             {"btnReset", 137, 25},
                             {"cbClearClipboard", 150, 17},
                             {"lblClearSeconds", 40, 0},
-                            {"GroupBox1", 256, 45},
-                            {"GroupBox2", 295, 85},
                             {"GroupBox3", 257, 37}});
+    for (QLabel* caption : {ui_->Label1, ui_->Label2, ui_->Label4}) {
+        KeepDesignSizeWithAir(*caption, caption->minimumWidth(), 0, 1);
+    }
+    for (QPushButton* button : {ui_->btnGenerate, ui_->btnClearList, ui_->btnCopyClip,
+                                ui_->btnSaveToFile, ui_->btnDict, ui_->btnReset}) {
+        KeepDesignSizeWithAir(*button, button->minimumWidth(), 25, 2);
+    }
+    // The least widths before the groups: a group's least size follows from them.
+    for (QLineEdit* box : {ui_->edQty, ui_->edLen, ui_->edWords}) {
+        FitDigits(*box, kNumberBoxDigits);
+    }
+    KeepDesignSizes(*this, {{"GroupBox1", 256, 45}, {"GroupBox2", 295, 85}});
+}
+
+// The window as drawn, or as large as its font needs, inside the screen's
+// free area and in its middle. Before the window leaves the screen, its
+// layout gives way: the Contents group goes below the Password and Case
+// groups, then the buttons below the list.
+void TfrmMain::FitToTheScreen() {
+    const int room = RoomOnScreen(*this).width();
+    const auto fits = [this, room] {
+        Relayout(*this);
+        return room <= 0 || minimumSizeHint().width() <= room;
+    };
+    // Side by side as drawn; each step down is taken only when the one
+    // before still leaves the window wider than the screen.
+    QBoxLayout* const rows[] = {ui_->optionsRow, ui_->resultsRow};
+    for (QBoxLayout* row : rows) {
+        row->setDirection(QBoxLayout::LeftToRight);
+    }
+    for (QBoxLayout* row : rows) {
+        if (fits()) {
+            break;
+        }
+        row->setDirection(QBoxLayout::TopToBottom);
+    }
+    fits();
+    resize(designSize_.expandedTo(minimumSizeHint()));
+    GrowForTheListsRows();
+    CentreOnScreen(*this);
 }
 
 void TfrmMain::PrepareStatusLine() {

@@ -83,6 +83,7 @@ private:
     void TakeStartingWords(const StartingDictionary& start);
     void ConnectHandlers();
     void KeepControlSizes();
+    void FitToTheScreen();
     void PrepareStatusLine();
     void NameMenuSeparators();
     void PrepareKeyboard();
@@ -123,6 +124,7 @@ private:
     const WordListFigures& DictionaryFigures();
 
     std::unique_ptr<Ui::TfrmMain> ui_;
+    QSize designSize_; // as the .ui file gives it
     Prompter& prompter_;
     std::optional<std::string> dictionaryPath_;
     WordList slDictWords_;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -205,7 +206,8 @@ TEST_F(KeyboardTest, TheManagerOpensWithTheFocusInTheWordBoxEveryTime) {
 
 // Both windows read the dictionary before the program shows anything; each
 // error box must appear over the middle of the screen, where the windows
-// open, not over a window that has no place yet.
+// open, not over a window that has no place yet. A window larger than the
+// screen's free area keeps its top left corner inside it instead.
 class PlaceRecordingPrompter final : public ui::Prompter {
 public:
     void Warning(QWidget*, const QString&) override {}
@@ -213,21 +215,31 @@ public:
     bool Question(QWidget*, const QString&) override { return false; }
     void Error(QWidget* parent, const QString&) override {
         ASSERT_NE(parent, nullptr);
-        centres.push_back(parent->window()->geometry().center());
+        places.push_back(parent->window()->geometry());
     }
     QString RunFileDialog(QFileDialog&) override { return {}; }
 
-    std::vector<QPoint> centres;
+    std::vector<QRect> places;
 };
 
 TEST_F(KeyboardTest, StartUpErrorBoxesAppearOverTheirWindowsInTheMiddle) {
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path_))); // unreadable: a folder
     PlaceRecordingPrompter prompter;
     app::ApplicationWindows windows(prompter, path_);
-    ASSERT_EQ(prompter.centres.size(), 2u);
-    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    for (const QPoint& centre : prompter.centres) {
-        EXPECT_LE((centre - middle).manhattanLength(), 2) << centre.x() << "," << centre.y();
+    ASSERT_EQ(prompter.places.size(), 2u);
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QRect& place : prompter.places) {
+        const QPoint off = place.center() - free.center();
+        if (place.width() <= free.width()) {
+            EXPECT_LE(std::abs(off.x()), 1) << place.x() << "," << place.y();
+        } else {
+            EXPECT_EQ(place.left(), free.left());
+        }
+        if (place.height() <= free.height()) {
+            EXPECT_LE(std::abs(off.y()), 1) << place.x() << "," << place.y();
+        } else {
+            EXPECT_EQ(place.top(), free.top());
+        }
     }
 }
 

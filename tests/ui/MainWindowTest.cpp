@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -131,7 +132,9 @@ TEST_F(MainWindowTest, StartsWithTheDefaultOptions) {
     EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sr No"));
     EXPECT_EQ(list.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Password"));
     EXPECT_EQ(list.columnWidth(0), 80);
-    EXPECT_EQ(list.columnWidth(1), 200);
+    EXPECT_GE(list.columnWidth(1), 200);
+    // The titles reach the list's right edge: no blank strip after them.
+    EXPECT_EQ(list.horizontalHeader()->length(), list.viewport()->width());
 }
 
 // The controls are not laid over one another, and the result list takes the

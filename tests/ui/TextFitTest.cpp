@@ -227,12 +227,16 @@ protected:
     FakePrompter prompter_;
 };
 
-// The column never goes below its 200 pixels, widens to the longest
-// password of each run so that none ends in "…", and can still be dragged.
+// The column never goes below its 200 pixels nor stops short of the list's
+// edge, widens to the longest password of each run so that none ends in "…",
+// and can still be dragged wider than the list.
 TEST_F(PasswordColumnTest, WidensToTheLongestPasswordAndStaysResizable) {
     QFile dictionary(path_);
     ASSERT_TRUE(dictionary.open(QIODevice::WriteOnly));
-    dictionary.write("Donaudampfschifffahrtsgesellschaftskapitän\n");
+    // Three times the word: wider than the list reaches at any window size.
+    dictionary.write("Donaudampfschifffahrtsgesellschaftskapitän"
+                     "Donaudampfschifffahrtsgesellschaftskapitän"
+                     "Donaudampfschifffahrtsgesellschaftskapitän\n");
     dictionary.close();
     ProgramWindows program(prompter_, path_.toStdString());
     auto& list = Find<QTableView>(program.Main(), "lvwPass");
@@ -241,28 +245,33 @@ TEST_F(PasswordColumnTest, WidensToTheLongestPasswordAndStaysResizable) {
         return static_cast<const QAbstractItemView&>(list).sizeHintForColumn(1);
     };
     const auto fitsWhole = [&] { return widest() <= list.columnWidth(1); };
-    EXPECT_EQ(list.columnWidth(1), 200);
+    const auto reachesTheEdge = [&list] {
+        return list.horizontalHeader()->length() >= list.viewport()->width();
+    };
+    const int toTheEdge = list.columnWidth(1);
+    EXPECT_GE(toTheEdge, 200);
+    EXPECT_TRUE(reachesTheEdge());
 
     Type(program.Main(), "edLen", QStringLiteral("30"));
     program.Generate(QStringLiteral("20"));
-    EXPECT_GE(list.columnWidth(1), 200);
+    EXPECT_GE(list.columnWidth(1), toTheEdge);
     EXPECT_TRUE(fitsWhole()) << widest() << " > " << list.columnWidth(1);
     const int thirty = list.columnWidth(1);
 
     Click(program.Main(), "cbDict");
     program.Generate(QStringLiteral("3"));
-    EXPECT_GT(list.columnWidth(1), thirty) << "a 42-letter word and 30 characters";
+    EXPECT_GT(list.columnWidth(1), thirty) << "a 126-letter word and 30 characters";
     EXPECT_TRUE(fitsWhole()) << widest() << " > " << list.columnWidth(1);
 
     Type(program.Main(), "edLen", QStringLiteral("4"));
     Click(program.Main(), "cbDict");
     program.Generate(QStringLiteral("3"));
-    EXPECT_EQ(list.columnWidth(1), 200) << "short passwords: back to the least width";
+    EXPECT_EQ(list.columnWidth(1), toTheEdge) << "short passwords: back to the list's edge";
 
     QHeaderView& header = *list.horizontalHeader();
     EXPECT_EQ(header.sectionResizeMode(1), QHeaderView::Interactive);
-    header.resizeSection(1, 350);
-    EXPECT_EQ(list.columnWidth(1), 350);
+    header.resizeSection(1, toTheEdge + 150);
+    EXPECT_EQ(list.columnWidth(1), toTheEdge + 150);
 }
 
 } // namespace
