@@ -28,21 +28,12 @@ from private_desktop import (  # noqa: E402
     first_missing,
     run_on_own_display,
     start_accessibility_bus,
+    system_pyatspi,
 )
 
-SYSTEM_PYTHON = "/usr/bin/python3"
 INSIDE = "ZORVANE_ATSPI_WALK_INSIDE"
 
-try:
-    import pyatspi
-except ImportError:
-    # pyatspi comes with the system's Python, not with a virtual environment's.
-    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.path.exists(
-        SYSTEM_PYTHON
-    ):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    print("atspi_walk: python3-pyatspi is not installed; skipping", file=sys.stderr)
-    sys.exit(SKIP)
+pyatspi = system_pyatspi("atspi_walk")
 
 # Roles of things a user operates; each must be named.
 CONTROL_ROLES = {

@@ -11,6 +11,24 @@ import time
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SKIP = 77  # CTest's SKIP_RETURN_CODE
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def system_pyatspi(program):
+    """pyatspi, which comes with the system's Python and not with a virtual
+    environment's: the script starts again under the system's Python when it
+    runs under another, and is skipped where pyatspi is not installed."""
+    try:
+        import pyatspi
+
+        return pyatspi
+    except ImportError:
+        if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.path.exists(
+            SYSTEM_PYTHON
+        ):
+            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+        print(f"{program}: python3-pyatspi is not installed; skipping", file=sys.stderr)
+        sys.exit(SKIP)
 
 
 def first_missing(tools):

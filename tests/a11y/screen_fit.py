@@ -35,6 +35,7 @@ from private_desktop import (  # noqa: E402
     first_missing,
     start_accessibility_bus,
     start_own_display,
+    system_pyatspi,
 )
 
 INSIDE = "ZORVANE_SCREEN_FIT_INSIDE"
@@ -65,11 +66,7 @@ OPENING_KEYS = {
 # program leaves room for a title bar it cannot measure yet.
 TITLE_ROOM = 64
 
-try:
-    import pyatspi  # noqa: E402
-except ImportError:
-    print("screen_fit: python3-pyatspi is not installed; skipping", file=sys.stderr)
-    sys.exit(SKIP)
+pyatspi = system_pyatspi("screen_fit")
 
 # Controls that show text or take input; a group or page holds others and
 # may lie around them.
