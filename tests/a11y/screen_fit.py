@@ -91,8 +91,16 @@ CAPTIONED = {
     pyatspi.ROLE_LABEL,
 }
 # Captioned controls whose accessible name says more than their caption
-# ("Random"); the arrow buttons, which show no text, are told by their shape.
-NAMES_NOT_CAPTIONS = {"Random case", "Zufällige Schreibweise", "Casse aléatoire"}
+# ("Random", "Clear the clipboard after"); the arrow buttons, which show no
+# text, are told by their shape.
+NAMES_NOT_CAPTIONS = {
+    "Random case",
+    "Zufällige Schreibweise",
+    "Casse aléatoire",
+    "Clear the clipboard after a copy",
+    "Zwischenablage nach dem Kopieren leeren",
+    "Vider le presse-papiers après une copie",
+}
 # Qt's text and ImageMagick's may round a pixel apart.
 MEASURE_SLACK = 2
 # DejaVu Sans's line spacing, in font sizes: a label as tall as two lines

@@ -11,6 +11,7 @@
 #include "tests/support/WindowControls.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
@@ -55,6 +56,10 @@ int SaveThroughTheDialog(const fs::path& work) {
         prompter.fileToChoose = QString::fromStdString(words.string());
         program.WithManagerOpen([&program] {
             Click(program.Dict(), "btImport");
+            // The file is read on a worker and its words join when the read
+            // ends; closing the manager before that would cancel the import.
+            const auto* import = program.Dict().findChild<QPushButton*>("btImport");
+            QTest::qWaitFor([import] { return import->isEnabled(); }, 60'000);
             program.Dict().close();
         });
         if (prompter.fileDialogsShown != 2 || prompter.lastDialogNative) {
