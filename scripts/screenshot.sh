@@ -53,14 +53,14 @@ if ! wait_for_window "$program_pid" Zorvane 20; then
 fi
 window=$(xdotool search --onlyvisible --name '^Zorvane$' | head -n 1)
 
-# The first Tab in the new window reaches the Quantity box: ask for a dozen
-# passwords, then press Generate Passwords (Alt+G). Without a window manager
-# focus cannot be awaited (windowfocus --sync would wait for ever), so the
-# window gets a moment to take it. If the tab order changes, look at the
-# picture: a list of one row means Tab went elsewhere.
+# Quantity's access key (Alt+Q) reaches its box wherever focus starts: ask
+# for a dozen passwords, then press Generate Passwords (Alt+G). Without a
+# window manager focus cannot be awaited (windowfocus --sync would wait for
+# ever), so the window gets a moment to take it. Look at the picture: a list
+# of one row means the keys went elsewhere.
 xdotool windowfocus "$window"
 sleep 0.5
-xdotool key --window "$window" Tab ctrl+a
+xdotool key --window "$window" alt+q ctrl+a
 xdotool type --window "$window" --delay 20 12
 xdotool key --window "$window" alt+g
 sleep 1
