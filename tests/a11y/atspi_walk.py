@@ -28,6 +28,7 @@ from private_desktop import (  # noqa: E402
     first_missing,
     run_on_own_display,
     start_accessibility_bus,
+    program_argument,
     system_pyatspi,
 )
 
@@ -257,13 +258,9 @@ def walk_program(program):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    if not os.access(program, os.X_OK):
-        print(f"atspi_walk: not a program: {program}", file=sys.stderr)
-        return 2
+    program, status = program_argument("atspi_walk", __doc__)
+    if program is None:
+        return status
     if os.environ.get(INSIDE) != "1":
         return run_inside_own_session(program)
     try:

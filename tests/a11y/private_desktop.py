@@ -14,6 +14,19 @@ SKIP = 77  # CTest's SKIP_RETURN_CODE
 SYSTEM_PYTHON = "/usr/bin/python3"
 
 
+def program_argument(script, doc):
+    """The program a check runs, from its one argument, or the exit status
+    of a wrong call."""
+    if len(sys.argv) != 2:
+        print(doc, file=sys.stderr)
+        return None, 2
+    program = os.path.abspath(sys.argv[1])
+    if not os.access(program, os.X_OK):
+        print(f"{script}: not a program: {program}", file=sys.stderr)
+        return None, 2
+    return program, 0
+
+
 def system_pyatspi(program):
     """pyatspi, which comes with the system's Python and not with a virtual
     environment's: the script starts again under the system's Python when it

@@ -35,6 +35,7 @@ from private_desktop import (  # noqa: E402
     first_missing,
     start_accessibility_bus,
     start_own_display,
+    program_argument,
     system_pyatspi,
 )
 
@@ -351,13 +352,9 @@ def run_outside(program):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program = os.path.abspath(sys.argv[1])
-    if not os.access(program, os.X_OK):
-        print(f"screen_fit: not a program: {program}", file=sys.stderr)
-        return 2
+    program, status = program_argument("screen_fit", __doc__)
+    if program is None:
+        return status
     size = os.environ.get(INSIDE)
     if not size:
         return run_outside(program)

@@ -1,6 +1,7 @@
 // Files that are not what they seem, saves through links, and saves killed
 // half way: nothing blocks, nothing balloons, and no secret is left behind.
 
+#include "tests/support/ErrorTexts.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/SharedFolder.h"
@@ -39,6 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Describe;
+using test::FailureOf;
 using test::ReadBytes;
 using test::Snapshot;
 using test::TempFolder;
@@ -261,15 +263,6 @@ fs::path NotesOf(const SharedFolder& folders) {
     fs::permissions(notes, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                fs::perms::others_read);
     return notes;
-}
-
-std::string FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
 }
 
 struct PlacedLink {

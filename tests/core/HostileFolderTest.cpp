@@ -2,6 +2,7 @@
 // files, locks held for ever and saves ended by a signal: a save lands where
 // it was sent or nowhere, waits for nobody and leaves no secret behind.
 
+#include "tests/support/ErrorTexts.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/SharedFolder.h"
 #include "tests/support/TempFolder.h"
@@ -38,6 +39,7 @@ namespace zorvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FailureOf;
 using test::TempFolder;
 
 std::string ReadBytes(const fs::path& path) {
@@ -47,15 +49,6 @@ std::string ReadBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
 }
 
 std::string CreateError(const fs::path& path, const std::string& reason) {

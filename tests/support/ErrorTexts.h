@@ -2,6 +2,8 @@
 // The texts of the errors the program reports for a file it cannot create or open.
 
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <string>
 
 namespace zorvane::test {
@@ -16,6 +18,16 @@ inline std::string CreateErrorText(const std::string& path, int errorNumber) {
 
 inline std::string OpenErrorText(const std::string& path, int errorNumber) {
     return "Cannot open file \"" + path + "\". " + std::strerror(errorNumber);
+}
+
+// The text of the error action throws, or "" when it throws none.
+inline std::string FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
 }
 
 } // namespace zorvane::test
