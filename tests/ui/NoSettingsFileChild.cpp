@@ -54,14 +54,18 @@ int SaveThroughTheDialog(const fs::path& work) {
         const fs::path words = work / "words.txt";
         std::ofstream(words) << "kiwi\nlime\n";
         prompter.fileToChoose = QString::fromStdString(words.string());
-        program.WithManagerOpen([&program] {
+        bool imported = false;
+        program.WithManagerOpen([&program, &imported] {
             Click(program.Dict(), "btImport");
             // The file is read on a worker and its words join when the read
             // ends; closing the manager before that would cancel the import.
             const auto* import = program.Dict().findChild<QPushButton*>("btImport");
-            QTest::qWaitFor([import] { return import->isEnabled(); }, 60'000);
+            imported = QTest::qWaitFor([import] { return import->isEnabled(); }, 60'000);
             program.Dict().close();
         });
+        if (!imported) {
+            return Fail("the import never ended");
+        }
         if (prompter.fileDialogsShown != 2 || prompter.lastDialogNative) {
             return Fail("the import dialog was not Qt's own, shown once");
         }
