@@ -5,7 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
-cmake --workflow --preset default
-cmake --workflow --preset asan
+# A failed suite ends with the end of each failed test's output, so that the
+# last lines of the log say why.
+for preset in default asan; do
+    if ! cmake --workflow --preset "$preset"; then
+        bash scripts/failed-tests.sh "build/$preset"
+        exit 1
+    fi
+done
 bash scripts/fuzz.sh
 echo "test: all suites passed in both builds and every fuzz target held"

@@ -313,12 +313,28 @@ expect_ok "--output through a link"
 [ -L "$work/link.txt" ] || fail "--output replaced the link"
 cmp -s "$work/synced/list.txt" "$work/seeded.plain" || fail "--output did not write the link's target"
 [ "$(stat -c %a "$work/synced/list.txt")" = 600 ] || fail "the link's target is not owner-only"
+# shared_folder MODE: a new folder of that mode that the user nobody can
+# reach and write, on its path in $shared_folder. The test's own folder may lie
+# under a private $TMPDIR, so the usual shared places are tried in turn.
+shared_folder() {
+    local place
+    shared_folder=
+    for place in "${TMPDIR:-/tmp}" /tmp /var/tmp /dev/shm; do
+        shared_folder=$(mktemp -d -p "$place" 2>/dev/null) || continue
+        chmod "$1" "$shared_folder"
+        setpriv --reuid=nobody --regid=nogroup --clear-groups test -w "$shared_folder" && return 0
+        rm -rf "$shared_folder"
+        shared_folder=
+    done
+    return 1
+}
 # A link another user placed in a shared sticky folder is not followed.
-# The test's own folder is private, so the shared one is made beside it.
-if [ "$(id -u)" -eq 0 ]; then
-    shared=$(mktemp -d)
-    chmod 1777 "$shared"
+if [ "$(id -u)" -eq 0 ] && ! shared_folder 1777; then
+    echo "cli: no folder here is open to another user; links of other users are not checked" >&2
+elif [ "$(id -u)" -eq 0 ]; then
+    shared=$shared_folder
     setpriv --reuid=nobody --regid=nogroup --clear-groups ln -s "$work/victim" "$shared/list.txt"
+    [ -L "$shared/list.txt" ] || fail "the other user could not place a link in $shared"
     expect_error 1 "Cannot create file \"$shared/list.txt\". Not following a link that belongs to the user $(id -un nobody): only links of your own or of root are followed for writing, so nothing was written" -- \
         generate -o "$shared/list.txt"
     [ ! -e "$work/victim" ] || fail "--output followed another user's link in a shared folder"
@@ -327,8 +343,8 @@ if [ "$(id -u)" -eq 0 ]; then
     # user's private folder while --output saves into it: every list lands in
     # their folder or is refused, none in the user's, and no temporary file
     # is left anywhere.
-    team=$(mktemp -d)
-    chmod 777 "$team"
+    shared_folder 777 || fail "no folder for the other user's swapping"
+    team=$shared_folder
     mkdir "$work/private"
     setpriv --reuid=nobody --regid=nogroup --clear-groups /usr/bin/python3 -c '
 import ctypes, os, sys
@@ -433,10 +449,23 @@ expect_ok "-o fifo | head"
 
 # Devices are written, never replaced. Root could replace the system's own
 # nodes if this went wrong, so it writes private nodes of the same devices.
-null=/dev/null full=/dev/full
+# A file system mounted nodev holds nodes that cannot be opened, so a
+# private folder under /dev is the second place tried.
+# device_nodes FOLDER: null and full made there; true when they can be opened.
+device_nodes() {
+    mknod "$1/null" c 1 3 2>/dev/null && mknod "$1/full" c 1 7 2>/dev/null &&
+        { : >"$1/null"; } 2>/dev/null
+}
+null=/dev/null full=/dev/full devices_folder=
+cleanup_more() { [ -z "$devices_folder" ] || rm -rf "$devices_folder"; }
 if [ "$(id -u)" -eq 0 ]; then
-    null=$work/null full=$work/full
-    mknod "$null" c 1 3 && mknod "$full" c 1 7 || null=
+    nodes=
+    if device_nodes "$work"; then
+        nodes=$work
+    elif devices_folder=$(mktemp -d -p /dev 2>/dev/null) && device_nodes "$devices_folder"; then
+        nodes=$devices_folder
+    fi
+    null=${nodes:+$nodes/null} full=${nodes:+$nodes/full}
 fi
 if [ -n "$null" ]; then
     run generate -n 1000 -o "$null"
@@ -447,6 +476,8 @@ if [ -n "$null" ]; then
 else
     echo "cli: no device nodes could be made here; writing to devices is not checked" >&2
 fi
+cleanup_more
+devices_folder=
 
 # A name that ends in a slash is a folder: refused before anything is made.
 for name in "$work/made/" "$work/made.txt/" "$work/folder.txt/"; do
@@ -570,13 +601,19 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 "${as_other[@]}" "$program" generate -n 100000000 >"$work/stalled" 2>/dev/null &
 background_pid=$!
-owner=
+# setpriv itself is briefly not dumpable after it changes user, so the owner
+# counts only once the program is running; the program then takes a moment
+# to protect itself.
+owner= core_limit=
+real_program=$(readlink -f "$program")
 for _ in $(seq 1 100); do
-    owner=$(stat -c %u "/proc/$background_pid/status" 2>/dev/null)
-    [ "$owner" = 0 ] && break
+    if [ "$(readlink "/proc/$background_pid/exe" 2>/dev/null)" = "$real_program" ]; then
+        owner=$(stat -c %u "/proc/$background_pid/status" 2>/dev/null)
+        core_limit=$(grep 'Max core file size' "/proc/$background_pid/limits" 2>/dev/null)
+        [ "$owner" = 0 ] && grep -Eq 'Max core file size +0 +0' <<<"$core_limit" && break
+    fi
     sleep 0.05
 done
-core_limit=$(grep 'Max core file size' "/proc/$background_pid/limits" 2>/dev/null)
 kill "$background_pid" 2>/dev/null
 wait "$background_pid" 2>/dev/null
 background_pid=
