@@ -357,7 +357,8 @@ while True:
     renameat2(-100, theirs, -100, swap, 2)  # AT_FDCWD, RENAME_EXCHANGE
 ' "$team" "$work/private" &
     swapper=$!
-    for _ in $(seq 500); do
+    # A loaded machine can take seconds to start Python.
+    for _ in $(seq 3000); do
         [ -L "$team/swap" ] && break
         sleep 0.01
     done
