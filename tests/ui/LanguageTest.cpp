@@ -3,6 +3,7 @@
 
 #include "core/Errors.h"
 #include "core/Generator.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowControls.h"
@@ -372,6 +373,7 @@ TEST_F(LanguageTest, RefusalsAndEmptyClassesHaveNoEnglishLeft) {
 // A language the program does not speak, or English first among the user's
 // languages, gives the built-in English, with its singular for one.
 TEST(TranslationChoiceTest, UnknownLanguagesGiveEnglish) {
+    const EnglishCatalogueSetAside ownTranslationsOnly;
     for (const char* locale : {"es_ES", "C", "en_AU"}) {
         const ui::Translations translations = TranslationsFor(locale);
         EXPECT_EQ(translations.Language(), QStringLiteral("en")) << locale;
@@ -465,6 +467,7 @@ TEST(CountedTextTest, EachLanguageTakesItsPluralForms) {
          {"0 mot de passe copié", "1 mot de passe copié", "2 mots de passe copiés",
           "1\u202f000 mots de passe copiés"}},
     };
+    const EnglishCatalogueSetAside ownTranslationsOnly;
     const QLocale before;
     for (const auto& c : cases) {
         const ui::Translations translations = TranslationsFor(c.language);
