@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <malloc.h>
 #include <random>
 #include <spawn.h>
@@ -181,8 +180,7 @@ void BM_LoadWords_100000(benchmark::State& state) {
         for (int i = 0; i < 100000; ++i) {
             words.push_back("word" + std::to_string(i * 7919));
         }
-        std::ofstream out(path, std::ios::binary);
-        out << BuildWordsText(words);
+        SaveWords(path.string(), words);
     }
     for (auto _ : state) {
         auto words = LoadWords(path.string());

@@ -24,8 +24,9 @@ Message EmptyClassMessage(CharClass charClass) {
     return Message::NoLettersLeft;
 }
 
-[[noreturn]] void Fail(Message message, std::vector<std::string> arguments = {}) {
-    throw UsageError{message, std::move(arguments)};
+[[noreturn]] void Fail(Message message, std::vector<std::string> arguments = {},
+                       std::optional<long long> count = std::nullopt) {
+    throw UsageError{message, std::move(arguments), count};
 }
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -100,8 +101,8 @@ std::string CheckedSpecials(std::string_view given, std::string_view shownOption
 std::string CheckedSeparator(std::string_view given, std::string_view shownOption) {
     CheckText(given, shownOption);
     if (CharacterCount(given) > kMostSeparatorCharacters) {
-        Fail(Message::TooManyCharacters, {std::string(given), std::string(shownOption),
-                                          std::to_string(kMostSeparatorCharacters)});
+        Fail(Message::TooManyCharacters, {std::string(given), std::string(shownOption)},
+             static_cast<long long>(kMostSeparatorCharacters));
     }
     return std::string(given);
 }

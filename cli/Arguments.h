@@ -26,10 +26,12 @@ struct Request {
     bool printStrength = false;
 };
 
-// A command line that cannot be run: the message and its arguments.
+// A command line that cannot be run: the message, its arguments and, for a
+// message with a count, the count.
 struct UsageError {
     Message message;
     std::vector<std::string> arguments;
+    std::optional<long long> count;
 };
 
 // The request the arguments (without the program name) make. The first

@@ -12,9 +12,9 @@ struct CatalogueEntry {
     std::string_view context;
     std::string_view source;
     bool numerus;
-    // One form, or a numerus entry's singular and plural.
-    std::array<std::string_view, 2> german;
-    std::array<std::string_view, 2> french;
+    // By Language: one form, or a numerus entry's singular and plural.
+    // English has forms only for numerus entries; its other texts are the source.
+    std::array<std::array<std::string_view, 2>, 3> forms;
 };
 
 } // namespace
@@ -39,8 +39,8 @@ constexpr bool Sorted() {
 }
 static_assert(Sorted(), "the lookup halves the table, so it must be sorted");
 
-// Qt's plural rules for the languages: German singular for one only, French
-// for zero and one.
+// Qt's plural rules for the languages: English and German singular for one
+// only, French for zero and one.
 std::size_t FormIndex(Language language, long long count) {
     const bool singular = language == Language::French ? count <= 1 : count == 1;
     return singular ? 0 : 1;
@@ -50,9 +50,6 @@ std::size_t FormIndex(Language language, long long count) {
 
 std::string_view Translated(std::string_view context, std::string_view source, Language language,
                             long long count) {
-    if (language == Language::English) {
-        return source;
-    }
     const auto* found =
         std::lower_bound(kCatalogue.begin(), kCatalogue.end(), std::pair(context, source),
                          [](const CatalogueEntry& entry, const auto& key) {
@@ -61,7 +58,7 @@ std::string_view Translated(std::string_view context, std::string_view source, L
     if (found == kCatalogue.end() || found->context != context || found->source != source) {
         return source;
     }
-    const auto& forms = language == Language::German ? found->german : found->french;
+    const auto& forms = found->forms[static_cast<std::size_t>(language)];
     const std::string_view form = forms[found->numerus ? FormIndex(language, count) : 0];
     return form.empty() ? source : form;
 }

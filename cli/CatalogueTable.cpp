@@ -1,11 +1,12 @@
-// Turns the translation catalogue (translations/zorvane_de.ts and
-// zorvane_fr.ts) into a C++ table that zorvane-cli compiles in, so the tool
-// speaks the window's words without Qt. Run by the build:
+// Turns the translation catalogue (translations/zorvane_en.ts, zorvane_de.ts
+// and zorvane_fr.ts) into a C++ table that zorvane-cli compiles in, so the
+// tool speaks the window's words without Qt. Run by the build:
 //
-//   zorvane_catalogue_table OUTPUT GERMAN.ts FRENCH.ts
+//   zorvane_catalogue_table OUTPUT ENGLISH.ts GERMAN.ts FRENCH.ts
 //
 // The table is a constant array sorted by context and source; unfinished
 // translations are left out, as lrelease leaves them out of the window's.
+// English's file holds only the plural forms of the texts with a count.
 
 #include <algorithm>
 #include <array>
@@ -20,14 +21,16 @@
 
 namespace {
 
-// Each language's plural forms; two suffice for German and French.
+// Each language's plural forms; two suffice for English, German and French.
 constexpr std::size_t kForms = 2;
 using Forms = std::array<std::string, kForms>;
 
+// In the order of cli::Language, as the table is read by it.
+constexpr std::size_t kLanguages = 3;
+
 struct Entry {
     bool numerus = false;
-    Forms german;
-    Forms french;
+    std::array<Forms, kLanguages> languages;
 };
 
 using Catalogue = std::map<std::pair<std::string, std::string>, Entry>;
@@ -96,7 +99,7 @@ bool ElementText(const std::string& file, const std::string& tag, std::size_t fr
 }
 
 void ReadMessage(const std::string& file, std::size_t begin, std::size_t end,
-                 const std::string& context, bool german, Catalogue& catalogue) {
+                 const std::string& context, std::size_t language, Catalogue& catalogue) {
     std::string source;
     std::size_t after = 0;
     if (!ElementText(file, "source", begin, end, source, after)) {
@@ -112,7 +115,7 @@ void ReadMessage(const std::string& file, std::size_t begin, std::size_t end,
         return; // unfinished, vanished or obsolete
     }
     Entry& entry = catalogue[{context, source}];
-    Forms& forms = german ? entry.german : entry.french;
+    Forms& forms = entry.languages[language];
     entry.numerus = file.substr(begin, after - begin).find("numerus=\"yes\"") != std::string::npos;
     if (!entry.numerus) {
         ElementText(file, "translation", translation, end, forms[0], after);
@@ -127,7 +130,7 @@ void ReadMessage(const std::string& file, std::size_t begin, std::size_t end,
     }
 }
 
-void ReadFile(const std::string& path, bool german, Catalogue& catalogue) {
+void ReadFile(const std::string& path, std::size_t language, Catalogue& catalogue) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         throw std::runtime_error("cannot read " + path);
@@ -143,7 +146,7 @@ void ReadFile(const std::string& path, bool german, Catalogue& catalogue) {
         for (std::size_t message = file.find("<message", after);
              message != std::string::npos && message < contextEnd;
              message = file.find("<message", message + 1)) {
-            ReadMessage(file, message, file.find("</message>", message), name, german, catalogue);
+            ReadMessage(file, message, file.find("</message>", message), name, language, catalogue);
         }
         context = file.find("<context>", contextEnd);
     }
@@ -178,8 +181,11 @@ void WriteTable(const std::string& path, const Catalogue& catalogue) {
         << "inline constexpr std::array<CatalogueEntry, " << catalogue.size() << "> kCatalogue{{\n";
     for (const auto& [key, entry] : catalogue) {
         out << "    {" << Literal(key.first) << ", " << Literal(key.second) << ", "
-            << (entry.numerus ? "true" : "false") << ", " << FormsLiteral(entry.german) << ", "
-            << FormsLiteral(entry.french) << "},\n";
+            << (entry.numerus ? "true" : "false") << ", {{";
+        for (const Forms& forms : entry.languages) {
+            out << FormsLiteral(forms) << ", ";
+        }
+        out << "}}},\n";
     }
     out << "}};\n";
     if (!out.flush()) {
@@ -190,14 +196,15 @@ void WriteTable(const std::string& path, const Catalogue& catalogue) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT GERMAN.ts FRENCH.ts\n";
+    if (argc != 2 + static_cast<int>(kLanguages)) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT ENGLISH.ts GERMAN.ts FRENCH.ts\n";
         return 2;
     }
     try {
         Catalogue catalogue;
-        ReadFile(argv[2], true, catalogue);
-        ReadFile(argv[3], false, catalogue);
+        for (std::size_t language = 0; language < kLanguages; ++language) {
+            ReadFile(argv[2 + language], language, catalogue);
+        }
         WriteTable(argv[1], catalogue);
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << "\n";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace zorvane::cli {
@@ -47,7 +48,7 @@ constexpr auto kToolTexts = std::to_array<Texts>({
     {Message::NumberOutOfRange, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "%2 takes a number from %3 to %4, not '%1'")},
     {Message::TooManyCharacters, kToolContext,
-     QT_TRANSLATE_NOOP("zorvane-cli", "%2 takes at most %3 characters, not '%1'")},
+     QT_TRANSLATE_N_NOOP("zorvane-cli", "%2 takes at most %n characters, not '%1'")},
     {Message::NotText, kToolContext,
      QT_TRANSLATE_NOOP(
          "zorvane-cli",
@@ -92,9 +93,7 @@ constexpr auto kToolTexts = std::to_array<Texts>({
      QT_TRANSLATE_NOOP("zorvane-cli", "a password this long would take more than %1 GB of memory")},
     {Message::OutOfMemory, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Out of memory")},
     {Message::StrengthBits, kWindowContext,
-     QT_TRANSLATE_NOOP("UserTexts", "Strength: %1 bits (%2)")},
-    {Message::StrengthOneBit, kWindowContext,
-     QT_TRANSLATE_NOOP("UserTexts", "Strength: 1 bit (%1)")},
+     QT_TRANSLATE_N_NOOP("UserTexts", "Strength: %n bits (%1)")},
     {Message::Poor, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Poor")},
     {Message::Weak, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Weak")},
     {Message::Good, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Good")},
@@ -174,25 +173,35 @@ std::optional<Message> RefusalMessage(FileRefusal refusal) {
     return std::nullopt;
 }
 
-std::string_view MessageText(Message message, Language language) {
+std::string_view MessageText(Message message, Language language, long long count) {
     const auto [context, english] = Source(message);
-    return Translated(context, english, language);
+    return Translated(context, english, language, count);
 }
 
-std::string FillIn(std::string_view pattern, std::span<const std::string> arguments) {
+std::string FillIn(std::string_view pattern, std::span<const std::string> arguments,
+                   std::optional<long long> count) {
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const std::string_view rest = pattern.substr(at);
+        const char next = rest.size() > 1 ? rest[1] : '\0';
         const auto number = static_cast<std::size_t>(next - '0');
-        if (pattern[at] == '%' && next >= '1' && next <= '9' && number <= arguments.size()) {
+        if (rest[0] == '%' && next >= '1' && next <= '9' && number <= arguments.size()) {
             text.append(arguments[number - 1]);
             ++at;
+        } else if (count && (rest.starts_with("%n") || rest.starts_with("%Ln"))) {
+            text.append(std::to_string(*count));
+            at += next == 'L' ? 2 : 1;
         } else {
-            text.push_back(pattern[at]);
+            text.push_back(rest[0]);
         }
     }
     return text;
+}
+
+std::string MessageWith(Message message, Language language, std::span<const std::string> arguments,
+                        std::optional<long long> count) {
+    return FillIn(MessageText(message, language, count.value_or(1)), arguments, count);
 }
 
 } // namespace zorvane::cli

@@ -71,7 +71,6 @@ enum class Message {
     OutOfMemory,
     // the strength line
     StrengthBits,
-    StrengthOneBit,
     Poor,
     Weak,
     Good,
@@ -84,10 +83,18 @@ inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::E
 std::optional<Message> RefusalMessage(FileRefusal refusal);
 
 // The message's pattern in language, from the translation catalogue; %1,
-// %2 ... stand for its arguments.
-std::string_view MessageText(Message message, Language language);
+// %2 ... stand for its arguments, and %n for the count of a message with
+// one, whose plural form count picks.
+std::string_view MessageText(Message message, Language language, long long count = 1);
 
-// pattern with each %N replaced by the N-th argument (from 1).
-std::string FillIn(std::string_view pattern, std::span<const std::string> arguments);
+// pattern with each %N replaced by the N-th argument (from 1), and %n (or
+// %Ln) by count where there is one. Counts are plain digits: scripts read
+// them, and the tool's counts are small.
+std::string FillIn(std::string_view pattern, std::span<const std::string> arguments,
+                   std::optional<long long> count = std::nullopt);
+
+// message in language, filled in; count for a message with one.
+std::string MessageWith(Message message, Language language, std::span<const std::string> arguments,
+                        std::optional<long long> count = std::nullopt);
 
 } // namespace zorvane::cli

@@ -32,9 +32,9 @@ class Messages {
 public:
     explicit Messages(Language language) : language_(language) {}
 
-    std::string Text(Message message, const std::vector<std::string>& arguments) const {
-        const std::string_view pattern = MessageText(message, language_);
-        return FillIn(pattern, std::span<const std::string>(arguments));
+    std::string Text(Message message, const std::vector<std::string>& arguments,
+                     std::optional<long long> count = std::nullopt) const {
+        return MessageWith(message, language_, arguments, count);
     }
 
     // The program's own reasons in the user's language; the system's as it words them.
@@ -45,15 +45,13 @@ public:
 
     std::string StrengthLine(int bits) const {
         const std::string level(MessageText(LevelMessage(LevelForBits(bits)), language_));
-        if (bits == 1) {
-            return Text(Message::StrengthOneBit, {level}) + "\n";
-        }
-        return Text(Message::StrengthBits, {std::to_string(bits), level}) + "\n";
+        return Text(Message::StrengthBits, {level}, bits) + "\n";
     }
 
     // One line on standard error; usage errors point to --help.
-    void Report(Message message, const std::vector<std::string>& arguments, bool usage) const {
-        std::string line = std::string(kProgramName) + ": " + Text(message, arguments);
+    void Report(Message message, const std::vector<std::string>& arguments, bool usage,
+                std::optional<long long> count = std::nullopt) const {
+        std::string line = std::string(kProgramName) + ": " + Text(message, arguments, count);
         if (usage) {
             line.append(" ").append(MessageText(Message::UsageHint, language_));
         }
@@ -155,7 +153,7 @@ int RunProgram(int argc, const char* const* argv) {
             ParseArguments({argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0))});
         return Answer(request, messages);
     } catch (const UsageError& error) {
-        messages.Report(error.message, error.arguments, true);
+        messages.Report(error.message, error.arguments, true, error.count);
         return kExitUsage;
     } catch (const OutputClosed&) {
         return kExitSuccess;

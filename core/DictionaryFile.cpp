@@ -132,25 +132,6 @@ ParsedWords ParseDictionaryText(std::string_view bytes, const ReadSteps& steps) 
     return parsed;
 }
 
-WordList ParseWords(std::string_view bytes) {
-    return std::move(ParseDictionaryText(bytes).words);
-}
-
-std::string BuildWordsText(const WordList& words) {
-    const std::size_t size = words.ByteCount() + 2 * words.size();
-    std::string text;
-    text.reserve(size + kUtf8ByteOrderMark.size());
-    // Reading drops a leading byte-order mark, so a first word that itself
-    // begins with U+FEFF needs a mark of its own in front to come back whole.
-    if (!words.empty() && words.front().starts_with(kUtf8ByteOrderMark)) {
-        text.append(kUtf8ByteOrderMark);
-    }
-    for (const std::string_view word : words) {
-        text.append(word).append("\r\n");
-    }
-    return text;
-}
-
 std::uint64_t DictionaryFileBytes(const WordList& words) {
     const bool markFirst = !words.empty() && words.front().starts_with(kUtf8ByteOrderMark);
     return std::uint64_t{words.ByteCount()} + 2 * std::uint64_t{words.size()} +
@@ -229,8 +210,8 @@ void SaveWords(const std::string& path, const WordList& words) {
         throw DictionaryTooLargeError(kMaxDictionaryFileBytes);
     }
     EnsureFolderExists(FolderOf(path), path);
-    // BuildWordsText's bytes a block at a time: ten million words need no
-    // second copy of themselves in memory.
+    // The file's bytes a block at a time: ten million words need no second
+    // copy of themselves in memory.
     WriteFileAtomically(path, [&words](const FileChunkWriter& write) {
         constexpr std::size_t kBlockBytes = 1 << 20;
         std::string block;

@@ -38,16 +38,11 @@ struct ReadStopped : std::exception {
 // that is not valid UTF-8 is read as Windows-1252; a file that begins with a
 // UTF-16 byte-order mark is read as UTF-16.
 ParsedWords ParseDictionaryText(std::string_view bytes, const ReadSteps& steps = {});
-WordList ParseWords(std::string_view bytes);
-
-// The file's bytes: every word followed by CR LF. Only when the first word
-// begins with U+FEFF does a byte-order mark come first, since reading drops one.
-std::string BuildWordsText(const WordList& words);
 
 // The largest dictionary file written: the largest the program reads back.
 inline constexpr std::uint64_t kMaxDictionaryFileBytes = kMaxReadFileBytes;
 
-// The size of the file BuildWordsText makes of words, and at most the size
+// The size of the file SaveWords makes of words, and at most the size
 // once word has joined them, wherever it goes.
 std::uint64_t DictionaryFileBytes(const WordList& words);
 std::uint64_t DictionaryFileBytesWith(const WordList& words, std::string_view word);
@@ -97,7 +92,9 @@ StartingDictionary ReadStartingDictionary(const std::optional<std::string>& path
 // there is no file. With steps, told how far it has come and stopped when they say.
 ParsedWords ReadWordLines(const std::string& path, const ReadSteps& steps = {});
 
-// Writes the words atomically, owner-only, creating the folder when needed.
+// Writes the words atomically, owner-only, creating the folder when needed:
+// every word followed by CR LF. Only when the first word begins with U+FEFF
+// does a byte-order mark come first, since reading drops one.
 // FileCreateError when it cannot, DictionaryTooLargeError when the file would
 // be larger than the program reads back; the previous file is then untouched.
 void SaveWords(const std::string& path, const WordList& words);

@@ -14,18 +14,6 @@
 
 namespace zorvane {
 
-std::string_view CharClassCharacters(CharClass charClass) {
-    switch (charClass) {
-    case CharClass::Letters:
-        return kLetters;
-    case CharClass::Digits:
-        return kDigits;
-    case CharClass::Specials:
-        return kSpecials;
-    }
-    return kLetters;
-}
-
 bool IsAllowedSpecial(char c) {
     const auto byte = static_cast<unsigned char>(c);
     const bool letter = AsciiLower(c) >= 'a' && AsciiLower(c) <= 'z';
@@ -135,13 +123,6 @@ CharClass ClassAt(ContentType contentType, std::size_t position) {
 }
 
 } // namespace
-
-ClassPattern::ClassPattern(ContentType contentType) {
-    for (std::size_t position = 0; position < kPeriod; ++position) {
-        const CharClass charClass = ClassAt(contentType, position);
-        steps_[position] = {charClass, CharClassCharacters(charClass)};
-    }
-}
 
 ClassPattern::ClassPattern(ContentType contentType, const CharacterSets& sets) {
     for (std::size_t position = 0; position < kPeriod; ++position) {

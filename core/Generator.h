@@ -36,9 +36,6 @@ inline constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 inline constexpr std::string_view kDigits = "1234567890";
 inline constexpr std::string_view kSpecials = "!@#$&*%";
 
-// The characters each class holds when no option narrows it.
-std::string_view CharClassCharacters(CharClass charClass);
-
 // Characters that are easily taken for one another in many fonts: 0 and 1
 // among the digits, i, l and o among the letters. Letters are drawn in lower
 // case and cased afterwards, so leaving out i, l and o also leaves out I, L
@@ -175,8 +172,6 @@ public:
         std::string_view characters;
     };
 
-    // The default sets.
-    explicit ClassPattern(ContentType contentType);
     // The steps read their characters from sets, which must outlive the pattern.
     ClassPattern(ContentType contentType, const CharacterSets& sets);
     const Step& operator[](std::size_t position) const { return steps_[position % kPeriod]; }

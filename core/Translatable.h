@@ -5,8 +5,14 @@
 // QCoreApplication::translate and zorvane-cli through its compiled-in table.
 // The text itself is what the code holds, for what() and for English.
 //
+// QT_TRANSLATE_N_NOOP marks a text with a count (%n) that takes each
+// language's plural forms: English has its own entry too (zorvane_en.ts).
+//
 // Include it only in source files: the windows' own Qt headers define the
-// same marker.
+// same markers.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
+#endif
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(context, text) text
 #endif

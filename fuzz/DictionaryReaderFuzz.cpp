@@ -11,6 +11,7 @@
 #include "core/RandomSource.h"
 #include "core/WordEdits.h"
 #include "core/untGenLib.h"
+#include "tests/support/DictionaryText.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -218,8 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // read give back every word list the reader produces, empty words at the
     // end included ("a" CR LF CR LF is "a" and ""), and the text itself comes
     // back exactly when it already was in the written form.
-    const std::string saved = zorvane::BuildWordsText(words);
-    Require(zorvane::ParseWords(saved) == words, "saving and reading again keeps the words");
+    const std::string saved = zorvane::test::BuildWordsText(words);
+    Require(zorvane::test::ParseWords(saved) == words, "saving and reading again keeps the words");
     if (IsInWrittenForm(bytes)) {
         Require(saved == bytes, "a text in the written form is saved back unchanged");
     }

@@ -11,6 +11,7 @@
 #include "core/Errors.h"
 #include "core/TextEncoding.h"
 #include "core/untGenLib.h"
+#include "tests/support/DictionaryText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -165,7 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(word.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
                 "no word holds a line ending or NUL");
     }
-    Require(words == zorvane::ParseWords(content), "the file layer reads what the rules read");
+    Require(words == zorvane::test::ParseWords(content),
+            "the file layer reads what the rules read");
 
     zorvane::SaveWords(scratch.saved, words);
     Require(zorvane::LoadWords(scratch.saved) == words, "a save and a load keep the words");

@@ -8,12 +8,16 @@
 #   scripts/update-translations.sh --check     # changes nothing
 #
 # --check runs the same update on copies and fails, listing them, when any
-# text the user can see has no finished German or French translation.
+# text the user can see has no finished German or French translation, or a
+# text with a count has no finished English plural forms.
+#
+# zorvane_en.ts holds only the texts with a count (%n): their English plural
+# forms. Every other English text is the code's own.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 lupdate="${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}"
-languages=(de fr)
+languages=(en de fr)
 
 check=0
 while [ $# -gt 0 ]; do
@@ -30,8 +34,14 @@ done
 # -I: the code includes its headers by their path from the repository root;
 # without it lupdate cannot see the classes and files texts under the wrong
 # context, where the program would never find them.
+# English's file keeps only the texts with a count: -pluralonly leaves out,
+# and drops, every other message.
 update() { # language ts-file
-  (cd "$root" && "$lupdate" -silent -no-obsolete -locations none -I "$root" \
+  local only=()
+  if [ "$1" = en ]; then
+    only=(-pluralonly)
+  fi
+  (cd "$root" && "$lupdate" -silent -no-obsolete -locations none -I "$root" "${only[@]}" \
     -extensions cpp,h,ui -target-language "$1" core cli ui app res -ts "$2")
 }
 

@@ -605,14 +605,6 @@
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
-        <source>1 row repeats an earlier one</source>
-        <translation>1 Zeile wiederholt eine frühere</translation>
-    </message>
-    <message>
-        <source>%1 rows repeat an earlier one</source>
-        <translation>%1 Zeilen wiederholen eine frühere</translation>
-    </message>
-    <message>
         <source>Please enter a proper word !</source>
         <translation>Bitte geben Sie ein gültiges Wort ein!</translation>
     </message>
@@ -633,44 +625,12 @@
         <translation>Das Wörterbuch kann nicht größer als %1 MiB werden. Bitte entfernen Sie Wörter, bevor Sie weitere hinzufügen!</translation>
     </message>
     <message>
-        <source>1 password generated</source>
-        <translation>1 Passwort erzeugt</translation>
-    </message>
-    <message>
-        <source>%1 passwords generated</source>
-        <translation>%1 Passwörter erzeugt</translation>
-    </message>
-    <message>
         <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
         <translation>Ein anderes Zorvane speichert gerade das Wörterbuch, daher wurden die Wörter nicht gespeichert. Schließen Sie die Wörterbuchverwaltung gleich noch einmal !</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Strength of these options: 1 bit (%1)</source>
-        <translation>Stärke dieser Optionen: 1 Bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength of these options: %1 bits (%2)</source>
-        <translation>Stärke dieser Optionen: %1 Bit (%2)</translation>
-    </message>
-    <message>
-        <source>1 password saved to %1</source>
-        <translation>1 Passwort in %1 gespeichert</translation>
-    </message>
-    <message>
-        <source>%L1 passwords saved to %2</source>
-        <translation>%L1 Passwörter in %2 gespeichert</translation>
-    </message>
-    <message>
-        <source>1 password copied</source>
-        <translation>1 Passwort kopiert</translation>
-    </message>
-    <message>
-        <source>%L1 passwords copied</source>
-        <translation>%L1 Passwörter kopiert</translation>
     </message>
     <message>
         <source>Nothing to save: the list is empty</source>
@@ -680,13 +640,47 @@
         <source>Nothing to copy: the list is empty</source>
         <translation>Nichts zu kopieren: Die Liste ist leer</translation>
     </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Stärke: %1 Bit (%2)</translation>
+    <message numerus="yes">
+        <source>Strength: %n bits (%1)</source>
+        <translation>
+            <numerusform>Stärke: %n Bit (%1)</numerusform>
+            <numerusform>Stärke: %n Bit (%1)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Stärke: 1 Bit (%1)</translation>
+    <message numerus="yes">
+        <source>Strength of these options: %n bits (%1)</source>
+        <translation>
+            <numerusform>Stärke dieser Optionen: %n Bit (%1)</numerusform>
+            <numerusform>Stärke dieser Optionen: %n Bit (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows repeat an earlier one</source>
+        <translation>
+            <numerusform>%n Zeile wiederholt eine frühere</numerusform>
+            <numerusform>%n Zeilen wiederholen eine frühere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passwords generated</source>
+        <translation>
+            <numerusform>%n Passwort erzeugt</numerusform>
+            <numerusform>%n Passwörter erzeugt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passwords saved to %1</source>
+        <translation>
+            <numerusform>%Ln Passwort in %1 gespeichert</numerusform>
+            <numerusform>%Ln Passwörter in %1 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passwords copied</source>
+        <translation>
+            <numerusform>%Ln Passwort kopiert</numerusform>
+            <numerusform>%Ln Passwörter kopiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -734,10 +728,6 @@
     <message>
         <source>%2 takes a number from %3 to %4, not &apos;%1&apos;</source>
         <translation>%2 nimmt eine Zahl von %3 bis %4, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>%2 takes at most %3 characters, not &apos;%1&apos;</source>
-        <translation>%2 nimmt höchstens %3 Zeichen, nicht „%1“</translation>
     </message>
     <message>
         <source>the value of %1 is not text: it holds a control character or bytes that are not UTF-8</source>
@@ -798,6 +788,13 @@
     <message>
         <source>a password this long would take more than %1 GB of memory</source>
         <translation>ein so langes Passwort würde mehr als %1 GB Arbeitsspeicher belegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 takes at most %n characters, not &apos;%1&apos;</source>
+        <translation>
+            <numerusform>%2 nimmt höchstens %n Zeichen, nicht „%1“</numerusform>
+            <numerusform>%2 nimmt höchstens %n Zeichen, nicht „%1“</numerusform>
+        </translation>
     </message>
 </context>
 <context>

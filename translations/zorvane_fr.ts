@@ -605,14 +605,6 @@
         <translation>Mémoire insuffisante</translation>
     </message>
     <message>
-        <source>1 row repeats an earlier one</source>
-        <translation>1 ligne répète une ligne précédente</translation>
-    </message>
-    <message>
-        <source>%1 rows repeat an earlier one</source>
-        <translation>%1 lignes répètent une ligne précédente</translation>
-    </message>
-    <message>
         <source>Please enter a proper word !</source>
         <translation>Veuillez saisir un mot valide&#xa0;!</translation>
     </message>
@@ -633,44 +625,12 @@
         <translation>Le dictionnaire ne peut pas dépasser %1 Mio. Veuillez retirer des mots avant d&apos;en ajouter d&apos;autres&#xa0;!</translation>
     </message>
     <message>
-        <source>1 password generated</source>
-        <translation>1 mot de passe généré</translation>
-    </message>
-    <message>
-        <source>%1 passwords generated</source>
-        <translation>%1 mots de passe générés</translation>
-    </message>
-    <message>
         <source>Another copy of Zorvane is saving the dictionary, so the words were not saved. Close the dictionary manager again in a moment !</source>
         <translation>Un autre Zorvane enregistre le dictionnaire, les mots n&apos;ont donc pas été enregistrés. Fermez de nouveau le gestionnaire de dictionnaire dans un instant&#xa0;!</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Strength of these options: 1 bit (%1)</source>
-        <translation>Robustesse de ces options&#xa0;: 1 bit (%1)</translation>
-    </message>
-    <message>
-        <source>Strength of these options: %1 bits (%2)</source>
-        <translation>Robustesse de ces options&#xa0;: %1 bits (%2)</translation>
-    </message>
-    <message>
-        <source>1 password saved to %1</source>
-        <translation>1 mot de passe enregistré dans %1</translation>
-    </message>
-    <message>
-        <source>%L1 passwords saved to %2</source>
-        <translation>%L1 mots de passe enregistrés dans %2</translation>
-    </message>
-    <message>
-        <source>1 password copied</source>
-        <translation>1 mot de passe copié</translation>
-    </message>
-    <message>
-        <source>%L1 passwords copied</source>
-        <translation>%L1 mots de passe copiés</translation>
     </message>
     <message>
         <source>Nothing to save: the list is empty</source>
@@ -680,13 +640,47 @@
         <source>Nothing to copy: the list is empty</source>
         <translation>Rien à copier&#xa0;: la liste est vide</translation>
     </message>
-    <message>
-        <source>Strength: %1 bits (%2)</source>
-        <translation>Robustesse&#xa0;: %1 bits (%2)</translation>
+    <message numerus="yes">
+        <source>Strength: %n bits (%1)</source>
+        <translation>
+            <numerusform>Robustesse&#xa0;: %n bit (%1)</numerusform>
+            <numerusform>Robustesse&#xa0;: %n bits (%1)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Strength: 1 bit (%1)</source>
-        <translation>Robustesse&#xa0;: 1 bit (%1)</translation>
+    <message numerus="yes">
+        <source>Strength of these options: %n bits (%1)</source>
+        <translation>
+            <numerusform>Robustesse de ces options&#xa0;: %n bit (%1)</numerusform>
+            <numerusform>Robustesse de ces options&#xa0;: %n bits (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows repeat an earlier one</source>
+        <translation>
+            <numerusform>%n ligne répète une ligne précédente</numerusform>
+            <numerusform>%n lignes répètent une ligne précédente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passwords generated</source>
+        <translation>
+            <numerusform>%n mot de passe généré</numerusform>
+            <numerusform>%n mots de passe générés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passwords saved to %1</source>
+        <translation>
+            <numerusform>%Ln mot de passe enregistré dans %1</numerusform>
+            <numerusform>%Ln mots de passe enregistrés dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln passwords copied</source>
+        <translation>
+            <numerusform>%Ln mot de passe copié</numerusform>
+            <numerusform>%Ln mots de passe copiés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -734,10 +728,6 @@
     <message>
         <source>%2 takes a number from %3 to %4, not &apos;%1&apos;</source>
         <translation>%2 attend un nombre de %3 à %4, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>%2 takes at most %3 characters, not &apos;%1&apos;</source>
-        <translation>%2 accepte au plus %3 caractères, pas « %1 »</translation>
     </message>
     <message>
         <source>the value of %1 is not text: it holds a control character or bytes that are not UTF-8</source>
@@ -798,6 +788,13 @@
     <message>
         <source>a password this long would take more than %1 GB of memory</source>
         <translation>un mot de passe aussi long occuperait plus de %1 Go de mémoire</translation>
+    </message>
+    <message numerus="yes">
+        <source>%2 takes at most %n characters, not &apos;%1&apos;</source>
+        <translation>
+            <numerusform>%2 accepte au plus %n caractère, pas « %1 »</numerusform>
+            <numerusform>%2 accepte au plus %n caractères, pas « %1 »</numerusform>
+        </translation>
     </message>
 </context>
 <context>

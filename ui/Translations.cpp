@@ -26,11 +26,13 @@ bool HasTranslation(std::string_view language) {
 Translations::Translations(EnvironmentReader readEnvironment) {
     const QString language =
         QString::fromStdString(ChosenLanguage(readEnvironment, HasTranslation));
+    // English's catalogue holds only the plural forms of the texts with a
+    // count; the code's own English is every other text.
+    Install(ProgramFile(language), kProgramTranslations);
     if (language == QLatin1String("en")) {
         return;
     }
     language_ = language;
-    Install(ProgramFile(language), kProgramTranslations);
     // Absent when Debian's Qt translations are not installed: Qt's own
     // buttons then stay English and the rest is still translated.
     Install(QStringLiteral("qtbase_%1.qm").arg(language),

@@ -19,7 +19,8 @@ public:
     // zorvane::ChosenLanguage picks from the environment (the first of the
     // user's languages that is English or has a translation of the program,
     // so a user who prefers English over German gets English), as zorvane-cli
-    // picks its own.
+    // picks its own. English has a catalogue too: the plural forms of the
+    // texts with a count.
     explicit Translations(EnvironmentReader readEnvironment);
     // Removes them again.
     ~Translations();

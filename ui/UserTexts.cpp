@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <limits>
 #include <new>
 
 namespace zorvane::ui {
@@ -40,6 +42,12 @@ QString ReasonText(const FileError& error) {
 
 QString FileErrorText(const QString& message, const FileError& error) {
     return message.arg(PathText(error.Path()), ReasonText(error));
+}
+
+// A count as tr() takes it. Lists never come near the limit; were one to,
+// its text would still read as a plural.
+int CountOf(std::size_t count) {
+    return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
 }
 
 QString LevelName(StrengthLevel level) {
@@ -105,18 +113,12 @@ QString EmptyClassText(CharClass charClass) {
 }
 
 QString StrengthText(int bits) {
-    const QString level = LevelName(LevelForBits(bits));
-    if (bits == 1) {
-        return UserTexts::tr("Strength of these options: 1 bit (%1)").arg(level);
-    }
-    return UserTexts::tr("Strength of these options: %1 bits (%2)").arg(bits).arg(level);
+    return UserTexts::tr("Strength of these options: %n bits (%1)", nullptr, bits)
+        .arg(LevelName(LevelForBits(bits)));
 }
 
 QString RepeatsText(std::size_t repeatedRows) {
-    if (repeatedRows == 1) {
-        return UserTexts::tr("1 row repeats an earlier one");
-    }
-    return UserTexts::tr("%1 rows repeat an earlier one").arg(repeatedRows);
+    return UserTexts::tr("%n rows repeat an earlier one", nullptr, CountOf(repeatedRows));
 }
 
 QString AddWordWarning(AddWordResult result) {
@@ -139,24 +141,15 @@ QString AddWordWarning(AddWordResult result) {
 }
 
 QString GeneratedText(std::size_t rows) {
-    if (rows == 1) {
-        return UserTexts::tr("1 password generated");
-    }
-    return UserTexts::tr("%1 passwords generated").arg(rows);
+    return UserTexts::tr("%n passwords generated", nullptr, CountOf(rows));
 }
 
 QString SavedText(std::size_t rows, const QString& fileName) {
-    if (rows == 1) {
-        return UserTexts::tr("1 password saved to %1").arg(fileName);
-    }
-    return UserTexts::tr("%L1 passwords saved to %2").arg(rows).arg(fileName);
+    return UserTexts::tr("%Ln passwords saved to %1", nullptr, CountOf(rows)).arg(fileName);
 }
 
 QString CopiedText(std::size_t rows) {
-    if (rows == 1) {
-        return UserTexts::tr("1 password copied");
-    }
-    return UserTexts::tr("%L1 passwords copied").arg(rows);
+    return UserTexts::tr("%Ln passwords copied", nullptr, CountOf(rows));
 }
 
 QString NothingToSaveText() {

@@ -23,6 +23,9 @@ QString ErrorText(const std::exception& error);
 // nothing to draw a class from.
 QString EmptyClassText(CharClass charClass);
 
+// The texts with a count take the plural form the language gives the count
+// (the English catalogue holds English's forms).
+
 // "Strength of these options: N bits (Level)", "1 bit" for one: the
 // options as they stand, which need not be those of the list shown.
 QString StrengthText(int bits);
@@ -33,7 +36,8 @@ QString RepeatsText(std::size_t repeatedRows);
 // "1 password generated" / "N passwords generated".
 QString GeneratedText(std::size_t rows);
 
-// "N passwords saved to NAME", the count in the locale's digit grouping.
+// "N passwords saved to NAME"; this and the copied count in the locale's
+// digit grouping ("2,000", "2.000", "2 000").
 QString SavedText(std::size_t rows, const QString& fileName);
 
 // "1 password copied" / "N passwords copied".

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,12 +62,13 @@ TEST(CliLanguageTest, FollowsTheVariablesInTheWindowsOrder) {
     }
 }
 
-// The placeholders of a text, in order of appearance and sorted.
+// The placeholders of a text, sorted: 1 to 9 for the arguments, n for the count.
 std::vector<char> Placeholders(std::string_view text) {
     std::vector<char> found;
     for (std::size_t at = 0; at + 1 < text.size(); ++at) {
-        if (text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9') {
-            found.push_back(text[at + 1]);
+        const char next = text[at + 1];
+        if (text[at] == '%' && ((next >= '1' && next <= '9') || next == 'n')) {
+            found.push_back(next);
         }
     }
     std::sort(found.begin(), found.end());
@@ -119,8 +122,11 @@ TEST(CliCatalogueTest, ReadsTheWindowsEntriesAndFallsBackToTheSource) {
               "not in the catalogue");
     EXPECT_EQ(Translated("zorvane-cli", "Out of memory", Language::French), "Out of memory");
     // A no-break space, written as an entity in the catalogue, arrives as UTF-8.
-    EXPECT_EQ(Translated("UserTexts", "Strength: 1 bit (%1)", Language::French),
-              "Robustesse\u00a0: 1 bit (%1)");
+    EXPECT_EQ(Translated("UserTexts", "Strength: %n bits (%1)", Language::French, 1),
+              "Robustesse\u00a0: %n bit (%1)");
+    // English reads the catalogue for the plural forms of a text with a count.
+    EXPECT_EQ(Translated("UserTexts", "Strength: %n bits (%1)", Language::English, 1),
+              "Strength: %n bit (%1)");
     EXPECT_EQ(Translated("UserTexts", "Out of memory", Language::German),
               "Nicht genügend Arbeitsspeicher");
     EXPECT_EQ(Translated("UserTexts", "Out of memory", Language::English), "Out of memory");
@@ -132,6 +138,65 @@ TEST(CliMessagesTest, FillInReplacesEachNumberedPlaceholderOnce) {
     // An argument that itself holds a placeholder is not filled in again.
     EXPECT_EQ(FillIn("'%1' for %2", Arguments{"%2", "-n"}), "'%2' for -n");
     EXPECT_EQ(FillIn("100% of %1, %3 stays", Arguments{"x"}), "100% of x, %3 stays");
+    // The count, ungrouped, where there is one; an argument's %n stays as it is.
+    EXPECT_EQ(FillIn("'%1': %n of %Ln", Arguments{"%n"}, 1000), "'%n': 1000 of 1000");
+    EXPECT_EQ(FillIn("%n stays without a count", Arguments{}), "%n stays without a count");
+}
+
+// Every message with a count, for 0, 1, 2 and 1000 in each language: English
+// and German take the singular for one only, French for zero and one.
+TEST(CliMessagesTest, CountedMessagesTakeEachLanguagesPluralForms) {
+    const struct {
+        Message message;
+        Language language;
+        std::vector<std::string> arguments;
+        std::array<const char*, 4> expected; // for 0, 1, 2 and 1000
+    } cases[] = {
+        {Message::StrengthBits,
+         Language::English,
+         {"Poor"},
+         {"Strength: 0 bits (Poor)", "Strength: 1 bit (Poor)", "Strength: 2 bits (Poor)",
+          "Strength: 1000 bits (Poor)"}},
+        {Message::StrengthBits,
+         Language::German,
+         {"Sehr schwach"},
+         {"Stärke: 0 Bit (Sehr schwach)", "Stärke: 1 Bit (Sehr schwach)",
+          "Stärke: 2 Bit (Sehr schwach)", "Stärke: 1000 Bit (Sehr schwach)"}},
+        {Message::StrengthBits,
+         Language::French,
+         {"Très faible"},
+         {"Robustesse\u00a0: 0 bit (Très faible)", "Robustesse\u00a0: 1 bit (Très faible)",
+          "Robustesse\u00a0: 2 bits (Très faible)", "Robustesse\u00a0: 1000 bits (Très faible)"}},
+        {Message::TooManyCharacters,
+         Language::English,
+         {"----", "--separator"},
+         {"--separator takes at most 0 characters, not '----'",
+          "--separator takes at most 1 character, not '----'",
+          "--separator takes at most 2 characters, not '----'",
+          "--separator takes at most 1000 characters, not '----'"}},
+        {Message::TooManyCharacters,
+         Language::German,
+         {"----", "--separator"},
+         {"--separator nimmt höchstens 0 Zeichen, nicht „----“",
+          "--separator nimmt höchstens 1 Zeichen, nicht „----“",
+          "--separator nimmt höchstens 2 Zeichen, nicht „----“",
+          "--separator nimmt höchstens 1000 Zeichen, nicht „----“"}},
+        {Message::TooManyCharacters,
+         Language::French,
+         {"----", "--separator"},
+         {"--separator accepte au plus 0 caractère, pas « ---- »",
+          "--separator accepte au plus 1 caractère, pas « ---- »",
+          "--separator accepte au plus 2 caractères, pas « ---- »",
+          "--separator accepte au plus 1000 caractères, pas « ---- »"}},
+    };
+    for (const auto& c : cases) {
+        const long long counts[] = {0, 1, 2, 1000};
+        for (std::size_t index = 0; index < std::size(counts); ++index) {
+            EXPECT_EQ(MessageWith(c.message, c.language, c.arguments, counts[index]),
+                      c.expected[index])
+                << static_cast<int>(c.language) << " " << counts[index];
+        }
+    }
 }
 
 } // namespace

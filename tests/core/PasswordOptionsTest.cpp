@@ -466,7 +466,7 @@ TEST(OptionPropertyTest, NoExcludedCharacterAndEveryPositionInItsClass) {
         }
         ++runsChecked;
         const CharacterSets sets = CharacterSetsFor(options);
-        const ClassPattern classes(options.contentType);
+        const ClassPattern classes(options.contentType, sets);
         // A letter left out in either case is left out in both.
         std::string excluded = options.exclude + (options.noLookAlikes ? "01ilo" : "");
         std::transform(excluded.begin(), excluded.end(), excluded.begin(), AsciiLower);

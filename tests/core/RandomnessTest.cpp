@@ -4,6 +4,7 @@
 #include "core/Generator.h"
 #include "core/RandomSource.h"
 #include "core/WordList.h"
+#include "tests/support/DefaultClasses.h"
 #include "tests/support/RunOptions.h"
 
 #include <gtest/gtest.h>
@@ -571,10 +572,10 @@ const char* ClassName(CharClass charClass) {
 class PasswordTally {
 public:
     explicit PasswordTally(ContentType contentType) {
-        const ClassPattern pattern(contentType);
+        const ClassPattern pattern = test::DefaultClassPattern(contentType);
         for (int position = 0; position < kLength; ++position) {
             classes_[position] = pattern[static_cast<std::size_t>(position)].charClass;
-            sets_[position] = CharClassCharacters(classes_[position]);
+            sets_[position] = test::CharClassCharacters(classes_[position]);
             positionCounts_[position].assign(sets_[position].size(), 0);
         }
         std::map<PairTestKey, std::size_t> testOfKey;

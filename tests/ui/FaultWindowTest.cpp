@@ -6,6 +6,7 @@
 #include "core/DictionaryFile.h"
 #include "core/DictionaryLock.h"
 #include "core/ListExport.h"
+#include "tests/support/DictionaryText.h"
 #include "tests/support/ErrorTexts.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/FolderSnapshot.h"

@@ -3,6 +3,7 @@
 
 #include "core/Errors.h"
 #include "core/Generator.h"
+#include "tests/support/EnglishCatalogue.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowControls.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMultiMap>
@@ -25,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -366,14 +371,114 @@ TEST_F(LanguageTest, RefusalsAndEmptyClassesHaveNoEnglishLeft) {
 }
 
 // A language the program does not speak, or English first among the user's
-// languages, gives the built-in English.
+// languages, gives the built-in English, with its singular for one.
 TEST(TranslationChoiceTest, UnknownLanguagesGiveEnglish) {
+    const EnglishCatalogueSetAside ownTranslationsOnly;
     for (const char* locale : {"es_ES", "C", "en_AU"}) {
         const ui::Translations translations = TranslationsFor(locale);
         EXPECT_EQ(translations.Language(), QStringLiteral("en")) << locale;
         EXPECT_EQ(ui::StrengthText(47), QStringLiteral("Strength of these options: 47 bits (Weak)"))
             << locale;
+        EXPECT_EQ(ui::GeneratedText(1), QStringLiteral("1 password generated")) << locale;
     }
+}
+
+// Every text with a count, for 0, 1, 2 and 1000 in each language: English
+// and German take the singular for one only, French for zero and one; the
+// saved and copied counts are grouped as the locale groups digits, the
+// others are not.
+TEST(CountedTextTest, EachLanguageTakesItsPluralForms) {
+    using Shown = QString (*)(std::size_t count);
+    const Shown strength = [](std::size_t count) {
+        return ui::StrengthText(static_cast<int>(count));
+    };
+    const Shown saved = [](std::size_t count) {
+        return ui::SavedText(count, QStringLiteral("list.txt"));
+    };
+    const struct {
+        const char* language;
+        Shown shown;
+        std::array<const char*, 4> expected; // for 0, 1, 2 and 1000
+    } cases[] = {
+        {"en_US",
+         strength,
+         {"Strength of these options: 0 bits (Poor)", "Strength of these options: 1 bit (Poor)",
+          "Strength of these options: 2 bits (Poor)",
+          "Strength of these options: 1000 bits (Excellent)"}},
+        {"en_US",
+         ui::RepeatsText,
+         {"0 rows repeat an earlier one", "1 row repeats an earlier one",
+          "2 rows repeat an earlier one", "1000 rows repeat an earlier one"}},
+        {"en_US",
+         ui::GeneratedText,
+         {"0 passwords generated", "1 password generated", "2 passwords generated",
+          "1000 passwords generated"}},
+        {"en_US",
+         saved,
+         {"0 passwords saved to list.txt", "1 password saved to list.txt",
+          "2 passwords saved to list.txt", "1,000 passwords saved to list.txt"}},
+        {"en_US",
+         ui::CopiedText,
+         {"0 passwords copied", "1 password copied", "2 passwords copied",
+          "1,000 passwords copied"}},
+        {"de_DE",
+         strength,
+         {"Stärke dieser Optionen: 0 Bit (Sehr schwach)",
+          "Stärke dieser Optionen: 1 Bit (Sehr schwach)",
+          "Stärke dieser Optionen: 2 Bit (Sehr schwach)",
+          "Stärke dieser Optionen: 1000 Bit (Ausgezeichnet)"}},
+        {"de_DE",
+         ui::RepeatsText,
+         {"0 Zeilen wiederholen eine frühere", "1 Zeile wiederholt eine frühere",
+          "2 Zeilen wiederholen eine frühere", "1000 Zeilen wiederholen eine frühere"}},
+        {"de_DE",
+         ui::GeneratedText,
+         {"0 Passwörter erzeugt", "1 Passwort erzeugt", "2 Passwörter erzeugt",
+          "1000 Passwörter erzeugt"}},
+        {"de_DE",
+         saved,
+         {"0 Passwörter in list.txt gespeichert", "1 Passwort in list.txt gespeichert",
+          "2 Passwörter in list.txt gespeichert", "1.000 Passwörter in list.txt gespeichert"}},
+        {"de_DE",
+         ui::CopiedText,
+         {"0 Passwörter kopiert", "1 Passwort kopiert", "2 Passwörter kopiert",
+          "1.000 Passwörter kopiert"}},
+        {"fr_FR",
+         strength,
+         {"Robustesse de ces options\u00a0: 0 bit (Très faible)",
+          "Robustesse de ces options\u00a0: 1 bit (Très faible)",
+          "Robustesse de ces options\u00a0: 2 bits (Très faible)",
+          "Robustesse de ces options\u00a0: 1000 bits (Excellente)"}},
+        {"fr_FR",
+         ui::RepeatsText,
+         {"0 ligne répète une ligne précédente", "1 ligne répète une ligne précédente",
+          "2 lignes répètent une ligne précédente", "1000 lignes répètent une ligne précédente"}},
+        {"fr_FR",
+         ui::GeneratedText,
+         {"0 mot de passe généré", "1 mot de passe généré", "2 mots de passe générés",
+          "1000 mots de passe générés"}},
+        {"fr_FR",
+         saved,
+         {"0 mot de passe enregistré dans list.txt", "1 mot de passe enregistré dans list.txt",
+          "2 mots de passe enregistrés dans list.txt",
+          "1\u202f000 mots de passe enregistrés dans list.txt"}},
+        {"fr_FR",
+         ui::CopiedText,
+         {"0 mot de passe copié", "1 mot de passe copié", "2 mots de passe copiés",
+          "1\u202f000 mots de passe copiés"}},
+    };
+    const EnglishCatalogueSetAside ownTranslationsOnly;
+    const QLocale before;
+    for (const auto& c : cases) {
+        const ui::Translations translations = TranslationsFor(c.language);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
+        const std::size_t counts[] = {0, 1, 2, 1000};
+        for (std::size_t index = 0; index < std::size(counts); ++index) {
+            EXPECT_EQ(c.shown(counts[index]), QString::fromUtf8(c.expected[index]))
+                << c.language << " " << counts[index];
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace
