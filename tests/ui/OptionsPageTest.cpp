@@ -115,12 +115,13 @@ TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKeyThenTabsInOrder) {
 
     Get<QCheckBox>("cbNoLookAlikes").setFocus();
     QStringList visited;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 13; ++step) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited,
               (QStringList{"cbNoLookAlikes", "edExclude", "edSpecials", "edWords", "edSeparator",
+                           "cboWordSource", "cbWordsOnly", "cbCapitalise", "cbWordDigit",
                            "cbColour", "cbClearClipboard", "edClearSeconds", "btnReset"}));
 }
 
