@@ -3,7 +3,7 @@
 // the strength line that counts them, the Length box that says it is not
 // used, and the warnings (the empty dictionary, no digit left).
 
-#include "tests/support/FakePrompter.h"
+#include "tests/support/MainWindowPages.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WindowControls.h"
@@ -34,47 +34,9 @@ namespace {
 const char* const kSixBuiltInWords = "^[a-z]{3,9}(?:-[a-z]{3,9}){5}$";
 const QString kSixWordsFigure = QStringLiteral("Strength of these options: 78 bits (Good)");
 
-class PassphraseWindowTest : public ::testing::Test {
+class PassphraseWindowTest : public MainWindowPages {
 public:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-
-    void Open(const QByteArray& dictionary = "Kiwi\r\npear\r\nplum\r\nfig\r\n") {
-        program_ = ProgramWindows::StartOn(
-            prompter_, folder_.filePath(QStringLiteral("zorvane.dic")), dictionary);
-    }
-
-    QWidget& Main() { return program_->Main(); }
-    template <typename Control> Control& Get(const char* name) {
-        return Find<Control>(Main(), name);
-    }
-    void Click(const char* button) { test::Click(Main(), button); }
-    void Type(const char* box, const QString& text) { test::Type(Main(), box, text); }
-
-    void ShowPage(int index) {
-        QTabBar& tabs = *Get<QTabWidget>("pcMain").tabBar();
-        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-        QCoreApplication::sendPostedEvents();
-        ASSERT_EQ(Get<QTabWidget>("pcMain").currentIndex(), index);
-    }
-
-    // Chooses an entry of Words from by the keyboard, as its list is not
-    // open in an offscreen test.
-    void ChooseWordSource(int index) {
-        auto& sources = Get<QComboBox>("cboWordSource");
-        QTest::keyClick(&sources, Qt::Key_Home);
-        for (int step = 0; step < index; ++step) {
-            QTest::keyClick(&sources, Qt::Key_Down);
-        }
-        ASSERT_EQ(sources.currentIndex(), index);
-    }
-
-    QStringList Shown() const {
-        QStringList shown;
-        for (const std::string& row : program_->Passwords()) {
-            shown.append(QString::fromStdString(row));
-        }
-        return shown;
-    }
+    void ChooseWordSource(int index) { Choose("cboWordSource", index); }
 
     void ExpectEveryRowMatches(const char* pattern, int rows) {
         ASSERT_EQ(Shown().size(), rows) << prompter_.warnings.join(u'|').toStdString();
@@ -83,12 +45,6 @@ public:
             EXPECT_TRUE(expression.match(password).hasMatch()) << password.toStdString();
         }
     }
-
-    QString Status() { return Get<QLabel>("lblStatus").text(); }
-
-    FakePrompter prompter_;
-    QTemporaryDir folder_;
-    std::unique_ptr<ProgramWindows> program_;
 };
 
 // From the start: one click on Passphrase, the number typed, Enter. An empty
