@@ -117,6 +117,48 @@ std::string CheckedOutputPath(const std::string& given) {
     return given;
 }
 
+// The options that only words use: without -w (or passphrase) they would
+// change nothing, so they are refused rather than ignored.
+bool ShapesOnlyWords(Option option) {
+    switch (option) {
+    case Option::Words:
+    case Option::Separator:
+    case Option::Dictionary:
+    case Option::Capitalise:
+    case Option::Digit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The options that shape only generated characters, of which a passphrase
+// has none.
+bool ShapesOnlyCharacters(Option option) {
+    switch (option) {
+    case Option::Length:
+    case Option::Type:
+    case Option::Case:
+    case Option::Word:
+    case Option::Specials:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A passphrase: the words alone, six from the built-in list unless the
+// options say otherwise.
+void MakePassphrase(Request& request, bool wordsGiven) {
+    PasswordOptions& options = request.options;
+    options.useDictionary = true;
+    options.wordsOnly = true;
+    options.wordSource = request.dictionaryPath ? WordSource::Dictionary : WordSource::BuiltIn;
+    if (!wordsGiven) {
+        options.wordCount = kPassphraseWords;
+    }
+}
+
 // Reads the arguments one at a time.
 class Parser {
 public:
@@ -126,6 +168,9 @@ public:
         bool optionsEnded = false;
         std::optional<Command> command;
         std::vector<std::string> listOnlyGiven;
+        std::vector<std::string> wordOnlyGiven;
+        std::vector<std::string> characterOnlyGiven;
+        bool wordsGiven = false;
         while (next_ < arguments_.size()) {
             const std::string_view argument = arguments_[next_++];
             if (!optionsEnded && argument == "--") {
@@ -148,6 +193,13 @@ public:
             if (option->appliesTo == AppliesTo::GenerateOnly) {
                 listOnlyGiven.push_back(shown);
             }
+            if (ShapesOnlyWords(option->option)) {
+                wordOnlyGiven.push_back(shown);
+            }
+            if (ShapesOnlyCharacters(option->option)) {
+                characterOnlyGiven.push_back(shown);
+            }
+            wordsGiven = wordsGiven || option->option == Option::Words;
             Apply(*option, value, shown);
         }
         if (!command) {
@@ -156,6 +208,13 @@ public:
         if (*command == Command::Strength && !listOnlyGiven.empty()) {
             Fail(Message::NotForStrength, {listOnlyGiven.front()});
         }
+        if (*command == Command::Passphrase) {
+            if (!characterOnlyGiven.empty()) {
+                Fail(Message::NotForPassphrase, {characterOnlyGiven.front()});
+            }
+            MakePassphrase(request_, wordsGiven);
+        }
+        CheckSomethingIsMade(*command, wordOnlyGiven);
         if (const std::optional<CharClass> empty = EmptyNeededClass(request_.options)) {
             Fail(EmptyClassMessage(*empty));
         }
@@ -170,12 +229,28 @@ private:
         std::string shown; // the option as written, without its value
     };
 
+    // Word options without words, and empty passwords, would print what
+    // the user did not ask for with status 0.
+    void CheckSomethingIsMade(Command command,
+                              const std::vector<std::string>& wordOnlyGiven) const {
+        const PasswordOptions& options = request_.options;
+        if (!options.useDictionary && !wordOnlyGiven.empty()) {
+            Fail(Message::WordOptionWithoutWord, {wordOnlyGiven.front()});
+        }
+        if (command == Command::Generate && !options.useDictionary && options.length == 0) {
+            Fail(Message::EmptyPasswords);
+        }
+    }
+
     static Command CommandNamed(std::string_view name) {
         if (name == "generate") {
             return Command::Generate;
         }
         if (name == "strength") {
             return Command::Strength;
+        }
+        if (name == "passphrase") {
+            return Command::Passphrase;
         }
         Fail(Message::UnknownCommand, {std::string(name)});
     }
@@ -272,6 +347,12 @@ private:
             break;
         case Option::Strength:
             request_.printStrength = true;
+            break;
+        case Option::Capitalise:
+            options.capitalise = true;
+            break;
+        case Option::Digit:
+            options.wordDigit = true;
             break;
         case Option::Help:
         case Option::Version:

@@ -13,7 +13,7 @@
 
 namespace zorvane::cli {
 
-enum class Command { Generate, Strength, Help, Version };
+enum class Command { Generate, Strength, Help, Version, Passphrase };
 
 struct Request {
     Command command = Command::Help;

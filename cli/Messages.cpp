@@ -34,9 +34,9 @@ constexpr auto kToolTexts = std::to_array<Texts>({
     {Message::UnexpectedArgument, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "unexpected argument '%1'")},
     {Message::NoCommand, kToolContext,
-     QT_TRANSLATE_NOOP("zorvane-cli", "no command given: generate or strength")},
+     QT_TRANSLATE_NOOP("zorvane-cli", "no command given: generate, passphrase or strength")},
     {Message::UnknownCommand, kToolContext,
-     QT_TRANSLATE_NOOP("zorvane-cli", "unknown command '%1': generate or strength")},
+     QT_TRANSLATE_NOOP("zorvane-cli", "unknown command '%1': generate, passphrase or strength")},
     {Message::NotANumber, kToolContext,
      QT_TRANSLATE_NOOP("zorvane-cli", "'%1' is not a valid number for %2")},
     {Message::NumberTooLarge, kToolContext,
@@ -98,6 +98,14 @@ constexpr auto kToolTexts = std::to_array<Texts>({
     {Message::Weak, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Weak")},
     {Message::Good, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Good")},
     {Message::Excellent, kWindowContext, QT_TRANSLATE_NOOP("UserTexts", "Excellent")},
+    {Message::WordOptionWithoutWord, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' needs words: add -w prefix or -w suffix, or "
+                                      "use 'zorvane-cli passphrase'")},
+    {Message::EmptyPasswords, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli",
+                       "a length of 0 makes empty passwords: give -l 1 or more, or words with -w")},
+    {Message::NotForPassphrase, kToolContext,
+     QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' does not apply to passphrase")},
 });
 
 constexpr std::array<std::pair<FileRefusal, Message>, 10> kRefusals{{

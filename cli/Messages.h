@@ -75,9 +75,14 @@ enum class Message {
     Weak,
     Good,
     Excellent,
+    // passphrases and the word options
+    WordOptionWithoutWord,
+    EmptyPasswords,
+    NotForPassphrase,
 };
 
-inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::Excellent) + 1;
+inline constexpr std::size_t kMessageCount =
+    static_cast<std::size_t>(Message::NotForPassphrase) + 1;
 
 // The message that words refusal; absent for FileRefusal::None.
 std::optional<Message> RefusalMessage(FileRefusal refusal);

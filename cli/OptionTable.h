@@ -31,6 +31,8 @@ enum class Option {
     Strength,
     Help,
     Version,
+    Capitalise,
+    Digit,
 };
 
 // Which commands an option goes with.
@@ -146,10 +148,14 @@ The word keeps its own case.)"},
      "N",
      {},
      AppliesTo::BothCommands,
-     "how many words each password carries, 1 to 10 (default 1)",
+     "how many words each password carries, 1 to 10 (default 1;\n"
+     "6 for passphrase)",
      R"(With
-.BR \-w :
-how many words each password carries, from 1 to 10 (default 1).
+.B \-w
+or
+.BR passphrase :
+how many words each password carries, from 1 to 10 (default 1, and 6 for
+.BR passphrase ).
 Each word is its own draw; together with their separators they stand where the
 one word would, and count in the length.)"},
     {Option::Separator,
@@ -167,15 +173,44 @@ one word would, and count in the length.)"},
      kFileValue,
      {},
      AppliesTo::BothCommands,
-     "take the words from FILE instead of the dictionary;\n"
+     "take the words from FILE instead of the dictionary\n"
+     "(or of the built-in list for passphrase);\n"
      "- reads them from standard input",
      R"(Takes the words from
 .I FILE
-instead of the dictionary described under FILES.
+instead of the dictionary described under FILES (with
+.BR passphrase ,
+instead of the built-in list).
 .B \-
 reads them from standard input instead, to its end and before anything is
 written, by the same rules as a dictionary file: one word per line, the same
 encodings and the same size limit.)"},
+    {Option::Capitalise,
+     '\0',
+     "capitalise",
+     "",
+     {},
+     AppliesTo::BothCommands,
+     "each word's first letter in upper case",
+     R"(Writes the first letter of each word in upper case.
+The words are the same draws, so the strength stays as it is.)"},
+    {Option::Digit,
+     '\0',
+     "digit",
+     "",
+     {},
+     AppliesTo::BothCommands,
+     "one random digit after one randomly chosen word",
+     R"(Puts one random digit right after one randomly chosen word: with
+.I N
+words that is 10 \(mu
+.I N
+equally likely choices more, log2(10N) bits (5.9 bits with six words).
+Digits that
+.B \-\-no\-look\-alikes
+or
+.B \-\-exclude
+leave out are not drawn.)"},
     {Option::NoLookAlikes,
      '\0',
      "no-look-alikes",

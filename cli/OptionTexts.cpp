@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kHelpHead =
     R"(Usage: zorvane-cli generate [OPTION]...   print passwords
+  or:  zorvane-cli passphrase [OPTION]... print passphrases: six words from the
+                                          built-in list joined by -
   or:  zorvane-cli strength [OPTION]...   print the strength line for these options
   or:  zorvane-cli --help | --version
 Make random passwords as the Zorvane window makes them, for scripts.
@@ -20,6 +22,10 @@ constexpr std::string_view kHelpTail =
     R"(
 The dictionary is the window's: zorvane.dic beside the program when one is
 there, else $XDG_DATA_HOME/zorvane/zorvane.dic (~/.local/share/zorvane/).
+
+passphrase takes the options of generate except -l, -t, -c, -w and --specials;
+--words, --separator, --dictionary, --capitalise and --digit go with -w or
+passphrase. Six built-in words give 78 bits; --digit adds log2(10 x words).
 
 Exit status: 0 on success, also when the reader of the output stops early;
 1 when a file cannot be read or written; 2 when an argument is wrong or

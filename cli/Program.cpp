@@ -112,8 +112,13 @@ void GenerateInto(const Request& request, const WordList& words, const FileChunk
     output.Finish();
 }
 
+// The words a run reads: none when it has no words or draws the built-in list.
+WordList WordsOfRun(const Request& request) {
+    return DrawsFromDictionary(request.options) ? LoadRunWords(request) : WordList();
+}
+
 int GenerateCommand(const Request& request, const Messages& messages) {
-    const WordList words = request.options.useDictionary ? LoadRunWords(request) : WordList();
+    const WordList words = WordsOfRun(request);
     CheckPasswordFitsInMemory(request, words);
     if (request.printStrength) {
         const std::string line = StrengthLine(request, words, messages);
@@ -133,11 +138,12 @@ int Answer(const Request& request, const Messages& messages) {
         WriteToStandardOutput(std::string(kProgramName) + " " ZORVANE_VERSION "\n");
         return kExitSuccess;
     case Command::Strength: {
-        const WordList words = request.options.useDictionary ? LoadRunWords(request) : WordList();
+        const WordList words = WordsOfRun(request);
         WriteToStandardOutput(StrengthLine(request, words, messages));
         return kExitSuccess;
     }
     case Command::Generate:
+    case Command::Passphrase:
         break;
     }
     return GenerateCommand(request, messages);

@@ -21,4 +21,20 @@ std::size_t BuiltInWordCount() {
     return std::size(kBuiltInWords);
 }
 
+const WordList& BuiltInWordList() {
+    static const WordList list = [] {
+        WordList words;
+        for (const std::string_view word : kBuiltInWords) {
+            words.push_back(word);
+        }
+        return words;
+    }();
+    return list;
+}
+
+const WordListFigures& BuiltInWordFigures() {
+    static const WordListFigures figures = MeasureWords(BuiltInWordList());
+    return figures;
+}
+
 } // namespace zorvane

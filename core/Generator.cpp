@@ -1,4 +1,5 @@
 #include "core/Generator.h"
+#include "core/BuiltInWords.h"
 #include "core/CyclingDraws.h"
 
 #include "core/Translatable.h"
@@ -135,6 +136,9 @@ std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options) {
     const CharacterSets sets = CharacterSetsFor(options);
     const ClassPattern pattern(options.contentType, sets);
     for (const CharClass charClass : {CharClass::Letters, CharClass::Digits, CharClass::Specials}) {
+        if (charClass == CharClass::Digits && CarriesWordDigit(options) && sets.digits.empty()) {
+            return charClass;
+        }
         for (std::size_t position = 0; position < ClassPattern::kPeriod; ++position) {
             if (pattern[position].charClass == charClass && pattern[position].characters.empty()) {
                 return charClass;
@@ -173,6 +177,18 @@ std::int32_t WordsPerPassword(const PasswordOptions& options) {
         return 0;
     }
     return std::max(options.wordCount, std::int32_t{1});
+}
+
+const WordList& WordsToDraw(const PasswordOptions& options, const WordList& dictionary) {
+    return options.wordSource == WordSource::BuiltIn ? BuiltInWordList() : dictionary;
+}
+
+bool DrawsFromDictionary(const PasswordOptions& options) {
+    return options.useDictionary && options.wordSource == WordSource::Dictionary;
+}
+
+bool CarriesWordDigit(const PasswordOptions& options) {
+    return options.useDictionary && options.wordDigit;
 }
 
 namespace {
@@ -296,13 +312,46 @@ private:
 
 namespace {
 
+// The digit a passphrase carries after one of its words: which word, then
+// which digit, each drawn after the words.
+class WordDigit {
+public:
+    WordDigit(const PasswordOptions& options, std::string_view digits)
+        : carried_(CarriesWordDigit(options)), digits_(digits) {}
+
+    // 1 when a password carries the digit, 0 otherwise.
+    std::size_t Characters() const { return carried_ ? 1 : 0; }
+
+    void Draw(std::size_t words, RandomSource& source) {
+        if (carried_) {
+            afterWord_ = source.Draw(static_cast<std::uint32_t>(words));
+            digit_ = digits_[source.Draw(static_cast<std::uint32_t>(digits_.size()))];
+        }
+    }
+
+    // Writes the digit when it follows word, and returns where it ends.
+    char* WriteAfter(std::size_t word, char* out) const {
+        if (carried_ && word == afterWord_) {
+            *out++ = digit_;
+        }
+        return out;
+    }
+
+private:
+    bool carried_;
+    std::string_view digits_;
+    std::size_t afterWord_ = 0;
+    char digit_ = '0';
+};
+
 // The words of one password, drawn one after another, and how many
-// characters they take with their separators.
+// characters they take with their separators (and the digit, if any).
 class Phrase {
 public:
-    Phrase(const PasswordOptions& options, const WordList& words)
+    Phrase(const PasswordOptions& options, const WordList& words, std::string_view digits)
         : words_(words), separator_(options.separator),
-          separatorCharacters_(CharacterCount(options.separator)) {
+          separatorCharacters_(CharacterCount(options.separator)), capitalise_(options.capitalise),
+          digit_(options, digits) {
         picked_.resize(static_cast<std::size_t>(WordsPerPassword(options)));
     }
 
@@ -314,6 +363,8 @@ public:
         }
         if (!picked_.empty()) {
             characters_ += (picked_.size() - 1) * separatorCharacters_;
+            digit_.Draw(picked_.size(), source);
+            characters_ += digit_.Characters();
         }
     }
 
@@ -324,7 +375,9 @@ public:
         for (const auto word : picked_) {
             bytes += word.size();
         }
-        return picked_.empty() ? 0 : bytes + (picked_.size() - 1) * separator_.size();
+        return picked_.empty()
+                   ? 0
+                   : bytes + (picked_.size() - 1) * separator_.size() + digit_.Characters();
     }
 
     // Writes Bytes() bytes from out on and returns where they end.
@@ -333,7 +386,12 @@ public:
             if (i > 0) {
                 out = std::copy(separator_.begin(), separator_.end(), out);
             }
+            char* const wordStart = out;
             out = std::copy(picked_[i].begin(), picked_[i].end(), out);
+            if (capitalise_ && out != wordStart) {
+                *wordStart = AsciiUpper(*wordStart);
+            }
+            out = digit_.WriteAfter(i, out);
         }
         return out;
     }
@@ -342,6 +400,8 @@ private:
     const WordList& words_;
     std::string_view separator_;
     std::size_t separatorCharacters_;
+    bool capitalise_;
+    WordDigit digit_;
     std::vector<std::string_view> picked_;
     std::size_t characters_ = 0;
 };
@@ -349,16 +409,19 @@ private:
 // The whole run, each password written in place where rows.StartRow(bytes)
 // says and handed over by rows.EndRow(serial, bytes).
 template <std::size_t Classes, typename Rows>
-void GenerateRowsCycling(const PasswordOptions& options, const ClassPattern& pattern,
-                         const WordList& words, Rows& rows, RandomSource& source) {
+void GenerateRowsCycling(const PasswordOptions& options, const CharacterSets& sets,
+                         const ClassPattern& pattern, const WordList& words, Rows& rows,
+                         RandomSource& source) {
     BodyWriter<Classes> body(pattern, options.caseMode, source);
-    Phrase phrase(options, words);
+    Phrase phrase(options, WordsToDraw(options, words), sets.digits);
+    const bool wordsOnly = options.useDictionary && options.wordsOnly;
     // 64-bit so that a quantity of INT32_MAX cannot overflow the counter.
     for (std::int64_t serial = 1; serial <= options.quantity; ++serial) {
         phrase.Draw(source);
         const std::int64_t remaining = static_cast<std::int64_t>(options.length) -
                                        static_cast<std::int64_t>(phrase.Characters());
-        const std::size_t bodyLength = remaining > 0 ? static_cast<std::size_t>(remaining) : 0;
+        const std::size_t bodyLength =
+            remaining > 0 && !wordsOnly ? static_cast<std::size_t>(remaining) : 0;
         const std::size_t bytes = phrase.Bytes() + bodyLength;
         char* const row = rows.StartRow(bytes);
         if (options.placement == WordPlacement::Prefix) {
@@ -381,13 +444,13 @@ void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& r
     const ClassPattern pattern(options.contentType, sets);
     switch (ClassesInCycle(pattern)) {
     case 1:
-        GenerateRowsCycling<1>(options, pattern, words, rows, source);
+        GenerateRowsCycling<1>(options, sets, pattern, words, rows, source);
         break;
     case 2:
-        GenerateRowsCycling<2>(options, pattern, words, rows, source);
+        GenerateRowsCycling<2>(options, sets, pattern, words, rows, source);
         break;
     default:
-        GenerateRowsCycling<3>(options, pattern, words, rows, source);
+        GenerateRowsCycling<3>(options, sets, pattern, words, rows, source);
         break;
     }
 }
@@ -466,8 +529,14 @@ namespace {
 std::uint64_t RowsSizeBound(const PasswordOptions& options, std::size_t longestWordBytes,
                             std::uint64_t rowOverhead) {
     const auto rows = static_cast<std::uint64_t>(std::max(options.quantity, 0));
-    // The body is ASCII, so its characters are bytes; it never outgrows length.
-    const auto bodyBytes = static_cast<std::uint64_t>(std::max(options.length, 0));
+    // The body is ASCII, so its characters are bytes; it never outgrows
+    // length. The word's digit is one byte more.
+    const bool wordsOnly = options.useDictionary && options.wordsOnly;
+    const auto bodyBytes = static_cast<std::uint64_t>(wordsOnly ? 0 : std::max(options.length, 0)) +
+                           (CarriesWordDigit(options) ? 1 : 0);
+    if (options.wordSource == WordSource::BuiltIn) {
+        longestWordBytes = BuiltInWordFigures().longestBytes;
+    }
     // Saturates instead of wrapping, so that an absurd run never looks small.
     constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
     const auto wordCount = static_cast<std::uint64_t>(WordsPerPassword(options));

@@ -32,6 +32,10 @@ enum class WordPlacement { Prefix, Suffix };
 
 enum class CharClass { Letters, Digits, Specials };
 
+// Where a password's words come from: the user's dictionary, or the list
+// compiled into the program (core/BuiltInWords.h).
+enum class WordSource { Dictionary, BuiltIn };
+
 inline constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 inline constexpr std::string_view kDigits = "1234567890";
 inline constexpr std::string_view kSpecials = "!@#$&*%";
@@ -73,6 +77,20 @@ struct PasswordOptions {
     // Values below 1 count as 1.
     std::int32_t wordCount = 1;
     std::string separator = "-";
+
+    // Passphrases. Each matters only with useDictionary, and at its default
+    // changes no password and no draw.
+
+    // The list the words are drawn from.
+    WordSource wordSource = WordSource::Dictionary;
+    // The password is its joined words alone: length plays no part.
+    bool wordsOnly = false;
+    // Each word's first letter in upper case (ASCII letters only; a word
+    // that starts otherwise is kept as it is).
+    bool capitalise = false;
+    // One digit (of the digits the exclusions leave) right after one of the
+    // words, both drawn after the words: first the word, then the digit.
+    bool wordDigit = false;
 };
 
 // The characters each class is drawn from under given options: the default
@@ -91,6 +109,7 @@ CharacterSets CharacterSetsFor(const PasswordOptions& options);
 // specials) that the options leave empty, or absent when every class it draws
 // from has characters. The type alone decides what it needs, whatever the
 // length: Numeric needs digits even for a password made of a word alone.
+// A password that carries a word's digit (CarriesWordDigit) needs digits too.
 std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options);
 
 // "No characters are left for digits !" and the like, in English: the source
@@ -158,6 +177,17 @@ std::string_view PickDictionaryWord(const WordList& words,
 // The number of words a password of options carries: wordCount, at least 1,
 // with useDictionary; 0 without.
 std::int32_t WordsPerPassword(const PasswordOptions& options);
+
+// The words a run of options draws from: the built-in list when its word
+// source says so, dictionary otherwise.
+const WordList& WordsToDraw(const PasswordOptions& options, const WordList& dictionary);
+
+// Whether a run of options reads the user's dictionary: it has words, and
+// they do not come from the built-in list.
+bool DrawsFromDictionary(const PasswordOptions& options);
+
+// Whether a password of options carries the digit of wordDigit.
+bool CarriesWordDigit(const PasswordOptions& options);
 
 // The class of every generated character, by its position in the password.
 // Alternating types start with the second class of their pair ("1a1A",

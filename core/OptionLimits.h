@@ -19,6 +19,9 @@ inline constexpr std::int32_t kMostLength = 30;
 inline constexpr std::int32_t kLeastWords = 1;
 inline constexpr std::int32_t kMostWords = 10;
 inline constexpr std::size_t kMostSeparatorCharacters = 3;
+// The words of a passphrase unless the user asks for another number: six of
+// the built-in list are 78 bits.
+inline constexpr std::int32_t kPassphraseWords = 6;
 
 // Characters the window's "leave out" box takes.
 inline constexpr std::size_t kMostExcludedCharacters = 200;

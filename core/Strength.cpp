@@ -1,5 +1,6 @@
 #include "core/Strength.h"
 
+#include "core/BuiltInWords.h"
 #include "core/untGenLib.h"
 
 #include <cmath>
@@ -34,6 +35,16 @@ double WordBits(const WordListFigures& words) {
     return std::log2(static_cast<double>(words.count) / static_cast<double>(words.mostRepeats));
 }
 
+// The digit's bits: each of its digits after each of the words, every
+// outcome as likely as the next.
+double WordDigitBits(const PasswordOptions& options, std::int32_t wordCount) {
+    if (!CarriesWordDigit(options)) {
+        return 0.0;
+    }
+    const std::size_t digits = CharacterSetsFor(options).digits.size();
+    return std::log2(static_cast<double>(digits) * static_cast<double>(wordCount));
+}
+
 } // namespace
 
 std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,
@@ -44,16 +55,24 @@ std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& option
     double bits = 0.0;
     std::int64_t generated = options.length;
     if (const std::int32_t wordCount = WordsPerPassword(options); wordCount > 0) {
-        if (words.count == 0) {
+        const WordListFigures& drawn =
+            options.wordSource == WordSource::BuiltIn ? BuiltInWordFigures() : words;
+        if (drawn.count == 0) {
             return std::nullopt;
         }
         // Each word is its own draw, so their bits add up; the phrase is
         // taken as long as its longest words with every separator. Words
         // come from a file of bounded size, so the product stays far inside
-        // 64 bits.
-        bits += wordCount * WordBits(words);
-        generated -= wordCount * static_cast<std::int64_t>(words.longestCharacters) +
-                     (wordCount - 1) * static_cast<std::int64_t>(CharacterCount(options.separator));
+        // 64 bits. Capitalising is the same for every draw, so it adds
+        // nothing.
+        bits += wordCount * WordBits(drawn) + WordDigitBits(options, wordCount);
+        generated -=
+            wordCount * static_cast<std::int64_t>(drawn.longestCharacters) +
+            (wordCount - 1) * static_cast<std::int64_t>(CharacterCount(options.separator)) +
+            (CarriesWordDigit(options) ? 1 : 0);
+        if (options.wordsOnly) {
+            generated = 0;
+        }
     }
     if (generated > 0) {
         bits += GeneratedBits(options, generated);
@@ -64,8 +83,8 @@ std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& option
 
 std::optional<int> PasswordStrengthBits(const PasswordOptions& options, const WordList& words) {
     // Without a word the list plays no part, and is not read.
-    return PasswordStrengthBitsWithFigures(options, options.useDictionary ? MeasureWords(words)
-                                                                          : WordListFigures{});
+    return PasswordStrengthBitsWithFigures(
+        options, DrawsFromDictionary(options) ? MeasureWords(words) : WordListFigures{});
 }
 
 StrengthLevel LevelForBits(int bits) {

@@ -561,6 +561,66 @@
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Six words from the built-in list, nothing else: sets Use Dictionary and the Options page, then goes to Quantity</source>
+        <translation>Sechs Wörter aus der eingebauten Liste, sonst nichts: setzt „Wörterbuch verwenden“ und die Seite Optionen, dann geht es zur Anzahl</translation>
+    </message>
+    <message>
+        <source>Six words from the built-in list, nothing else</source>
+        <translation>Sechs Wörter aus der eingebauten Liste, sonst nichts</translation>
+    </message>
+    <message>
+        <source>Words fro&amp;m:</source>
+        <translation>Wörter neh&amp;men aus:</translation>
+    </message>
+    <message>
+        <source>Words from</source>
+        <translation>Wörter aus</translation>
+    </message>
+    <message>
+        <source>Where the words of Use Dictionary come from</source>
+        <translation>Woher die Wörter von „Wörterbuch verwenden“ kommen</translation>
+    </message>
+    <message>
+        <source>My dictionary</source>
+        <translation>Mein Wörterbuch</translation>
+    </message>
+    <message>
+        <source>The built-in list</source>
+        <translation>Die eingebaute Liste</translation>
+    </message>
+    <message>
+        <source>Words only</source>
+        <translation>Nur Wörter</translation>
+    </message>
+    <message>
+        <source>The password is its words alone; Length is not used</source>
+        <translation>Das Passwort besteht nur aus seinen Wörtern; die Länge wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Capitalise each word</source>
+        <translation>Jedes Wort großschreiben</translation>
+    </message>
+    <message>
+        <source>Each word starts with a capital letter</source>
+        <translation>Jedes Wort beginnt mit einem Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Capital&amp;ise each word</source>
+        <translation>&amp;Jedes Wort großschreiben</translation>
+    </message>
+    <message>
+        <source>Add a digit</source>
+        <translation>Eine Ziffer anfügen</translation>
+    </message>
+    <message>
+        <source>One random digit after one randomly chosen word</source>
+        <translation>Eine zufällige Ziffer nach einem zufällig gewählten Wort</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -702,14 +762,6 @@
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>no command given: generate or strength</source>
-        <translation>kein Befehl angegeben: generate oder strength</translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;: generate or strength</source>
-        <translation>unbekannter Befehl „%1“: generate oder strength</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid number for %2</source>
         <translation>„%1“ ist keine gültige Zahl für %2</translation>
     </message>
@@ -788,6 +840,26 @@
     <message>
         <source>a password this long would take more than %1 GB of memory</source>
         <translation>ein so langes Passwort würde mehr als %1 GB Arbeitsspeicher belegen</translation>
+    </message>
+    <message>
+        <source>no command given: generate, passphrase or strength</source>
+        <translation>kein Befehl angegeben: generate, passphrase oder strength</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: generate, passphrase or strength</source>
+        <translation>unbekannter Befehl „%1“: generate, passphrase oder strength</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs words: add -w prefix or -w suffix, or use &apos;zorvane-cli passphrase&apos;</source>
+        <translation>die Option „%1“ braucht Wörter: -w prefix oder -w suffix angeben oder „zorvane-cli passphrase“ verwenden</translation>
+    </message>
+    <message>
+        <source>a length of 0 makes empty passwords: give -l 1 or more, or words with -w</source>
+        <translation>eine Länge von 0 ergibt leere Passwörter: -l 1 oder mehr angeben oder Wörter mit -w</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not apply to passphrase</source>
+        <translation>die Option „%1“ gilt nicht für passphrase</translation>
     </message>
     <message numerus="yes">
         <source>%2 takes at most %n characters, not &apos;%1&apos;</source>
@@ -892,6 +964,13 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Any of %1, each once</source>
         <translation>Beliebige aus %1, jedes nur einmal</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::PassphraseOptions</name>
+    <message>
+        <source>Not used: with Words only ticked on the Options page, each password is its words alone</source>
+        <translation>Nicht verwendet: Mit „Nur Wörter“ auf der Seite Optionen besteht jedes Passwort nur aus seinen Wörtern</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,66 @@
         <source>seconds</source>
         <translation>secondes</translation>
     </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Phrase de passe</translation>
+    </message>
+    <message>
+        <source>Six words from the built-in list, nothing else: sets Use Dictionary and the Options page, then goes to Quantity</source>
+        <translation>Six mots de la liste intégrée, rien d&apos;autre&#xa0;: coche «&#xa0;Utiliser le dictionnaire&#xa0;», règle la page Options, puis passe à la quantité</translation>
+    </message>
+    <message>
+        <source>Six words from the built-in list, nothing else</source>
+        <translation>Six mots de la liste intégrée, rien d&apos;autre</translation>
+    </message>
+    <message>
+        <source>Words fro&amp;m:</source>
+        <translation>Mots tirés de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Words from</source>
+        <translation>Mots tirés de</translation>
+    </message>
+    <message>
+        <source>Where the words of Use Dictionary come from</source>
+        <translation>D&apos;où viennent les mots de «&#xa0;Utiliser le dictionnaire&#xa0;»</translation>
+    </message>
+    <message>
+        <source>My dictionary</source>
+        <translation>Mon dictionnaire</translation>
+    </message>
+    <message>
+        <source>The built-in list</source>
+        <translation>La liste intégrée</translation>
+    </message>
+    <message>
+        <source>Words only</source>
+        <translation>Mots seuls</translation>
+    </message>
+    <message>
+        <source>The password is its words alone; Length is not used</source>
+        <translation>Le mot de passe n&apos;est fait que de ses mots&#xa0;; la longueur n&apos;est pas utilisée</translation>
+    </message>
+    <message>
+        <source>Capitalise each word</source>
+        <translation>Majuscule à chaque mot</translation>
+    </message>
+    <message>
+        <source>Each word starts with a capital letter</source>
+        <translation>Chaque mot commence par une majuscule</translation>
+    </message>
+    <message>
+        <source>Capital&amp;ise each word</source>
+        <translation>Majuscule à chaque mot</translation>
+    </message>
+    <message>
+        <source>Add a digit</source>
+        <translation>Ajouter un chiffre</translation>
+    </message>
+    <message>
+        <source>One random digit after one randomly chosen word</source>
+        <translation>Un chiffre au hasard après un mot choisi au hasard</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -702,14 +762,6 @@
         <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
-        <source>no command given: generate or strength</source>
-        <translation>aucune commande indiquée : generate ou strength</translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;: generate or strength</source>
-        <translation>commande inconnue « %1 » : generate ou strength</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a valid number for %2</source>
         <translation>« %1 » n&apos;est pas un nombre valide pour %2</translation>
     </message>
@@ -788,6 +840,26 @@
     <message>
         <source>a password this long would take more than %1 GB of memory</source>
         <translation>un mot de passe aussi long occuperait plus de %1 Go de mémoire</translation>
+    </message>
+    <message>
+        <source>no command given: generate, passphrase or strength</source>
+        <translation>aucune commande indiquée : generate, passphrase ou strength</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: generate, passphrase or strength</source>
+        <translation>commande inconnue « %1 » : generate, passphrase ou strength</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs words: add -w prefix or -w suffix, or use &apos;zorvane-cli passphrase&apos;</source>
+        <translation>l&apos;option « %1 » demande des mots : ajoutez -w prefix ou -w suffix, ou utilisez « zorvane-cli passphrase »</translation>
+    </message>
+    <message>
+        <source>a length of 0 makes empty passwords: give -l 1 or more, or words with -w</source>
+        <translation>une longueur de 0 donne des mots de passe vides : indiquez -l 1 ou plus, ou des mots avec -w</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not apply to passphrase</source>
+        <translation>l&apos;option « %1 » ne s&apos;applique pas à passphrase</translation>
     </message>
     <message numerus="yes">
         <source>%2 takes at most %n characters, not &apos;%1&apos;</source>
@@ -892,6 +964,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Any of %1, each once</source>
         <translation>Parmi %1, chacun une seule fois</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ui::PassphraseOptions</name>
+    <message>
+        <source>Not used: with Words only ticked on the Options page, each password is its words alone</source>
+        <translation>Non utilisée&#xa0;: avec «&#xa0;Mots seuls&#xa0;» coché sur la page Options, chaque mot de passe n&apos;est fait que de ses mots</translation>
     </message>
 </context>
 <context>

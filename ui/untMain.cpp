@@ -15,6 +15,7 @@
 #include "ui/ListSaver.h"
 #include "ui/NumberBox.h"
 #include "ui/OptionsPage.h"
+#include "ui/PassphraseOptions.h"
 #include "ui/PasswordListModel.h"
 #include "ui/RadioFocus.h"
 #include "ui/ResultList.h"
@@ -76,6 +77,11 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
                                 *ui_->edSeparator, *ui_->cbColour, *ui_->cbClearClipboard,
                                 *ui_->edClearSeconds, *ui_->UpDown4, *ui_->btnReset},
                                this);
+    passphrase_ =
+        new PassphraseOptions({*ui_->cboWordSource, *ui_->cbWordsOnly, *ui_->cbCapitalise,
+                               *ui_->cbWordDigit, *ui_->btnPassphrase, *ui_->btnReset, *ui_->cbDict,
+                               *ui_->edQty, *ui_->edLen, *ui_->UpDown2, *ui_->UpDown3},
+                              this);
     saver_ = new ListSaver(prompter_, *this);
     countdown_ = new ClipboardCountdown(this);
     PrepareStatusLine();
@@ -128,6 +134,8 @@ void TfrmMain::KeepControlSizes() {
                             {"cbClearClipboard", 150, 17},
                             {"lblClearSeconds", 40, 0},
                             {"GroupBox3", 257, 37}});
+    // The passphrase preset stands in the column of command buttons.
+    KeepDesignSizes(*this, {{"btnPassphrase", 137, 25}});
     for (QLabel* caption : {ui_->Label1, ui_->Label2, ui_->Label4}) {
         KeepDesignSizeWithAir(*caption, caption->minimumWidth(), 0, 1);
     }
@@ -135,6 +143,7 @@ void TfrmMain::KeepControlSizes() {
                                 ui_->btnSaveToFile, ui_->btnDict, ui_->btnReset}) {
         KeepDesignSizeWithAir(*button, button->minimumWidth(), 25, 2);
     }
+    KeepDesignSizeWithAir(*ui_->btnPassphrase, ui_->btnPassphrase->minimumWidth(), 25, 2);
     // The least widths before the groups: a group's least size follows from them.
     for (QLineEdit* box : {ui_->edQty, ui_->edLen, ui_->edWords}) {
         FitDigits(*box, kNumberBoxDigits);
@@ -281,6 +290,7 @@ void TfrmMain::ConnectStatusLine() {
         connect(option, &QRadioButton::toggled, this, show);
     }
     connect(options_, &OptionsPage::Changed, this, show);
+    connect(passphrase_, &PassphraseOptions::Changed, this, show);
     connect(countdown_, &ClipboardCountdown::Changed, this, [this](bool cleared) {
         ShowStatus();
         // Each second would drown the screen reader; the end is worth a word.
@@ -362,7 +372,8 @@ void TfrmMain::btnDictClick() {
 }
 
 void TfrmMain::cbDictClick(bool checked) {
-    if (!checked || !slDictWords_.empty()) {
+    // The built-in list always has words.
+    if (!checked || !slDictWords_.empty() || passphrase_->DrawsBuiltInWords()) {
         return;
     }
     // A dictionary of only hidden words has none to give, but it is not
@@ -393,11 +404,14 @@ void TfrmMain::GeneratePasswords() {
     PasswordBlock rows; // what a run cut short wrote is wiped with it
     // Address space for the longest list the options allow; only the pages
     // the passwords fill take memory. Every row holds at least length
-    // characters, each at least a byte, so those pages are made at once.
-    const std::size_t longestWord = options.useDictionary ? DictionaryFigures().longestBytes : 0;
+    // characters, each at least a byte, so those pages are made at once;
+    // words alone are bound by no length.
+    const std::size_t longestWord =
+        DrawsFromDictionary(options) ? DictionaryFigures().longestBytes : 0;
     const auto quantity = static_cast<std::size_t>(std::max(options.quantity, 0));
+    const bool wordsOnly = options.useDictionary && options.wordsOnly;
     rows.Reserve(quantity, static_cast<std::size_t>(RunTextBytesBound(options, longestWord)),
-                 quantity * static_cast<std::size_t>(std::max(options.length, 0)));
+                 wordsOnly ? 0 : quantity * static_cast<std::size_t>(std::max(options.length, 0)));
     GenerateInto(options, slDictWords_, rows);
     list_->Append(std::move(rows));
     repeatedRows_ = CountRepeatedRows(list_->Passwords().Passwords());
@@ -408,7 +422,8 @@ void TfrmMain::GeneratePasswords() {
 
 bool TfrmMain::RunFitsInMemory(const PasswordOptions& options) {
     // The status line measures the words once per load; the bound reuses that.
-    const std::size_t longestWord = options.useDictionary ? DictionaryFigures().longestBytes : 0;
+    const std::size_t longestWord =
+        DrawsFromDictionary(options) ? DictionaryFigures().longestBytes : 0;
     if (RunListSizeBound(options, longestWord) <= kMaxRunListBytes) {
         return true;
     }
@@ -435,6 +450,7 @@ PasswordOptions TfrmMain::CollectOptions() const {
         options.caseMode = CaseMode::Random;
     }
     options_->ApplyTo(options);
+    passphrase_->ApplyTo(options);
     return options;
 }
 
@@ -539,8 +555,8 @@ std::optional<CharClass> TfrmMain::EmptyClassOfOptions() const {
 std::optional<int> TfrmMain::StrengthOfOptions() {
     try {
         const PasswordOptions options = CollectOptions();
-        return PasswordStrengthBitsWithFigures(options, options.useDictionary ? DictionaryFigures()
-                                                                              : WordListFigures{});
+        return PasswordStrengthBitsWithFigures(
+            options, DrawsFromDictionary(options) ? DictionaryFigures() : WordListFigures{});
     } catch (const ConvertError&) {
         // Half-typed numbers are normal while the user types: no figure, no box.
         return std::nullopt;

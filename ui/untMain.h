@@ -33,6 +33,7 @@ class AnnouncedLabel;
 class ClipboardCountdown;
 class ListSaver;
 class OptionsPage;
+class PassphraseOptions;
 class PasswordListModel;
 class ResultList;
 
@@ -135,6 +136,7 @@ private:
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window
     OptionsPage* options_ = nullptr;               // owned by the window
+    PassphraseOptions* passphrase_ = nullptr;      // owned by the window
     AnnouncedLabel* lblStatus_ = nullptr;          // owned by the status bar
     ClipboardCountdown* countdown_ = nullptr;      // owned by the window
     QString notice_;                               // of the last command, if any

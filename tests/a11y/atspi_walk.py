@@ -74,6 +74,7 @@ EXPECTED = {
         (pyatspi.ROLE_PUSH_BUTTON, "Generate Passwords"),
         (pyatspi.ROLE_CHECK_BOX, "Use Dictionary"),
         (pyatspi.ROLE_PAGE_TAB, "General"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Passphrase"),
     ],
     "Options page": [
         (pyatspi.ROLE_PAGE_TAB, "Options"),
@@ -86,6 +87,10 @@ EXPECTED = {
         (pyatspi.ROLE_CHECK_BOX, "Clear the clipboard after a copy"),
         (pyatspi.ROLE_SPIN_BUTTON, "Seconds before the clipboard clears"),
         (pyatspi.ROLE_PUSH_BUTTON, "Reset"),
+        (pyatspi.ROLE_COMBO_BOX, "Words from"),
+        (pyatspi.ROLE_CHECK_BOX, "Words only"),
+        (pyatspi.ROLE_CHECK_BOX, "Capitalise each word"),
+        (pyatspi.ROLE_CHECK_BOX, "Add a digit"),
     ],
     "dictionary manager": [
         (pyatspi.ROLE_TEXT, "Word"),

@@ -83,9 +83,9 @@ while IFS='|' read -r message args; do
     # shellcheck disable=SC2086 # the arguments are words of the table
     expect_error 2 "$message $hint" -- $args
 done <<'TABLE'
-no command given: generate or strength|
-no command given: generate or strength|-n 3
-unknown command 'make': generate or strength|make
+no command given: generate, passphrase or strength|
+no command given: generate, passphrase or strength|-n 3
+unknown command 'make': generate, passphrase or strength|make
 unexpected argument 'extra'|generate extra
 unknown option '--no-such-option'|generate --no-such-option
 unknown option '-x'|generate -x
@@ -120,6 +120,20 @@ No characters are left for digits !|strength -t alphanumeric --no-look-alikes --
 No characters are left for letters !|generate --exclude abcdefghijklmnopqrstuvwxyz
 No characters are left for special characters !|generate -t all --specials=
 No characters are left for special characters !|generate -t alphaspecial --specials=#% --exclude #%
+option '--words' needs words: add -w prefix or -w suffix, or use 'zorvane-cli passphrase'|generate -n 2 --words 4
+option '--separator' needs words: add -w prefix or -w suffix, or use 'zorvane-cli passphrase'|generate --separator _
+option '--dictionary' needs words: add -w prefix or -w suffix, or use 'zorvane-cli passphrase'|generate --dictionary /nonexistent
+option '--capitalise' needs words: add -w prefix or -w suffix, or use 'zorvane-cli passphrase'|strength --capitalise
+option '--digit' needs words: add -w prefix or -w suffix, or use 'zorvane-cli passphrase'|generate -l 5 --digit
+a length of 0 makes empty passwords: give -l 1 or more, or words with -w|generate -l 0
+a length of 0 makes empty passwords: give -l 1 or more, or words with -w|generate -n 3 --length=0 -t numeric
+option '-l' does not apply to passphrase|passphrase -l 20
+option '--type' does not apply to passphrase|passphrase --type all
+option '-c' does not apply to passphrase|passphrase -c upper
+option '-w' does not apply to passphrase|passphrase -w prefix
+option '--specials' does not apply to passphrase|passphrase --specials #
+--words takes a number from 1 to 10, not '11'|passphrase --words 11
+No characters are left for digits !|passphrase --digit --exclude 0123456789
 TABLE
 # Control characters and bytes that are not UTF-8 would break the lines of the output.
 for value in $'-\n' $'\xff' $'\t'; do
@@ -148,7 +162,6 @@ done <<'TABLE'
 ^[!@#$&*%][a-z][!@#$&*%][A-Z][!@#$&*%][a-z][!@#$&*%]$|-t alphaspecial -l 7
 ^[0-9][!@#$&*%][a-z][0-9][!@#$&*%][A-Z][0-9]$|-t ALL -l 7
 ^[0-9][!@#$&*%]$|-t all -l 2
-^$|-l 0
 ^([2-9][a-hjkmnp-z])*[2-9]?$|-t alphanumeric -c lower --no-look-alikes -l 9
 ^[A-HJKMNP-Z]{20}$|--no-look-alikes -c upper -l 20
 ^[02468]{12}$|-t numeric --exclude 13579 -l 12
@@ -486,6 +499,49 @@ for name in "$work/made/" "$work/made.txt/" "$work/folder.txt/"; do
         generate -w prefix -o "$name"
 done
 [ ! -e "$work/made" ] && [ ! -e "$work/made.txt" ] || fail "a name ending in a slash was created"
+
+# ---- passphrases: the built-in list's words alone ----
+while IFS='|' read -r regex args; do
+    # shellcheck disable=SC2086
+    args=${args//ONE/$work/one.dic}
+    run passphrase -n 40 $args
+    expect_ok "passphrase -n 40 $args"
+    [ "$(wc -l <"$work/out")" -eq 40 ] || fail "passphrase -n 40 $args: $(wc -l <"$work/out") lines"
+    every_line_matches "$regex" "passphrase $args"
+done <<'TABLE'
+^[a-z]{3,9}(-[a-z]{3,9}){5}$|
+^[a-z]{3,9}(_[a-z]{3,9}){3}$|--words 4 --separator=_
+^[A-Z][a-z]{2,8}(\.[A-Z][a-z]{2,8}){2}$|--words=3 --separator . --capitalise
+^[a-z]{3,9}$|--words 1
+^([a-z]{3,9}-)*[a-z]{3,9}[0-9](-[a-z]{3,9})*$|--digit
+^([a-z]{3,9}-)*[a-z]{3,9}[2-9](-[a-z]{3,9})*$|--digit --no-look-alikes
+^(Zebra[0-9]?-){5}Zebra[0-9]?$|--dictionary ONE --digit
+TABLE
+# The digit stands after each of the words in some rows, and the words vary.
+run passphrase -n 400 --words 3 --digit
+for place in '^[a-z]+[0-9]-[a-z]+-[a-z]+$' '^[a-z]+-[a-z]+[0-9]-[a-z]+$' '^[a-z]+-[a-z]+-[a-z]+[0-9]$'; do
+    grep -qE "$place" "$work/out" || fail "passphrase --digit never matched $place"
+done
+[ "$(grep -oE '[a-z]+' "$work/out" | sort -u | wc -l)" -gt 1000 ] ||
+    fail "400 passphrases of 3 words drew too few different words"
+# A passphrase is a generate run: the same formats, the same draws in each.
+run_seeded 7 passphrase -n 50
+cp "$work/out" "$work/phrases.plain"
+run_seeded 7 passphrase -n 50 -f json
+expect_ok "passphrase -f json"
+python3 -c 'import json,sys; print("\n".join(json.load(open(sys.argv[1]))))' "$work/out" |
+    cmp -s - "$work/phrases.plain" || fail "passphrase -f json holds other passphrases"
+run passphrase -n 2 --strength
+[ "$status" -eq 0 ] && [ "$(cat "$work/err")" = "Strength: 78 bits (Good)" ] ||
+    fail "passphrase --strength wrote '$(cat "$work/err")'"
+run passphrase -n 3 -o "$work/phrases.txt" -f csv
+expect_ok "passphrase -o"
+[ "$(wc -l <"$work/phrases.txt")" -eq 4 ] || fail "passphrase -o wrote $(wc -l <"$work/phrases.txt") lines"
+# The -w options take the passphrase's choices too.
+printf 'zebra\n' >"$work/lower.dic"
+run generate -n 30 -w prefix --dictionary "$work/lower.dic" --words 2 --capitalise --digit -l 30 -t numeric
+every_line_matches '^Zebra[0-9]?-Zebra[0-9]{18,19}$' "generate -w with --capitalise --digit"
+grep -q '^Zebra[0-9]-' "$work/out" && grep -q '^Zebra-' "$work/out" || fail "the digit never moved"
 
 # ---- strength ----
 while IFS='|' read -r line args; do

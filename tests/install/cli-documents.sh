@@ -53,7 +53,7 @@ for option in $(cut -d' ' -f1 <<<"$table_choices" | uniq); do
     offered=$(completed_after "$option")
     [ "$offered" = "$expected" ] || fail "the completion offers '$offered' after $option, not '$expected'"
 done
-for command in generate strength; do
+for command in generate passphrase strength; do
     grep -qw -- "$command" <<<"$help" || fail "--help does not name the command $command"
     grep -qw -- "$command" "$manpage" || fail "the manual page does not name the command $command"
     grep -qw -- "$command" "$completion" || fail "the completion does not offer the command $command"

@@ -172,13 +172,13 @@ TEST_F(MainWindowTest, TabGoesThroughGroupsListAndButtons) {
     Open();
     Find<QLineEdit>("edQty").setFocus();
     QStringList visited;
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 13; ++step) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, (QStringList{"edQty", "edLen", "cboType", "cbDict", "rbPrefix", "rbRandom",
                                     "lvwPass", "btnGenerate", "btnClearList", "btnCopyClip",
-                                    "btnSaveToFile", "btnDict"}));
+                                    "btnSaveToFile", "btnDict", "btnPassphrase"}));
 }
 
 struct ContentCase {

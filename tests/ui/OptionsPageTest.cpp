@@ -5,6 +5,7 @@
 #include "core/Generator.h"
 #include "core/OptionLimits.h"
 #include "tests/support/FakePrompter.h"
+#include "tests/support/MainWindowPages.h"
 #include "tests/support/PlainPalettes.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
@@ -44,59 +45,7 @@ namespace {
 
 enum TypeIndex { Alphabets = 0, Numeric = 1, Special = 3, All = 5 };
 
-class OptionsPageTest : public ::testing::Test {
-public:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-
-    void Open(const QByteArray& dictionary = "Kiwi\r\npear\r\nplum\r\nfig\r\n") {
-        program_ = ProgramWindows::StartOn(
-            prompter_, folder_.filePath(QStringLiteral("zorvane.dic")), dictionary);
-    }
-
-    QWidget& Main() { return program_->Main(); }
-    template <typename Control> Control& Get(const char* name) {
-        return Find<Control>(Main(), name);
-    }
-    void Click(const char* button) { test::Click(Main(), button); }
-    void Type(const char* box, const QString& text) { test::Type(Main(), box, text); }
-
-    void ShowPage(int index) {
-        QTabBar& tabs = *Get<QTabWidget>("pcMain").tabBar();
-        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-        // The page lays its controls out once shown; clicks aim at where they end up.
-        QCoreApplication::sendPostedEvents();
-        ASSERT_EQ(Get<QTabWidget>("pcMain").currentIndex(), index);
-    }
-
-    void ChooseType(int index) {
-        auto& types = Get<QComboBox>("cboType");
-        QTest::keyClick(&types, Qt::Key_Home);
-        for (int step = 0; step < index; ++step) {
-            QTest::keyClick(&types, Qt::Key_Down);
-        }
-        ASSERT_EQ(types.currentIndex(), index);
-    }
-
-    void Generate(const QString& quantity, const QString& length) {
-        ShowPage(0);
-        Type("edLen", length);
-        program_->Generate(quantity);
-    }
-
-    QStringList Shown() const {
-        QStringList shown;
-        for (const std::string& row : program_->Passwords()) {
-            shown.append(QString::fromStdString(row));
-        }
-        return shown;
-    }
-
-    QString Status() { return Get<QLabel>("lblStatus").text(); }
-
-    FakePrompter prompter_;
-    QTemporaryDir folder_;
-    std::unique_ptr<ProgramWindows> program_;
-};
+using OptionsPageTest = MainWindowPages;
 
 TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKeyThenTabsInOrder) {
     Open();
@@ -115,12 +64,13 @@ TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKeyThenTabsInOrder) {
 
     Get<QCheckBox>("cbNoLookAlikes").setFocus();
     QStringList visited;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 13; ++step) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited,
               (QStringList{"cbNoLookAlikes", "edExclude", "edSpecials", "edWords", "edSeparator",
+                           "cboWordSource", "cbWordsOnly", "cbCapitalise", "cbWordDigit",
                            "cbColour", "cbClearClipboard", "edClearSeconds", "btnReset"}));
 }
 
