@@ -76,9 +76,11 @@ enum class Message {
     Weak,
     Good,
     Excellent,
+    // a usage error: mixed characters with a length shorter than the type's classes
+    MixedTooShort,
 };
 
-inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::Excellent) + 1;
+inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::MixedTooShort) + 1;
 
 // The message that words refusal; absent for FileRefusal::None.
 std::optional<Message> RefusalMessage(FileRefusal refusal);
