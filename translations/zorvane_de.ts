@@ -82,6 +82,13 @@
     </message>
 </context>
 <context>
+    <name>MixedTooShortError</name>
+    <message>
+        <source>The length is too short to hold a character of each class !</source>
+        <translation>Die Länge reicht nicht für ein Zeichen jeder Klasse !</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -560,6 +567,18 @@
     <message>
         <source>seconds</source>
         <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Mix the character classes</source>
+        <translation>Zeichenklassen mischen</translation>
+    </message>
+    <message>
+        <source>Any character of the type anywhere, each class at least once</source>
+        <translation>Jedes Zeichen des Typs an jeder Stelle, jede Klasse mindestens einmal</translation>
+    </message>
+    <message>
+        <source>&amp;Mix the character classes</source>
+        <translation>Zeichenklassen &amp;mischen</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,7 @@ EXPECTED = {
         (pyatspi.ROLE_CHECK_BOX, "Clear the clipboard after a copy"),
         (pyatspi.ROLE_SPIN_BUTTON, "Seconds before the clipboard clears"),
         (pyatspi.ROLE_PUSH_BUTTON, "Reset"),
+        (pyatspi.ROLE_CHECK_BOX, "Mix the character classes"),
     ],
     "dictionary manager": [
         (pyatspi.ROLE_TEXT, "Word"),
