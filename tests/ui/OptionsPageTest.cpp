@@ -311,8 +311,7 @@ TEST_F(OptionsPageTest, MixedChangesPasswordsAndFigureAndRefusesTooShort) {
     Open();
     ChooseType(All);
     const QRegularExpression fixed(
-        QStringLiteral("^(?:[0-9][!@#$&*%][a-z][0-9][!@#$&*%][A-Z]){2}[0-9][!@#$&*%][a-z]"
-                       "[0-9][!@#$&*%][A-Z]$"));
+        QStringLiteral("^(?:[0-9][!@#$&*%][a-z][0-9][!@#$&*%][A-Z]){2}$"));
     Generate(QStringLiteral("20"), QStringLiteral("12"));
     const QStringList patterned = Shown();
     ASSERT_EQ(patterned.size(), 20);
