@@ -1,6 +1,6 @@
-// Mixed passwords: the alphabet they draw from, the exact draws and redraws,
-// the refusal of a length too short for the classes, that no password misses
-// a class, that the characters follow the law of the uniform choice among the
+// Mixed passwords: the alphabet they draw from (their exact draws and
+// redraws are rows of OptionDrawTest), the refusal of a length too short for the classes, that no
+// password misses a class, that the characters follow the law of the uniform choice among the
 // passwords that hold every class, and the strength figure against a count.
 
 #include "core/Generator.h"
@@ -22,6 +22,7 @@ namespace zorvane {
 namespace {
 
 using test::RunOptions;
+using test::RunTexts;
 using test::ScriptedSource;
 using ::testing::ElementsAreArray;
 
@@ -42,14 +43,7 @@ PasswordOptions WithWord(PasswordOptions options, WordPlacement placement) {
     return options;
 }
 
-std::vector<std::string> RunAll(const PasswordOptions& options, const WordList& words,
-                                RandomSource& source) {
-    std::vector<std::string> texts;
-    Generate(
-        options, words, [&](GeneratedPassword&& row) { texts.push_back(std::move(row.text)); },
-        source);
-    return texts;
-}
+const WordList kAnimals{"cat", "dog", "emu"};
 
 const std::string kLowerAndUpper =
     std::string(kLetters) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::string(kDigits);
@@ -71,116 +65,6 @@ TEST(MixedAlphabetTest, TheTypesClassesInOrderInTheCasesOfTheCaseMode) {
     EXPECT_THAT(upper.classSizes, ElementsAreArray({24u, 1u}));
 }
 
-// Every generated character is one draw below the alphabet's size; a part
-// that misses a class is drawn again whole.
-struct MixedDrawCase {
-    const char* name;
-    PasswordOptions options;
-    WordList words;
-    std::vector<std::uint32_t> draws;
-    std::string expected;
-    std::vector<std::uint32_t> bounds;
-};
-
-void PrintTo(const MixedDrawCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MixedDrawTest : public ::testing::TestWithParam<MixedDrawCase> {};
-
-TEST_P(MixedDrawTest, DrawsEachCharacterFromTheWholeAlphabetUntilEveryClassIsThere) {
-    const MixedDrawCase& c = GetParam();
-    ScriptedSource source(c.draws);
-    const auto texts = RunAll(c.options, c.words, source);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], c.expected);
-    EXPECT_THAT(source.bounds, ElementsAreArray(c.bounds));
-}
-
-const WordList kAnimals{"cat", "dog", "emu"};
-
-INSTANTIATE_TEST_SUITE_P(
-    TypesCasesExclusionsAndWords, MixedDrawTest,
-    ::testing::Values(
-        // Each letter's case is its own draw: lower, upper, lower, upper here
-        // only because the draws say so.
-        MixedDrawCase{"AllRandom",
-                      Mixed(RunOptions(ContentType::All, CaseMode::Random, 5)),
-                      {},
-                      {52, 26, 62, 0, 61},
-                      "1A!a0",
-                      {69, 69, 69, 69, 69}},
-        MixedDrawCase{"AllRandomSameCaseTwice",
-                      Mixed(RunOptions(ContentType::All, CaseMode::Random, 4)),
-                      {},
-                      {27, 28, 68, 53},
-                      "BC%2",
-                      {69, 69, 69, 69}},
-        // "abc" has no digit or special, "a1c" no special: drawn again whole.
-        MixedDrawCase{"AllLowerRedrawn",
-                      Mixed(RunOptions(ContentType::All, CaseMode::Lower, 3)),
-                      {},
-                      {0, 1, 2, 0, 26, 2, 42, 35, 25},
-                      "%0z",
-                      {43, 43, 43, 43, 43, 43, 43, 43, 43}},
-        MixedDrawCase{"AlphabetsUpper",
-                      Mixed(RunOptions(ContentType::Alphabets, CaseMode::Upper, 2)),
-                      {},
-                      {0, 25},
-                      "AZ",
-                      {26, 26}},
-        MixedDrawCase{"NumericOne",
-                      Mixed(RunOptions(ContentType::Numeric, CaseMode::Random, 3)),
-                      {},
-                      {9, 0, 5},
-                      "016",
-                      {10, 10, 10}},
-        // Look-alikes and a typed letter out: 22 letters and 8 digits.
-        MixedDrawCase{"AlphaNumericNarrowed",
-                      [] {
-                          PasswordOptions options = Mixed(
-                              Narrowed(RunOptions(ContentType::AlphaNumeric, CaseMode::Lower, 2),
-                                       "Z", std::string(kSpecials)));
-                          options.noLookAlikes = true;
-                          return options;
-                      }(),
-                      {},
-                      {21, 1, 1, 29},
-                      "b9",
-                      {30, 30, 30, 30}},
-        MixedDrawCase{
-            "SpecialsTyped",
-            Mixed(Narrowed(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 3), "",
-                           "~^")),
-            {},
-            {1, 0, 1},
-            "^~^",
-            {2, 2, 2}},
-        // The word is drawn first; the generated part follows it.
-        MixedDrawCase{"WordPrefixed",
-                      WithWord(Mixed(RunOptions(ContentType::AlphaSpecial, CaseMode::Lower, 5)),
-                               WordPlacement::Prefix),
-                      kAnimals,
-                      {1, 0, 26},
-                      "doga!",
-                      {3, 33, 33}},
-        MixedDrawCase{"WordSuffixed",
-                      WithWord(Mixed(RunOptions(ContentType::AlphaSpecial, CaseMode::Lower, 5)),
-                               WordPlacement::Suffix),
-                      kAnimals,
-                      {2, 26, 26, 26, 0},
-                      "!aemu",
-                      {3, 33, 33, 33, 33}},
-        // A word that leaves one character: too few for both classes, drawn
-        // once from the whole alphabet.
-        MixedDrawCase{"WordLeavesTooFew",
-                      WithWord(Mixed(RunOptions(ContentType::AlphaSpecial, CaseMode::Lower, 4)),
-                               WordPlacement::Prefix),
-                      kAnimals,
-                      {0, 3},
-                      "catd",
-                      {3, 33}}));
-
 struct TooShortCase {
     const char* name;
     PasswordOptions options;
@@ -199,11 +83,11 @@ TEST_P(MixedTooShortTest, IsRefusedBeforeAnyDrawAndLeavesNoFigure) {
     EXPECT_EQ(PasswordStrengthBits(c.options, kAnimals).has_value(), !c.refused);
     if (c.refused) {
         ScriptedSource source;
-        EXPECT_THROW(RunAll(c.options, kAnimals, source), MixedTooShortError);
+        EXPECT_THROW(RunTexts(c.options, kAnimals, source), MixedTooShortError);
         EXPECT_TRUE(source.bounds.empty()) << "nothing may be drawn before the refusal";
     } else {
         // The real source: a script of one answer would never hold every class.
-        EXPECT_NO_THROW(RunAll(c.options, kAnimals, ProcessRandomSource()));
+        EXPECT_NO_THROW(RunTexts(c.options, kAnimals, ProcessRandomSource()));
     }
 }
 
@@ -229,7 +113,7 @@ TEST(MixedTooShortTest, EmptyClassIsNamedFirst) {
     const PasswordOptions options =
         Mixed(Narrowed(RunOptions(ContentType::All, CaseMode::Random, 1), "", ""));
     ScriptedSource source;
-    EXPECT_THROW(RunAll(options, {}, source), EmptyClassError);
+    EXPECT_THROW(RunTexts(options, {}, source), EmptyClassError);
     EXPECT_STREQ(MixedTooShortError().what(),
                  "The length is too short to hold a character of each class !");
 }
