@@ -71,6 +71,7 @@ void BM_Generate_10000x99_All_Random_OptionsSetToNoChange(benchmark::State& stat
     options.specials = "!@#$&*%";
     options.wordCount = 1;
     options.separator = "-";
+    options.mixed = false;
     GenerateRun(state, options);
 }
 BENCHMARK(BM_Generate_10000x99_All_Random_OptionsSetToNoChange)->Unit(benchmark::kMillisecond);
@@ -141,6 +142,39 @@ void BM_Generate_1000000x16_All_Streamed(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * options.quantity);
 }
 BENCHMARK(BM_Generate_1000000x16_All_Streamed)->Unit(benchmark::kMillisecond);
+
+// The same million mixed: every character from all 69 of All's characters,
+// the whole password drawn again while it misses a class (about one in four
+// at 16 characters with 7 specials). Its counter is the expected number of
+// draws per password kept, worked out from the count of valid passwords: 16
+// would mean no redraw at all.
+void BM_Generate_1000000x16_All_Mixed_Streamed(benchmark::State& state) {
+    PasswordOptions options;
+    options.quantity = 1000000;
+    options.length = 16;
+    options.contentType = ContentType::All;
+    options.mixed = true;
+    for (auto _ : state) {
+        Generate(options, {}, [](GeneratedPassword&& row) { benchmark::DoNotOptimize(row.text); });
+    }
+    state.SetItemsProcessed(state.iterations() * options.quantity);
+    const MixedAlphabet alphabet = MixedAlphabetFor(options);
+    // Expected whole draws per kept password: alphabet^16 over the valid strings.
+    state.counters["draws_per_password"] =
+        16.0 * std::exp2(16.0 * std::log2(static_cast<double>(alphabet.characters.size())) -
+                         static_cast<double>(MixedStringsLog2(alphabet.classSizes, 16)));
+}
+BENCHMARK(BM_Generate_1000000x16_All_Mixed_Streamed)->Unit(benchmark::kMillisecond);
+
+// The slowest redraws the window allows: three characters of All with one
+// special, where about 79 in 80 candidates miss a class.
+void BM_Generate_10000x3_All_Mixed_OneSpecial(benchmark::State& state) {
+    PasswordOptions options = AllRandom(10000, 3);
+    options.mixed = true;
+    options.specials = "!";
+    GenerateRun(state, options);
+}
+BENCHMARK(BM_Generate_10000x3_All_Mixed_OneSpecial)->Unit(benchmark::kMillisecond);
 
 // The same list from pwgen in secure mode, as a whole process, for comparison.
 void BM_Pwgen_Secure_10000x99_Process(benchmark::State& state) {

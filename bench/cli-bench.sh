@@ -2,9 +2,10 @@
 # zorvane-cli side by side with its peers and with the core it runs on, in
 # one run, and its memory and start-up:
 #   bench/cli-bench.sh [BUILD_DIR]        (default build/default)
-# - a million 16-character passwords of every class against pwgen in secure
-#   mode with symbols (pwgen -s -y -1 16 1000000), and apg on 10 000 for the
-#   record;
+# - a million 16-character passwords of every class, in the fixed pattern
+#   and mixed (--mixed, whose redraws cost about a third more draws), against
+#   pwgen in secure mode with symbols (pwgen -s -y -1 16 1000000), and apg on
+#   10 000 for the record;
 # - the same million through the core in-process (zorvane_core_bench);
 # - peak memory for 10 000 000 passwords in every format;
 # - start-up to the first password.
@@ -55,11 +56,13 @@ field() { cut -d' ' -f"$1" <<<"$2"; }
 echo "zorvane-cli against its peers ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
 echo
 zorvane=$(measure 5 "$cli" generate -n 1000000 -l 16 -t all)
+zorvane_mixed=$(measure 5 "$cli" generate -n 1000000 -l 16 -t all --mixed)
 pwgen_run=$(measure 1 pwgen -s -y -1 16 1000000)
 apg_run=$(measure 1 apg -a 1 -m 16 -x 16 -M SNCL -n 10000)
 zorvane_10k=$(measure 5 "$cli" generate -n 10000 -l 16 -t all)
 printf '%-52s %9s %9s\n' "" "wall s" "CPU s"
 printf '%-52s %9s %9s\n' "zorvane-cli generate -n 1000000 -l 16 -t all" "$(field 1 "$zorvane")" "$(field 2 "$zorvane")"
+printf '%-52s %9s %9s\n' "zorvane-cli generate ... -t all --mixed" "$(field 1 "$zorvane_mixed")" "$(field 2 "$zorvane_mixed")"
 printf '%-52s %9s %9s\n' "pwgen -s -y -1 16 1000000" "$(field 1 "$pwgen_run")" "$(field 2 "$pwgen_run")"
 printf '%-52s %9s %9s\n' "zorvane-cli generate -n 10000 -l 16 -t all" "$(field 1 "$zorvane_10k")" "$(field 2 "$zorvane_10k")"
 printf '%-52s %9s %9s\n' "apg -a 1 -m 16 -x 16 -M SNCL -n 10000" "$(field 1 "$apg_run")" "$(field 2 "$apg_run")"
@@ -80,7 +83,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }'
 against_pwgen=$(ratio "$(field 2 "$pwgen_run")" "$(field 2 "$zorvane")")
 against_apg=$(awk -v a="$(field 2 "$apg_run")" -v b="$(field 2 "$zorvane_10k")" 'BEGIN { printf "%.0f", (b > 0 ? a / b : 0) }')
 against_core=$(awk -v a="$(field 2 "$zorvane")" -v b="$(field 2 "$core")" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+against_pwgen_mixed=$(ratio "$(field 2 "$pwgen_run")" "$(field 2 "$zorvane_mixed")")
 echo "pwgen takes $against_pwgen times the CPU time of zorvane-cli (the aim: at least 50)"
+echo "pwgen takes $against_pwgen_mixed times the CPU time of zorvane-cli --mixed (the aim: at least 50)"
 echo "apg takes $against_apg times the CPU time of zorvane-cli on 10 000 (for the record)"
 echo "the whole command takes $against_core times the core's in-process generation (the aim: at most 1.3)"
 echo

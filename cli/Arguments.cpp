@@ -218,6 +218,9 @@ public:
         if (const std::optional<CharClass> empty = EmptyNeededClass(request_.options)) {
             Fail(EmptyClassMessage(*empty));
         }
+        if (MixedLengthTooShort(request_.options)) {
+            Fail(Message::MixedTooShort);
+        }
         request_.command = *command;
         return request_;
     }
@@ -332,6 +335,9 @@ private:
             break;
         case Option::NoLookAlikes:
             options.noLookAlikes = true;
+            break;
+        case Option::Mixed:
+            options.mixed = true;
             break;
         case Option::Exclude:
             options.exclude = value;

@@ -139,6 +139,9 @@ std::pair<std::string_view, std::string_view> Source(Message message) {
             return {kEmptyClassContext, EmptyClassPattern(charClass)};
         }
     }
+    if (message == Message::MixedTooShort) {
+        return {kMixedTooShortContext, MixedTooShortPattern()};
+    }
     const auto* texts = std::find_if(kToolTexts.begin(), kToolTexts.end(),
                                      [&](const Texts& row) { return row.message == message; });
     return {texts->context, texts->english};
@@ -155,6 +158,7 @@ constexpr bool EveryMessageOnce() {
     for (const auto& pair : kEmptyClasses) {
         ++rows[static_cast<std::size_t>(pair.second)];
     }
+    ++rows[static_cast<std::size_t>(Message::MixedTooShort)];
     return std::all_of(rows.begin(), rows.end(), [](int count) { return count == 1; });
 }
 static_assert(EveryMessageOnce(), "every message has its words in exactly one place");

@@ -79,10 +79,11 @@ enum class Message {
     WordOptionWithoutWord,
     EmptyPasswords,
     NotForPassphrase,
+    // a usage error: mixed characters with a length shorter than the type's classes
+    MixedTooShort,
 };
 
-inline constexpr std::size_t kMessageCount =
-    static_cast<std::size_t>(Message::NotForPassphrase) + 1;
+inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::MixedTooShort) + 1;
 
 // The message that words refusal; absent for FileRefusal::None.
 std::optional<Message> RefusalMessage(FileRefusal refusal);

@@ -33,6 +33,7 @@ enum class Option {
     Version,
     Capitalise,
     Digit,
+    Mixed,
 };
 
 // Which commands an option goes with.
@@ -133,6 +134,31 @@ A word longer than that makes the password on its own.)"},
 or
 .B random
 (the default: lower, upper, lower ... from the first letter on).)"},
+    {Option::Mixed,
+     '\0',
+     "mixed",
+     "",
+     {},
+     AppliesTo::BothCommands,
+     "draw every generated character from all the type's\n"
+     "classes together, each class at least once, each\n"
+     "letter's case on its own with --case random",
+     R"(Draws every generated character from all the classes of the type together
+(letters, digits and specials as
+.B \-\-type
+names them), so that any character may stand anywhere, and keeps only
+passwords that hold at least one character of each class: every such
+password is equally likely.
+With
+.B \-\-case random
+each letter's case is drawn on its own.
+Without
+.BR \-\-mixed ,
+the classes take turns in a fixed order and the letters alternate their case.
+Mixed, 16 characters of
+.B \-\-type all
+are worth 97 bits against 57.
+A length shorter than the number of the type's classes is refused (status 2).)"},
     {Option::Word, 'w', "word", "P", kPlacementChoices, AppliesTo::BothCommands,
      "prefix or suffix: dictionary words at the start or the end",
      R"(Puts a word from the dictionary in every password, as the window's

@@ -1,6 +1,7 @@
 #include "core/Generator.h"
 #include "core/BuiltInWords.h"
 #include "core/CyclingDraws.h"
+#include "core/MixedDraws.h"
 
 #include "core/Translatable.h"
 
@@ -164,6 +165,71 @@ const char* EmptyClassPattern(CharClass charClass) {
 EmptyClassError::EmptyClassError(CharClass charClass)
     : std::runtime_error(EmptyClassPattern(charClass)), class_(charClass) {}
 
+namespace {
+
+// The classes a type draws from, in the order letters, digits, specials.
+std::vector<CharClass> ClassesOfType(ContentType contentType) {
+    std::vector<CharClass> classes;
+    for (const CharClass charClass : {CharClass::Letters, CharClass::Digits, CharClass::Specials}) {
+        for (std::size_t position = 0; position < ClassPattern::kPeriod; ++position) {
+            if (ClassAt(contentType, position) == charClass) {
+                classes.push_back(charClass);
+                break;
+            }
+        }
+    }
+    return classes;
+}
+
+void AddToAlphabet(MixedAlphabet& alphabet, CharClass charClass, std::string_view characters) {
+    alphabet.characters.append(characters);
+    alphabet.classOf.append(characters.size(), static_cast<char>(charClass));
+    alphabet.classSizes.back() += characters.size();
+}
+
+std::string InCase(std::string_view letters, bool upper) {
+    std::string cased(letters);
+    for (char& c : cased) {
+        c = upper ? AsciiUpper(c) : AsciiLower(c);
+    }
+    return cased;
+}
+
+} // namespace
+
+MixedAlphabet MixedAlphabetFor(const PasswordOptions& options) {
+    const CharacterSets sets = CharacterSetsFor(options);
+    MixedAlphabet alphabet;
+    alphabet.classes = ClassesOfType(options.contentType);
+    for (const CharClass charClass : alphabet.classes) {
+        alphabet.classSizes.push_back(0);
+        if (charClass != CharClass::Letters) {
+            AddToAlphabet(alphabet, charClass, sets.Of(charClass));
+            continue;
+        }
+        if (options.caseMode != CaseMode::Upper) {
+            AddToAlphabet(alphabet, charClass, InCase(sets.letters, false));
+        }
+        if (options.caseMode != CaseMode::Lower) {
+            AddToAlphabet(alphabet, charClass, InCase(sets.letters, true));
+        }
+    }
+    return alphabet;
+}
+
+bool MixedLengthTooShort(const PasswordOptions& options) {
+    return options.mixed && !WordsOnlyApplies(options) &&
+           static_cast<std::int64_t>(options.length) <
+               static_cast<std::int64_t>(ClassesOfType(options.contentType).size());
+}
+
+const char* MixedTooShortPattern() {
+    return QT_TRANSLATE_NOOP("MixedTooShortError",
+                             "The length is too short to hold a character of each class !");
+}
+
+MixedTooShortError::MixedTooShortError() : std::runtime_error(MixedTooShortPattern()) {}
+
 std::string_view PickDictionaryWord(const WordList& words, RandomSource& source) {
     const std::uint32_t index = source.Draw(static_cast<std::uint32_t>(words.size()));
     if (index >= words.size()) {
@@ -189,6 +255,10 @@ bool DrawsFromDictionary(const PasswordOptions& options) {
 
 bool CarriesWordDigit(const PasswordOptions& options) {
     return options.useDictionary && options.wordDigit;
+}
+
+bool WordsOnlyApplies(const PasswordOptions& options) {
+    return options.useDictionary && options.wordsOnly;
 }
 
 namespace {
@@ -408,13 +478,11 @@ private:
 
 // The whole run, each password written in place where rows.StartRow(bytes)
 // says and handed over by rows.EndRow(serial, bytes).
-template <std::size_t Classes, typename Rows>
-void GenerateRowsCycling(const PasswordOptions& options, const CharacterSets& sets,
-                         const ClassPattern& pattern, const WordList& words, Rows& rows,
-                         RandomSource& source) {
-    BodyWriter<Classes> body(pattern, options.caseMode, source);
+template <typename Body, typename Rows>
+void GenerateRowsWith(const PasswordOptions& options, const CharacterSets& sets, Body& body,
+                      const WordList& words, Rows& rows, RandomSource& source) {
     Phrase phrase(options, WordsToDraw(options, words), sets.digits);
-    const bool wordsOnly = options.useDictionary && options.wordsOnly;
+    const bool wordsOnly = WordsOnlyApplies(options);
     // 64-bit so that a quantity of INT32_MAX cannot overflow the counter.
     for (std::int64_t serial = 1; serial <= options.quantity; ++serial) {
         phrase.Draw(source);
@@ -434,12 +502,34 @@ void GenerateRowsCycling(const PasswordOptions& options, const CharacterSets& se
     }
 }
 
+template <std::size_t Classes, typename Rows>
+void GenerateRowsCycling(const PasswordOptions& options, const CharacterSets& sets,
+                         const ClassPattern& pattern, const WordList& words, Rows& rows,
+                         RandomSource& source) {
+    BodyWriter<Classes> body(pattern, options.caseMode, source);
+    GenerateRowsWith(options, sets, body, words, rows, source);
+}
+
+template <typename Rows>
+void GenerateRowsMixed(const PasswordOptions& options, const CharacterSets& sets,
+                       const WordList& words, Rows& rows, RandomSource& source) {
+    MixedBodyWriter body(MixedAlphabetFor(options), source);
+    GenerateRowsWith(options, sets, body, words, rows, source);
+}
+
 template <typename Rows>
 void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& rows,
                   RandomSource& source) {
     const CharacterSets sets = CharacterSetsFor(options);
     if (const auto empty = EmptyNeededClass(options)) {
         throw EmptyClassError(*empty);
+    }
+    if (MixedLengthTooShort(options)) {
+        throw MixedTooShortError();
+    }
+    if (options.mixed) {
+        GenerateRowsMixed(options, sets, words, rows, source);
+        return;
     }
     const ClassPattern pattern(options.contentType, sets);
     switch (ClassesInCycle(pattern)) {
@@ -531,7 +621,7 @@ std::uint64_t RowsSizeBound(const PasswordOptions& options, std::size_t longestW
     const auto rows = static_cast<std::uint64_t>(std::max(options.quantity, 0));
     // The body is ASCII, so its characters are bytes; it never outgrows
     // length. The word's digit is one byte more.
-    const bool wordsOnly = options.useDictionary && options.wordsOnly;
+    const bool wordsOnly = WordsOnlyApplies(options);
     const auto bodyBytes = static_cast<std::uint64_t>(wordsOnly ? 0 : std::max(options.length, 0)) +
                            (CarriesWordDigit(options) ? 1 : 0);
     if (options.wordSource == WordSource::BuiltIn) {

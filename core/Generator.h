@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvane {
 
@@ -77,6 +78,11 @@ struct PasswordOptions {
     // Values below 1 count as 1.
     std::int32_t wordCount = 1;
     std::string separator = "-";
+    // Every generated character drawn from all the type's classes together,
+    // each class at least once, and under CaseMode::Random each letter's case
+    // drawn on its own: the password is uniform among all that meet the rule
+    // (see MixedAlphabet). Off, the classes follow ClassPattern.
+    bool mixed = false;
 
     // Passphrases. Each matters only with useDictionary, and at its default
     // changes no password and no draw.
@@ -128,6 +134,37 @@ private:
     CharClass class_;
 };
 
+// The characters a mixed password draws each generated character from: the
+// type's letters in the case mode's case (CaseMode::Random: lower-case, then
+// upper-case), then its digits, then its specials, after the options'
+// exclusions and special set. classOf[i] is the class of characters[i].
+struct MixedAlphabet {
+    std::string characters;
+    std::string classOf; // CharClass values as chars, one per character
+    // The classes the type draws from, in the order letters, digits, specials.
+    std::vector<CharClass> classes;
+    // How many characters of characters belong to each class of classes.
+    std::vector<std::size_t> classSizes;
+};
+MixedAlphabet MixedAlphabetFor(const PasswordOptions& options);
+
+// Whether options ask for mixed characters with a length too short to hold
+// one of each class of the type. The length alone decides, as for
+// EmptyNeededClass: with words, a password whose words leave fewer generated
+// characters than classes draws them from the whole alphabet without the rule.
+bool MixedLengthTooShort(const PasswordOptions& options);
+
+// "The length is too short to hold a character of each class !", in English:
+// the source text of the catalogue's context kMixedTooShortContext.
+const char* MixedTooShortPattern();
+inline constexpr const char* kMixedTooShortContext = "MixedTooShortError";
+
+// Mixed characters asked for with a length shorter than the type's classes.
+class MixedTooShortError : public std::runtime_error {
+public:
+    MixedTooShortError();
+};
+
 struct GeneratedPassword {
     std::int32_t serial = 0;
     std::string text;
@@ -138,11 +175,14 @@ using PasswordSink = std::function<void(GeneratedPassword&&)>;
 
 // Runs a whole generation. With useDictionary and no words, throws
 // ListIndexError(0) before the first password reaches the sink; when
-// EmptyNeededClass finds a class empty, throws EmptyClassError before any draw.
+// EmptyNeededClass finds a class empty, throws EmptyClassError before any draw,
+// and when MixedLengthTooShort holds, MixedTooShortError.
 // The order of draws in a password: its words, one after another, then one
 // draw per generated character, left to right. A source with a stock (the
 // process's) draws the characters of each class from a batch of the class's
-// own, in that order (see CyclingDraws).
+// own, in that order (see CyclingDraws). Mixed, each generated character is
+// one draw below the alphabet's size, and the whole generated part is drawn
+// again, in the same order, while it misses a class.
 void Generate(const PasswordOptions& options, const WordList& words, const PasswordSink& sink,
               RandomSource& source = ProcessRandomSource());
 // The same run, its passwords added to block one after another, each written
@@ -188,6 +228,9 @@ bool DrawsFromDictionary(const PasswordOptions& options);
 
 // Whether a password of options carries the digit of wordDigit.
 bool CarriesWordDigit(const PasswordOptions& options);
+
+// Whether the password is its joined words alone, with nothing generated.
+bool WordsOnlyApplies(const PasswordOptions& options);
 
 // The class of every generated character, by its position in the password.
 // Alternating types start with the second class of their pair ("1a1A",

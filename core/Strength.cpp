@@ -29,6 +29,11 @@ double GeneratedBits(const PasswordOptions& options, std::int64_t count) {
     return static_cast<double>(count / kPeriod) * periodBits + tailBits;
 }
 
+// Bits from the generated characters of a mixed password.
+double MixedBits(const PasswordOptions& options, std::int64_t count) {
+    return static_cast<double>(MixedStringsLog2(MixedAlphabetFor(options).classSizes, count));
+}
+
 // log2 of the chance of the likeliest word, negated: a word listed twice is
 // drawn twice as often.
 double WordBits(const WordListFigures& words) {
@@ -49,7 +54,7 @@ double WordDigitBits(const PasswordOptions& options, std::int32_t wordCount) {
 
 std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,
                                                    const WordListFigures& words) {
-    if (EmptyNeededClass(options)) {
+    if (EmptyNeededClass(options) || MixedLengthTooShort(options)) {
         return std::nullopt;
     }
     double bits = 0.0;
@@ -75,7 +80,7 @@ std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& option
         }
     }
     if (generated > 0) {
-        bits += GeneratedBits(options, generated);
+        bits += options.mixed ? MixedBits(options, generated) : GeneratedBits(options, generated);
     }
     // A tiny allowance keeps exact sums such as 8 x log2(2^k) from flooring one bit low.
     return static_cast<int>(std::floor(bits + 1e-9));
@@ -95,6 +100,39 @@ StrengthLevel LevelForBits(int bits) {
         return StrengthLevel::Weak;
     }
     return bits < 100 ? StrengthLevel::Good : StrengthLevel::Excellent;
+}
+
+long double MixedStringsLog2(const std::vector<std::size_t>& classSizes, std::int64_t length) {
+    std::size_t alphabet = 0;
+    for (const std::size_t size : classSizes) {
+        alphabet += size;
+    }
+    const auto n = static_cast<long double>(length);
+    const long double wholeAlphabet = n * std::log2(static_cast<long double>(alphabet));
+    if (length < static_cast<std::int64_t>(classSizes.size())) {
+        return wholeAlphabet;
+    }
+    // The count divided by alphabet^length: the sum over every set of classes
+    // left out, with the sign of its size, of the share of strings that avoid
+    // them. Shares below 1 raised to the length only shrink, so no term
+    // overflows. The sum is smallest near length = classes (a few millionths
+    // with 94 characters and a class of one), so the cancellation stays far
+    // below the figure's whole bits.
+    long double share = 0.0L;
+    for (std::size_t leftOut = 0; leftOut < (std::size_t{1} << classSizes.size()); ++leftOut) {
+        std::size_t kept = alphabet;
+        int sign = 1;
+        for (std::size_t k = 0; k < classSizes.size(); ++k) {
+            if (((leftOut >> k) & 1U) != 0) {
+                kept -= classSizes[k];
+                sign = -sign;
+            }
+        }
+        const long double fraction =
+            static_cast<long double>(kept) / static_cast<long double>(alphabet);
+        share += static_cast<long double>(sign) * std::pow(fraction, n);
+    }
+    return wholeAlphabet + std::log2(share);
 }
 
 } // namespace zorvane

@@ -98,6 +98,9 @@ void DecodeOptions(OptionBytes bytes, PasswordOptions& options) {
     if (const auto separator = bytes.Next()) {
         options.separator = bytes.Take(*separator % 4);
     }
+    if (const auto mixed = bytes.Next()) {
+        options.mixed = (*mixed & 1) != 0;
+    }
 }
 
 Input Decode(std::string_view bytes) {
@@ -131,10 +134,29 @@ bool LeftOut(char c, const PasswordOptions& options) {
     return (options.noLookAlikes && holds(kLookAlikes)) || holds(options.exclude);
 }
 
+// A mixed generated part: every character from the type's classes, none
+// left out, in a case the case mode allows; every class there when the part
+// can hold them all.
+bool MixedBodyFits(std::string_view body, const PasswordOptions& options) {
+    const MixedAlphabet alphabet = MixedAlphabetFor(options);
+    std::set<char> classesSeen;
+    for (const char c : body) {
+        const std::size_t at = alphabet.characters.find(c);
+        if (at == std::string::npos || LeftOut(c, options)) {
+            return false;
+        }
+        classesSeen.insert(alphabet.classOf[at]);
+    }
+    return body.size() < alphabet.classes.size() || classesSeen.size() == alphabet.classes.size();
+}
+
 // The generated part: one character per position, each of its position's
 // class and none left out, specials from the chosen set, letters cased as the
 // options say.
 bool BodyFits(std::string_view body, const PasswordOptions& options) {
+    if (options.mixed) {
+        return MixedBodyFits(body, options);
+    }
     const CharacterSets sets = CharacterSetsFor(options);
     const ClassPattern pattern(options.contentType, sets);
     bool nextLower = true;
@@ -233,6 +255,9 @@ std::vector<std::string> Run(const Input& input, bool& refused) {
     } catch (const EmptyClassError& error) {
         Require(EmptyNeededClass(input.options) == error.Class(), "the empty class is named");
         refused = true;
+    } catch (const MixedTooShortError&) {
+        Require(MixedLengthTooShort(input.options), "a mixed length is refused only when short");
+        refused = true;
     }
     return rows;
 }
@@ -285,8 +310,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> rows = Run(input, refused);
     const bool needsWords = input.options.useDictionary && input.options.quantity > 0;
     const bool emptyClass = EmptyNeededClass(input.options).has_value();
-    Require(refused == (emptyClass || (needsWords && input.words.empty())),
-            "refused exactly without words or with a class left empty");
+    const bool tooShort = MixedLengthTooShort(input.options);
+    Require(refused == (emptyClass || tooShort || (needsWords && input.words.empty())),
+            "refused exactly without words, with a class left empty or a mixed length too short");
     if (refused) {
         Require(rows.empty(), "no password before the refusal");
         return 0;

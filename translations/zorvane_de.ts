@@ -82,6 +82,13 @@
     </message>
 </context>
 <context>
+    <name>MixedTooShortError</name>
+    <message>
+        <source>The length is too short to hold a character of each class !</source>
+        <translation>Die Länge reicht nicht für ein Zeichen jeder Klasse !</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -575,7 +582,7 @@
     </message>
     <message>
         <source>Words fro&amp;m:</source>
-        <translation>Wörter neh&amp;men aus:</translation>
+        <translation>W&amp;örter nehmen aus:</translation>
     </message>
     <message>
         <source>Words from</source>
@@ -620,6 +627,18 @@
     <message>
         <source>One random digit after one randomly chosen word</source>
         <translation>Eine zufällige Ziffer nach einem zufällig gewählten Wort</translation>
+    </message>
+    <message>
+        <source>Mix the character classes</source>
+        <translation>Zeichenklassen mischen</translation>
+    </message>
+    <message>
+        <source>Any character of the type anywhere, each class at least once</source>
+        <translation>Jedes Zeichen des Typs an jeder Stelle, jede Klasse mindestens einmal</translation>
+    </message>
+    <message>
+        <source>Mi&amp;x the character classes</source>
+        <translation>Zeichenklassen &amp;mischen</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,13 @@
     </message>
 </context>
 <context>
+    <name>MixedTooShortError</name>
+    <message>
+        <source>The length is too short to hold a character of each class !</source>
+        <translation>La longueur est trop courte pour un caractère de chaque classe !</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -620,6 +627,18 @@
     <message>
         <source>One random digit after one randomly chosen word</source>
         <translation>Un chiffre au hasard après un mot choisi au hasard</translation>
+    </message>
+    <message>
+        <source>Mix the character classes</source>
+        <translation>Mélanger les classes de caractères</translation>
+    </message>
+    <message>
+        <source>Any character of the type anywhere, each class at least once</source>
+        <translation>N&apos;importe quel caractère du type à toute place, chaque classe au moins une fois</translation>
+    </message>
+    <message>
+        <source>Mi&amp;x the character classes</source>
+        <translation>&amp;Mélanger les classes de caractères</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,7 @@ OptionsPage::OptionsPage(const Controls& controls, QObject* parent)
 
     const auto changed = [this] { emit Changed(); };
     connect(&controls_.cbNoLookAlikes, &QCheckBox::toggled, this, changed);
+    connect(&controls_.cbMixed, &QCheckBox::toggled, this, changed);
     for (QLineEdit* box : {&controls_.edExclude, &controls_.edSpecials, &controls_.edWords,
                            &controls_.edSeparator}) {
         connect(box, &QLineEdit::textChanged, this, changed);
@@ -98,6 +99,7 @@ void OptionsPage::ApplyTo(PasswordOptions& options) const {
     options.specials = ToUtf8(controls_.edSpecials.text());
     options.wordCount = std::clamp(NumberInBox(controls_.edWords), kLeastWords, kMostWords);
     options.separator = ToUtf8(controls_.edSeparator.text());
+    options.mixed = controls_.cbMixed.isChecked();
 }
 
 bool OptionsPage::ColoursClasses() const {
@@ -121,6 +123,7 @@ void OptionsPage::Reset() {
     controls_.cbColour.setChecked(true);
     controls_.cbClearClipboard.setChecked(true);
     controls_.UpDown4.SetPosition(kClearSecondsDefault);
+    controls_.cbMixed.setChecked(defaults.mixed);
 }
 
 } // namespace zorvane::ui

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's Options page: what narrows the characters of a password
+// The main window's Options page: whether a password mixes its classes, what
+// narrows the characters of a password
 // (look-alikes, typed exclusions, the special set), how many dictionary words
 // a password carries and what joins them, whether the result list colours
 // digits and specials, and how soon the clipboard clears itself after a copy.
@@ -40,6 +41,7 @@ public:
         QLineEdit& edClearSeconds;
         UpDown& UpDown4;
         QPushButton& btnReset;
+        QCheckBox& cbMixed;
     };
 
     static constexpr int kClearSecondsDefault = 30;

@@ -96,6 +96,9 @@ QString ErrorText(const std::exception& error) {
     if (const auto* empty = dynamic_cast<const EmptyClassError*>(&error)) {
         return EmptyClassText(empty->Class());
     }
+    if (dynamic_cast<const MixedTooShortError*>(&error) != nullptr) {
+        return QCoreApplication::translate(kMixedTooShortContext, MixedTooShortPattern());
+    }
     if (dynamic_cast<const ClipboardError*>(&error) != nullptr) {
         return UserTexts::tr("Cannot open clipboard");
     }
@@ -110,6 +113,16 @@ QString ErrorText(const std::exception& error) {
 
 QString EmptyClassText(CharClass charClass) {
     return QCoreApplication::translate(kEmptyClassContext, EmptyClassPattern(charClass));
+}
+
+std::optional<QString> RefusalText(const PasswordOptions& options) {
+    if (const std::optional<CharClass> empty = EmptyNeededClass(options)) {
+        return EmptyClassText(*empty);
+    }
+    if (MixedLengthTooShort(options)) {
+        return ErrorText(MixedTooShortError());
+    }
+    return std::nullopt;
 }
 
 QString StrengthText(int bits) {

@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 
 namespace zorvane {
 enum class CharClass;
-}
+struct PasswordOptions;
+} // namespace zorvane
 
 namespace zorvane::ui {
 
@@ -22,6 +24,10 @@ QString ErrorText(const std::exception& error);
 // "No characters are left for digits !" and the like: the options leave
 // nothing to draw a class from.
 QString EmptyClassText(CharClass charClass);
+
+// Why options can make no password, found before any draw: a class left
+// empty (EmptyClassText) or a mixed length too short for the type's classes.
+std::optional<QString> RefusalText(const PasswordOptions& options);
 
 // The texts with a count take the plural form the language gives the count
 // (the English catalogue holds English's forms).

@@ -75,7 +75,7 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     options_ = new OptionsPage({*ui_->cbNoLookAlikes, *ui_->edExclude, *ui_->edSpecials,
                                 *ui_->lblSpecialsHint, *ui_->edWords, *ui_->UpDown3,
                                 *ui_->edSeparator, *ui_->cbColour, *ui_->cbClearClipboard,
-                                *ui_->edClearSeconds, *ui_->UpDown4, *ui_->btnReset},
+                                *ui_->edClearSeconds, *ui_->UpDown4, *ui_->btnReset, *ui_->cbMixed},
                                this);
     passphrase_ =
         new PassphraseOptions({*ui_->cboWordSource, *ui_->cbWordsOnly, *ui_->cbCapitalise,
@@ -392,8 +392,8 @@ void TfrmMain::GeneratePasswords() {
     // The options, numbers included, are read before the list is touched, so a
     // typing mistake keeps the old list.
     const PasswordOptions options = CollectOptions();
-    if (const std::optional<CharClass> empty = EmptyNeededClass(options)) {
-        prompter_.Warning(this, EmptyClassText(*empty));
+    if (const std::optional<QString> refusal = RefusalText(options)) {
+        prompter_.Warning(this, *refusal);
         return;
     }
     if (!RunFitsInMemory(options)) {
@@ -529,8 +529,8 @@ void TfrmMain::ShowStatus() {
     if (repeatedRows_ > 0) {
         parts.append(RepeatsText(repeatedRows_));
     }
-    if (const std::optional<CharClass> empty = EmptyClassOfOptions()) {
-        parts.append(EmptyClassText(*empty));
+    if (const std::optional<QString> refusal = RefusalOfOptions()) {
+        parts.append(*refusal);
     } else if (const std::optional<int> bits = StrengthOfOptions()) {
         parts.append(StrengthText(*bits));
     }
@@ -544,9 +544,9 @@ const WordListFigures& TfrmMain::DictionaryFigures() {
     return *dictFigures_;
 }
 
-std::optional<CharClass> TfrmMain::EmptyClassOfOptions() const {
+std::optional<QString> TfrmMain::RefusalOfOptions() const {
     try {
-        return EmptyNeededClass(CollectOptions());
+        return RefusalText(CollectOptions());
     } catch (const ConvertError&) {
         return std::nullopt;
     }

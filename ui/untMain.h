@@ -118,8 +118,9 @@ private:
     // the options as they stand. A screen reader hears it after each run.
     void ShowStatus();
     std::optional<int> StrengthOfOptions();
-    // The class the options leave empty, if any; none while a number is half typed.
-    std::optional<CharClass> EmptyClassOfOptions() const;
+    // Why the options can make no password (a class left empty, a mixed
+    // length too short), if so; none while a number is half typed.
+    std::optional<QString> RefusalOfOptions() const;
     // What the strength needs from the words, worked out when a figure first
     // needs a word after each load, then kept.
     const WordListFigures& DictionaryFigures();

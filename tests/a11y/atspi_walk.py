@@ -87,6 +87,7 @@ EXPECTED = {
         (pyatspi.ROLE_CHECK_BOX, "Clear the clipboard after a copy"),
         (pyatspi.ROLE_SPIN_BUTTON, "Seconds before the clipboard clears"),
         (pyatspi.ROLE_PUSH_BUTTON, "Reset"),
+        (pyatspi.ROLE_CHECK_BOX, "Mix the character classes"),
         (pyatspi.ROLE_COMBO_BOX, "Words from"),
         (pyatspi.ROLE_CHECK_BOX, "Words only"),
         (pyatspi.ROLE_CHECK_BOX, "Capitalise each word"),

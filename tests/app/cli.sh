@@ -134,6 +134,9 @@ option '-w' does not apply to passphrase|passphrase -w prefix
 option '--specials' does not apply to passphrase|passphrase --specials #
 --words takes a number from 1 to 10, not '11'|passphrase --words 11
 No characters are left for digits !|passphrase --digit --exclude 0123456789
+The length is too short to hold a character of each class !|generate --mixed -t all -l 2
+The length is too short to hold a character of each class !|strength --mixed -t alphanumeric -l 1 -w prefix
+The length is too short to hold a character of each class !|generate --mixed -l 0
 TABLE
 # Control characters and bytes that are not UTF-8 would break the lines of the output.
 for value in $'-\n' $'\xff' $'\t'; do
@@ -168,7 +171,21 @@ done <<'TABLE'
 ^[a-z]{12}$|-c lower --exclude ABC -l 12
 ^[#%]{9}$|-t special --specials #% -l 9
 ^[0-9][?!][a-z]$|-t all --specials ?! -l 3
+^[a-zA-Z0-9!@#$&*%]{16}$|--mixed -t all -l 16
+^[A-Z0-9]{5}$|--mixed -t alphanumeric -c upper -l 5
+^[a-z#]{3}$|--mixed -t alphaspecial -c lower --specials # -l 3
 TABLE
+# Mixed: every class in every password, at a length where missing one is common.
+run generate -n 300 --mixed -t all --specials '~' -l 3
+expect_ok "generate --mixed -l 3"
+for class in '[a-zA-Z]' '[0-9]' '~'; do
+    every_line_matches "$class" "--mixed: each password holds $class"
+done
+# Random case mixed: both cases come in one position over many passwords,
+# and neighbours may share a case, which the pattern never gives.
+run generate -n 300 --mixed -l 10
+grep -qE '^[a-z]{2}' "$work/out" && grep -qE '^[A-Z]{2}' "$work/out" ||
+    fail "--mixed -c random did not draw each letter's case on its own"
 # Letters left out in both cases: no A or a ever.
 run generate -n 200 -l 30 --exclude A
 ! grep -q '[aA]' "$work/out" || fail "--exclude A let an a through"
@@ -555,6 +572,8 @@ Strength: 47 bits (Weak)|
 Strength: 3 bits (Poor)|-t numeric -l 1
 Strength: 1 bit (Poor)|-w prefix -l 1 --dictionary TWO
 Strength: 108 bits (Excellent)|-t all -l 30
+Strength: 97 bits (Good)|--mixed -t all -l 16
+Strength: 57 bits (Weak)|--mixed -l 10
 TABLE
 run generate -n 3 --strength -t numeric -l 1
 [ "$status" -eq 0 ] && [ "$(cat "$work/err")" = "Strength: 3 bits (Poor)" ] ||

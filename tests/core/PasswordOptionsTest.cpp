@@ -23,6 +23,7 @@ namespace zorvane {
 namespace {
 
 using test::RunOptions;
+using test::RunTexts;
 using test::ScriptedSource;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -49,15 +50,6 @@ PasswordOptions WithWords(PasswordOptions options, std::int32_t count, std::stri
     options.separator = std::move(separator);
     options.placement = placement;
     return options;
-}
-
-std::vector<std::string> RunAll(const PasswordOptions& options, const WordList& words,
-                                RandomSource& source) {
-    std::vector<std::string> texts;
-    Generate(
-        options, words, [&](GeneratedPassword&& row) { texts.push_back(std::move(row.text)); },
-        source);
-    return texts;
 }
 
 struct SetsCase {
@@ -137,7 +129,7 @@ class OptionDrawTest : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(OptionDrawTest, DrawsFromTheNarrowedSetsAndJoinsTheWords) {
     const DrawCase& c = GetParam();
     ScriptedSource source(c.draws);
-    const auto texts = RunAll(c.options, c.words, source);
+    const auto texts = RunTexts(c.options, c.words, source);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], c.expected);
     EXPECT_THAT(source.bounds, ElementsAreArray(c.bounds));
@@ -259,6 +251,92 @@ INSTANTIATE_TEST_SUITE_P(
                  "11",
                  {10, 10}}));
 
+PasswordOptions Mixed(PasswordOptions options) {
+    options.mixed = true;
+    return options;
+}
+
+PasswordOptions WithWord(PasswordOptions options, WordPlacement placement) {
+    return WithWords(std::move(options), 1, "-", placement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MixedTypesCasesExclusionsAndWords, OptionDrawTest,
+    ::testing::Values(
+        // Mixed: every generated character is one draw below the alphabet's
+        // size, and a part that misses a class is drawn again whole. Each
+        // letter's case is its own draw: two capitals may follow each other.
+        DrawCase{"AllRandom",
+                 Mixed(RunOptions(ContentType::All, CaseMode::Random, 5)),
+                 {},
+                 {52, 26, 62, 0, 61},
+                 "1A!a0",
+                 {69, 69, 69, 69, 69}},
+        DrawCase{"AllRandomSameCaseTwice",
+                 Mixed(RunOptions(ContentType::All, CaseMode::Random, 4)),
+                 {},
+                 {27, 28, 68, 53},
+                 "BC%2",
+                 {69, 69, 69, 69}},
+        // "abc" has no digit or special, "a1c" no special: drawn again whole.
+        DrawCase{"AllLowerRedrawn",
+                 Mixed(RunOptions(ContentType::All, CaseMode::Lower, 3)),
+                 {},
+                 {0, 1, 2, 0, 26, 2, 42, 35, 25},
+                 "%0z",
+                 {43, 43, 43, 43, 43, 43, 43, 43, 43}},
+        DrawCase{"AlphabetsUpper",
+                 Mixed(RunOptions(ContentType::Alphabets, CaseMode::Upper, 2)),
+                 {},
+                 {0, 25},
+                 "AZ",
+                 {26, 26}},
+        DrawCase{"NumericOne",
+                 Mixed(RunOptions(ContentType::Numeric, CaseMode::Random, 3)),
+                 {},
+                 {9, 0, 5},
+                 "016",
+                 {10, 10, 10}},
+        // Look-alikes and a typed letter out: 22 letters and 8 digits.
+        DrawCase{"AlphaNumericNarrowed",
+                 Mixed(Excluding(
+                     NoLookAlikes(RunOptions(ContentType::AlphaNumeric, CaseMode::Lower, 2)), "Z")),
+                 {},
+                 {21, 1, 1, 29},
+                 "b9",
+                 {30, 30, 30, 30}},
+        DrawCase{"SpecialsTyped",
+                 Mixed(WithSpecials(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 3),
+                                    "~^")),
+                 {},
+                 {1, 0, 1},
+                 "^~^",
+                 {2, 2, 2}},
+        // The word is drawn first; the generated part follows it.
+        DrawCase{"WordPrefixed",
+                 WithWord(Mixed(RunOptions(ContentType::AlphaSpecial, CaseMode::Lower, 5)),
+                          WordPlacement::Prefix),
+                 kAnimals,
+                 {1, 0, 26},
+                 "doga!",
+                 {3, 33, 33}},
+        DrawCase{"WordSuffixed",
+                 WithWord(Mixed(RunOptions(ContentType::AlphaSpecial, CaseMode::Lower, 5)),
+                          WordPlacement::Suffix),
+                 kAnimals,
+                 {2, 26, 26, 26, 0},
+                 "!aemu",
+                 {3, 33, 33, 33, 33}},
+        // A word that leaves one character: too few for both classes, drawn
+        // once from the whole alphabet.
+        DrawCase{"WordLeavesTooFew",
+                 WithWord(Mixed(RunOptions(ContentType::AlphaSpecial, CaseMode::Lower, 4)),
+                          WordPlacement::Prefix),
+                 kAnimals,
+                 {0, 3},
+                 "catd",
+                 {3, 33}}));
+
 struct EmptyClassCase {
     const char* name;
     PasswordOptions options;
@@ -280,7 +358,7 @@ TEST_P(EmptyClassTest, IsFoundBeforeAnyDrawAndLeavesNoFigure) {
     std::vector<std::string> texts;
     if (c.empty) {
         try {
-            texts = RunAll(options, kAnimals, source);
+            texts = RunTexts(options, kAnimals, source);
             FAIL() << "expected an empty class error";
         } catch (const EmptyClassError& error) {
             EXPECT_EQ(error.Class(), *c.empty);
@@ -289,7 +367,7 @@ TEST_P(EmptyClassTest, IsFoundBeforeAnyDrawAndLeavesNoFigure) {
         EXPECT_TRUE(source.bounds.empty());
         EXPECT_FALSE(PasswordStrengthBits(options, kAnimals).has_value());
     } else {
-        EXPECT_EQ(RunAll(options, kAnimals, source).size(), 3u);
+        EXPECT_EQ(RunTexts(options, kAnimals, source).size(), 3u);
         EXPECT_TRUE(PasswordStrengthBits(options, kAnimals).has_value());
     }
 }

@@ -95,7 +95,7 @@ TEST_F(KeyboardTest, StartsInQuantityAndOnlyCtrlTabReachesThePages) {
         // Two pages: either way round, the Options page comes next.
         EXPECT_EQ(pages->currentIndex(), 1);
         QTest::keyClick(pages, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), &Find<QWidget>(main, "cbNoLookAlikes"));
+        EXPECT_EQ(QApplication::focusWidget(), &Find<QWidget>(main, "cbMixed"));
         pages->setCurrentIndex(0);
     }
 }

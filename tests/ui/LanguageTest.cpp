@@ -278,7 +278,7 @@ TEST_F(LanguageTest, AccessKeysAreUniqueInEveryWindowAndLanguage) {
         windows_.reset();
         Speak(language);
         const std::pair<QWidget*, QStringList> windows[] = {
-            {&windows_->Main(), {"Label1", "Label2", "Label4", "cbDict"}},
+            {&windows_->Main(), {"Label1", "Label2", "Label4", "cbDict", "cbMixed"}},
             {&windows_->Dict(), {"Label1", "btAdd", "btRemove", "btImport"}},
         };
         for (const auto& [window, keyed] : windows) {
@@ -305,6 +305,7 @@ TEST_F(LanguageTest, GermanWindowsAndMessages) {
         {Window::Main, "cbDict", "Wörterbuch &verwenden"},
         {Window::Main, "GroupBox3", "Schreibweise"},
         {Window::Main, "Exit1", "Zorvane &beenden"},
+        {Window::Main, "cbMixed", "Zeichenklassen &mischen"},
         {Window::Dict, "TfrmDict", "Zorvane - Wörterbuch"},
         {Window::Dict, "Label2", "Wörter insgesamt"},
         {Window::Dict, "btImport", "Wörter &importieren…"},
@@ -329,6 +330,7 @@ TEST_F(LanguageTest, FrenchWindowsAndMessages) {
         {Window::Main, "rbPrefix", "Mot en préfixe"},
         {Window::Main, "rbUpper", "Majuscules"},
         {Window::Main, "About1", "À &propos de Zorvane"},
+        {Window::Main, "cbMixed", "&Mélanger les classes de caractères"},
         {Window::Dict, "TfrmDict", "Zorvane - Dictionnaire"},
         {Window::Dict, "Label2", "Nombre de mots"},
         {Window::Dict, "btImport", "&Importer des mots…"},
@@ -364,6 +366,8 @@ TEST_F(LanguageTest, RefusalsAndEmptyClassesHaveNoEnglishLeft) {
             EXPECT_NE(shown, QString::fromUtf8(EmptyClassPattern(charClass))) << language;
             EXPECT_EQ(shown, ui::EmptyClassText(charClass));
         }
+        EXPECT_NE(ui::ErrorText(MixedTooShortError()), QString::fromUtf8(MixedTooShortPattern()))
+            << language;
     }
     EXPECT_EQ(ui::ErrorText(FileOpenError("/d/w.dic", FileRefusal::TooLarge, "128")),
               QStringLiteral("Impossible d'ouvrir le fichier «\u00a0/d/w.dic\u00a0». Fichier trop "

@@ -127,6 +127,7 @@ TEST_F(MainWindowTest, StartsWithTheDefaultOptions) {
     EXPECT_FALSE(Find<QCheckBox>("cbDict").isChecked());
     EXPECT_TRUE(Find<QRadioButton>("rbPrefix").isChecked());
     EXPECT_TRUE(Find<QRadioButton>("rbRandom").isChecked());
+    EXPECT_FALSE(Find<QCheckBox>("cbMixed").isChecked());
     EXPECT_EQ(Shown(0), QStringList());
     const QTableView& list = Find<QTableView>("lvwPass");
     EXPECT_EQ(list.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sr No"));

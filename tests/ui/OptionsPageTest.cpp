@@ -62,16 +62,16 @@ TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKeyThenTabsInOrder) {
     QTest::keyClick(&Main(), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(pages.currentIndex(), 1);
 
-    Get<QCheckBox>("cbNoLookAlikes").setFocus();
+    Get<QCheckBox>("cbMixed").setFocus();
     QStringList visited;
-    for (int step = 0; step < 13; ++step) {
+    for (int step = 0; step < 14; ++step) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited,
-              (QStringList{"cbNoLookAlikes", "edExclude", "edSpecials", "edWords", "edSeparator",
-                           "cboWordSource", "cbWordsOnly", "cbCapitalise", "cbWordDigit",
-                           "cbColour", "cbClearClipboard", "edClearSeconds", "btnReset"}));
+    EXPECT_EQ(visited, (QStringList{"cbMixed", "cbNoLookAlikes", "edExclude", "edSpecials",
+                                    "edWords", "edSeparator", "cboWordSource", "cbWordsOnly",
+                                    "cbCapitalise", "cbWordDigit", "cbColour", "cbClearClipboard",
+                                    "edClearSeconds", "btnReset"}));
 }
 
 // Every box has a caption that is its buddy, and a name a screen reader says.
@@ -87,6 +87,7 @@ TEST_F(OptionsPageTest, EveryControlIsNamedAndEveryBoxHasItsCaption) {
         {"cbClearClipboard", "Clear the clipboard after a copy"},
         {"edClearSeconds", "Seconds before the clipboard clears"},
         {"btnReset", "Reset"},
+        {"cbMixed", "Mix the character classes"},
     };
     for (const auto& [name, spoken] : named) {
         QAccessibleInterface* announced =
@@ -172,7 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                     QTest::mouseClick(test.Get<ui::UpDown>("UpDown3").UpButton(), Qt::LeftButton);
                     OptionRunTest::Set(t, "edSeparator", "");
                 },
-                "^(?:Kiwi|pear|plum|fig){2}$"}),
+                "^(?:Kiwi|pear|plum|fig){2}$"},
+        // Any class anywhere, each at least once.
+        RunCase{"MixedClasses", All, false, "6", [](auto& t) { OptionRunTest::Tick(t, "cbMixed"); },
+                "^(?=.*[a-zA-Z])(?=.*[0-9])(?=.*[!@#$&*%])[a-zA-Z0-9!@#$&*%]{6}$"},
+        // The word stands as before; the generated part mixes its classes.
+        RunCase{"MixedAfterAWord", Numeric, true, "8",
+                [](auto& t) { OptionRunTest::Tick(t, "cbMixed"); },
+                "^(?:Kiwi|pear|plum|fig)[0-9]{4,5}$"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsPageTest, SpecialsRefuseWhatIsNotAllowedAndSayWhatIs) {
@@ -244,6 +252,44 @@ TEST_F(OptionsPageTest, EmptyClassWarnsInsteadOfAFigureAndKeepsTheList) {
     Type("edSpecials", QString());
     EXPECT_TRUE(
         Status().endsWith(QStringLiteral("No characters are left for special characters !")));
+}
+
+// Ticked, the passwords leave the fixed pattern of classes and the figure
+// counts every mixed password; a length shorter than the classes is refused
+// as an emptied class is, and Reset unticks it.
+TEST_F(OptionsPageTest, MixedChangesPasswordsAndFigureAndRefusesTooShort) {
+    Open();
+    ChooseType(All);
+    const QRegularExpression fixed(
+        QStringLiteral("^(?:[0-9][!@#$&*%][a-z][0-9][!@#$&*%][A-Z]){2}$"));
+    Generate(QStringLiteral("20"), QStringLiteral("12"));
+    const QStringList patterned = Shown();
+    ASSERT_EQ(patterned.size(), 20);
+    EXPECT_EQ(patterned.filter(fixed).size(), 20);
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("Strength of these options: 43 bits (Weak)")));
+
+    ShowPage(1);
+    Click("cbMixed");
+    // 12 x log2 69 = 73.3, less the share that misses a class.
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("Strength of these options: 72 bits (Weak)")))
+        << Status().toStdString();
+    Generate(QStringLiteral("20"), QStringLiteral("12"));
+    ASSERT_EQ(Shown().size(), 20);
+    EXPECT_LT(Shown().filter(fixed).size(), 20) << "the classes still take turns";
+    const QStringList mixed = Shown();
+
+    Generate(QStringLiteral("20"), QStringLiteral("2"));
+    const QString tooShort =
+        QStringLiteral("The length is too short to hold a character of each class !");
+    EXPECT_EQ(prompter_.warnings, QStringList{tooShort});
+    EXPECT_EQ(Shown(), mixed);
+    EXPECT_TRUE(Status().endsWith(tooShort)) << Status().toStdString();
+
+    ShowPage(1);
+    Click("btnReset");
+    EXPECT_FALSE(Get<QCheckBox>("cbMixed").isChecked());
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("Strength of these options: 6 bits (Poor)")))
+        << Status().toStdString();
 }
 
 // Figures worked by hand: log2 23 = 4.52 for the letters left without
