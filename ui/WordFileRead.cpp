@@ -62,7 +62,7 @@ void WordFileRead::Start(Reader read, const QString& caption, const QString& lab
         promise.setProgressRange(0, kProgressSteps);
         WordsRead result;
         try {
-            result.parsed = read([&promise](std::size_t done, std::size_t total) {
+            result.read = read([&promise](std::size_t done, std::size_t total) {
                 promise.setProgressValue(ThousandthsOf(done, total));
                 return !promise.isCanceled();
             });
