@@ -169,7 +169,8 @@ TEST_F(StartupLoadTest, ReadThatEndsGivesBothWindowsTheWords) {
     letGo_ = true;
     ASSERT_TRUE(LoadEnded());
     EXPECT_EQ(Progress(), nullptr);
-    EXPECT_EQ(windows.Main().DictionaryWords(), (WordList{"kiwi", "fig"}));
+    // In the manager's order: the main window takes its words and their figures.
+    EXPECT_EQ(windows.Main().DictionaryWords(), (WordList{"fig", "kiwi"}));
     EXPECT_TRUE(Find<QCheckBox>(windows.Main(), "cbDict").isEnabled());
     InManager([](ui::TfrmDict& manager) {
         EXPECT_EQ(Find<QLabel>(manager, "lblWords").text(), QStringLiteral("2"));
