@@ -31,7 +31,9 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -63,6 +65,14 @@ std::string WriteDictionary(const QTemporaryDir& folder, std::uint64_t words, bo
     constexpr std::uint64_t kStride = 7'654'321;
     for (std::uint64_t i = 0; i < words; ++i) {
         out << WordOf(sorted ? i : (i * kStride) % words) << "\r\n";
+    }
+    out.close();
+    // On the disk before start-up begins, as a user's dictionary is: the
+    // kernel's writing it back would otherwise run beside the start-up timed.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        ::fdatasync(file);
+        ::close(file);
     }
     return path;
 }
