@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
     const zorvane::ui::Translations translations(
         [](const char* name) -> const char* { return std::getenv(name); });
     zorvane::ui::DesktopPrompter prompter;
-    zorvane::app::ApplicationWindows windows(prompter, zorvane::DictionaryLocation());
+    // The window first: a large dictionary is read behind it, with its progress.
+    zorvane::app::ApplicationWindows windows(prompter, zorvane::DictionaryLocation(),
+                                             zorvane::app::ApplicationWindows::LoadLater{});
     windows.Main().show();
+    windows.LoadDictionary();
     return QApplication::exec();
 }

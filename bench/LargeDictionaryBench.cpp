@@ -3,16 +3,18 @@
 // Dictionary, a keystroke, opening the dictionary manager, adding a word,
 // adding one that is already there, removing a word, and closing the manager
 // until the main window answers again. A file of 1 or 10 million words of
-// eight letters (10 or 100 MB), in the manager's order or shuffled.
+// ten letters (12 or 120 MB), in the manager's order or shuffled.
 //
 // Peak memory is the process's high-water mark, so run one case per process:
 //   for words in 1M 10M; do for order in Sorted Unsorted; do
 //     zorvane_large_dictionary_bench --benchmark_filter="Session/${words}_${order}/"
 //   done; done
-// The time is start-up; counters in milliseconds: tick_ms, keystroke_ms
-// (one key in Quantity or Length, averaged), open_ms, add_ms, duplicate_ms,
-// remove_ms, close_ms; peak_MB is the resident high-water mark of the whole
-// session, beside aim_MB = 4 x file_MB + 60.
+// The time is start-up as the program runs it: from making the windows,
+// through the main window shown and the dictionary read behind it, until the
+// words are in both windows and the window has painted. Counters in milliseconds: tick_ms,
+// keystroke_ms (one key in Quantity or Length, averaged), open_ms, add_ms, duplicate_ms, remove_ms,
+// close_ms; peak_MB is the resident high-water mark of the whole session, beside aim_MB = 4 x
+// file_MB + 60.
 
 #include "app/ApplicationWindows.h"
 #include "tests/support/FakePrompter.h"
@@ -29,7 +31,9 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -40,9 +44,9 @@
 namespace zorvane {
 namespace {
 
-constexpr int kLetters = 8; // with CR LF, ten bytes a line
+constexpr int kLetters = 10; // with CR LF, twelve bytes a line
 
-// The word of number: eight lower-case letters counting up in base 26, so
+// The word of number: ten lower-case letters counting up in base 26, so
 // that increasing numbers are in the manager's order.
 std::string WordOf(std::uint64_t number) {
     std::string word(kLetters, 'a');
@@ -61,6 +65,14 @@ std::string WriteDictionary(const QTemporaryDir& folder, std::uint64_t words, bo
     constexpr std::uint64_t kStride = 7'654'321;
     for (std::uint64_t i = 0; i < words; ++i) {
         out << WordOf(sorted ? i : (i * kStride) % words) << "\r\n";
+    }
+    out.close();
+    // On the disk before start-up begins, as a user's dictionary is: the
+    // kernel's writing it back would otherwise run beside the start-up timed.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        ::fdatasync(file);
+        ::close(file);
     }
     return path;
 }
@@ -164,8 +176,14 @@ void Session(benchmark::State& state, std::uint64_t words, bool sorted) {
     std::unique_ptr<app::ApplicationWindows> windows;
     for (auto _ : state) {
         const auto start = Clock::now();
-        windows = std::make_unique<app::ApplicationWindows>(prompter, path);
+        windows = std::make_unique<app::ApplicationWindows>(prompter, path,
+                                                            app::ApplicationWindows::LoadLater{});
         windows->Main().show();
+        windows->LoadDictionary();
+        // The read's end is an event: waiting for events loses no time to polling.
+        while (windows->DictionaryLoading()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         QApplication::processEvents();
         state.SetIterationTime(MillisecondsSince(start) / 1000.0);
     }
@@ -181,7 +199,7 @@ void Session(benchmark::State& state, std::uint64_t words, bool sorted) {
     state.counters["tick_ms"] = MillisecondsSince(tick);
     state.counters["keystroke_ms"] = KeystrokeMilliseconds(main);
     const QString strength = StatusOf(main);
-    if (!strength.startsWith(QStringLiteral("Strength: "))) {
+    if (!strength.startsWith(QStringLiteral("Strength of these options: "))) {
         state.SkipWithError("no strength figure");
         return;
     }

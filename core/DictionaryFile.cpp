@@ -10,7 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace zorvane {
 
@@ -34,25 +36,57 @@ bool IsLineBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-struct LineCounts {
-    std::size_t lines = 0;
-    std::size_t breakBytes = 0;
-};
-
-// The lines of bytes and the bytes their endings take, so that the list is
-// sized once and exactly for a UTF-8 file. Every CR and LF belongs to an
-// ending; a CR LF pair is one ending of two bytes.
-LineCounts CountLines(std::string_view bytes) {
-    LineCounts counts;
-    bool afterCr = false;
-    for (const char c : bytes) {
-        const bool cr = c == '\r';
-        const bool lf = c == '\n';
-        counts.breakBytes += static_cast<std::size_t>(cr || lf);
-        counts.lines += static_cast<std::size_t>(cr || (lf && !afterCr));
-        afterCr = cr;
+// The lines of text one by one, each read as UTF-8 or Windows-1252.
+void AppendDecodedLines(WordList& words, std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        // One pass finds the line's end and whether it is plain ASCII, which
+        // is UTF-8 without a closer look.
+        std::size_t end = start;
+        unsigned bytesOred = 0;
+        while (end < text.size() && !IsLineBreak(text[end])) {
+            bytesOred |= static_cast<unsigned char>(text[end]);
+            ++end;
+        }
+        AppendDecodedLine(words, text.substr(start, end - start), bytesOred < 0x80);
+        if (end == text.size()) {
+            break;
+        }
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') {
+            ++start;
+        }
     }
-    return counts;
+}
+
+// Eight bytes a step.
+bool IsAscii(std::string_view text) {
+    constexpr std::uint64_t kTops = 0x8080808080808080U;
+    std::uint64_t ored = 0;
+    std::size_t at = 0;
+    for (; at + sizeof ored <= text.size(); at += sizeof ored) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, text.data() + at, sizeof chunk);
+        ored |= chunk;
+    }
+    for (; at < text.size(); ++at) {
+        ored |= static_cast<unsigned char>(text[at]);
+    }
+    return (ored & kTops) == 0;
+}
+
+// Where the block of text from start ends: after the first line ending at
+// least kReadStepBytes on, CR LF whole, or at the text's end. The blocks are
+// parsed one at a time, each as plain ASCII or line by line.
+std::size_t BlockEnd(std::string_view text, std::size_t start) {
+    std::size_t end = std::min(text.size(), start + kReadStepBytes);
+    while (end < text.size() && !IsLineBreak(text[end - 1])) {
+        ++end;
+    }
+    if (end < text.size() && text[end - 1] == '\r' && text[end] == '\n') {
+        ++end;
+    }
+    return end;
 }
 
 } // namespace
@@ -90,29 +124,22 @@ ParsedWords ParseEightBitText(std::string_view bytes, const ReadSteps& steps) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     }
     WordList& words = parsed.words;
-    const LineCounts counts = CountLines(bytes);
-    words.reserve(counts.lines + 1 + kEditRoomWords,
-                  bytes.size() - counts.breakBytes + kEditRoomBytes);
+    // Sized once and exactly for a UTF-8 file: the last line may have no ending.
+    const LineEndCounts lineEnds = CountLineEnds(bytes);
+    words.reserve(lineEnds.lines + 1 + kEditRoomWords,
+                  bytes.size() - lineEnds.bytes + kEditRoomBytes);
     ParseProgress progress(steps, bytes.size());
-    std::size_t start = 0;
-    while (start < bytes.size()) {
+    for (std::size_t start = 0; start < bytes.size();) {
         progress.At(start);
-        // One pass finds the line's end and whether it is plain ASCII, which
-        // is UTF-8 without a closer look.
-        std::size_t end = start;
-        unsigned bytesOred = 0;
-        while (end < bytes.size() && !IsLineBreak(bytes[end])) {
-            bytesOred |= static_cast<unsigned char>(bytes[end]);
-            ++end;
+        const std::size_t end = BlockEnd(bytes, start);
+        const std::string_view block = bytes.substr(start, end - start);
+        // Plain ASCII is UTF-8 without a closer look at any line.
+        if (IsAscii(block)) {
+            words.AppendLines(block);
+        } else {
+            AppendDecodedLines(words, block);
         }
-        AppendDecodedLine(words, bytes.substr(start, end - start), bytesOred < 0x80);
-        if (end == bytes.size()) {
-            break;
-        }
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
-            ++start;
-        }
+        start = end;
     }
     return parsed;
 }

@@ -132,6 +132,10 @@ std::pair<std::uint32_t, std::size_t> CodePointAt(std::string_view word, std::si
 } // namespace
 
 bool HasHiddenCharacters(std::string_view word) {
+    // Eight bytes a step for the usual word, before one character at a time.
+    if (AllPrintableAscii(word)) {
+        return false;
+    }
     for (std::size_t at = 0; at < word.size();) {
         const auto byte = static_cast<unsigned char>(word[at]);
         if (byte >= kFirstPrintableAscii && byte <= kLastPrintableAscii) { // the common case

@@ -107,6 +107,97 @@ void WordList::push_back(std::string_view word) {
     bytes_.append(word);
 }
 
+namespace {
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101U;
+constexpr std::uint64_t kTops = 0x8080808080808080U;
+
+// The top bit of each byte of chunk that equals byte, and no other bit: no
+// sum below carries from one byte into the next.
+std::uint64_t BytesEqualTo(std::uint64_t chunk, unsigned char byte) {
+    constexpr std::uint64_t kLowSeven = ~kTops;
+    const std::uint64_t differ = chunk ^ (kOnes * byte);
+    return ~(((differ & kLowSeven) + kLowSeven) | differ | kLowSeven);
+}
+
+// How many bytes of a BytesEqualTo mask are set, by one multiplication: no
+// instruction of the baseline processor counts bits.
+std::size_t BytesSet(std::uint64_t mask) {
+    return static_cast<std::size_t>(((mask >> 7) * kOnes) >> 56);
+}
+
+} // namespace
+
+// Eight bytes a step: the CRs, the LFs, and the LFs right after a CR, which
+// end no line of their own.
+LineEndCounts CountLineEnds(std::string_view text) {
+    std::size_t crs = 0;
+    std::size_t lfs = 0;
+    std::size_t pairs = 0;
+    std::uint64_t crBefore = 0; // the top bit of the last byte before the chunk, when a CR
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, text.data() + at, sizeof chunk);
+        const std::uint64_t cr = BytesEqualTo(chunk, '\r');
+        const std::uint64_t lf = BytesEqualTo(chunk, '\n');
+        crs += BytesSet(cr);
+        lfs += BytesSet(lf);
+        pairs += BytesSet(((cr << 8) | crBefore) & lf);
+        crBefore = cr >> 56;
+    }
+    bool afterCr = crBefore != 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        crs += static_cast<std::size_t>(c == '\r');
+        lfs += static_cast<std::size_t>(c == '\n');
+        pairs += static_cast<std::size_t>(c == '\n' && afterCr);
+        afterCr = c == '\r';
+    }
+    return {crs + lfs - pairs, crs + lfs};
+}
+
+// Millions of lines cost a call apiece through push_back; here each byte is
+// looked at once and copied straight into the buffers, sized once for them
+// all, through pointers the loop keeps to itself.
+void WordList::AppendLines(std::string_view text) {
+    const LineEndCounts lineEnds = CountLineEnds(text);
+    const bool lastUnended = !text.empty() && !IsLineEnd(text.back());
+    const std::size_t lines = lineEnds.lines + static_cast<std::size_t>(lastUnended);
+    const std::size_t wordBytes = text.size() - lineEnds.bytes;
+    const std::size_t base = bytes_.size();
+    const std::size_t firstEnd = ends_.size();
+    EndAfterAdding(wordBytes);
+    // Both made large enough before anything is added: nothing below can fail.
+    ReserveEnds(firstEnd + lines);
+    EnsureRoom(wordBytes);
+    bytes_.resize(base + wordBytes);
+    ends_.resize(firstEnd + lines);
+    char* const first = bytes_.data() + base;
+    char* out = first;
+    std::uint32_t* endOut = ends_.data() + firstEnd;
+    bool afterCr = false;
+    for (const char c : text) {
+        if (!IsLineEnd(c)) {
+            *out++ = c;
+            afterCr = false;
+            continue;
+        }
+        // The LF of a CR LF ends no second line.
+        if (c == '\r' || !afterCr) {
+            *endOut++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first));
+        }
+        afterCr = c == '\r';
+    }
+    if (lastUnended) {
+        *endOut = static_cast<std::uint32_t>(base + wordBytes);
+    }
+}
+
 void WordList::insert(std::size_t index, std::string_view word) {
     if (index >= size()) {
         push_back(word);

@@ -13,6 +13,14 @@
 
 namespace zorvane {
 
+// The line endings of a text, a CR LF pair being one: how many lines they
+// end, and the bytes they take.
+struct LineEndCounts {
+    std::size_t lines = 0;
+    std::size_t bytes = 0;
+};
+LineEndCounts CountLineEnds(std::string_view text);
+
 // Room a list read for editing keeps beyond its words, so that the user's
 // adds in a session move no buffer of millions of words. Reserved room the
 // list never writes to costs no memory.
@@ -64,6 +72,11 @@ public:
                 std::size_t roomBytes = kEditRoomBytes);
     // std::length_error when the words together would pass 4 GiB.
     void push_back(std::string_view word);
+    // The lines of text as words, as a push_back of each would add them, in
+    // one pass: a line ends at CR, LF or CR LF, and the last one counts
+    // without an ending when it holds anything. The caller has checked the
+    // text's encoding.
+    void AppendLines(std::string_view text);
     // Puts word before the word at index (at the end for size()).
     void insert(std::size_t index, std::string_view word);
     void erase(std::size_t index);

@@ -156,7 +156,7 @@ WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
             continue;
         }
         ++count_;
-        characters_.Add(CharacterCount(word));
+        characters_.Add(CharactersOf(word));
         bytes_.Add(word.size());
         if (equalWordsTogether) {
             if (previous == word) {
@@ -174,6 +174,12 @@ WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
             words, [&undrawableAt](std::size_t i) { return !undrawableAt[i]; },
             [this](std::size_t copies) { ++repeated_[copies]; });
     }
+}
+
+// A word of printable ASCII, the usual kind, has a character a byte and
+// none hidden: counted eight bytes a step.
+std::size_t WordTally::CharactersOf(std::string_view word) {
+    return AllPrintableAscii(word) ? word.size() : CharacterCount(word);
 }
 
 std::size_t* WordTally::UndrawableCount(std::string_view word) {
@@ -194,7 +200,7 @@ void WordTally::Added(std::string_view word, std::size_t copiesBefore) {
         return;
     }
     ++count_;
-    characters_.Add(CharacterCount(word));
+    characters_.Add(CharactersOf(word));
     bytes_.Add(word.size());
     MoveRepeats(copiesBefore, copiesBefore + 1);
 }
@@ -205,7 +211,7 @@ void WordTally::Removed(std::string_view word, std::size_t copiesBefore) {
         return;
     }
     --count_;
-    characters_.Remove(CharacterCount(word));
+    characters_.Remove(CharactersOf(word));
     bytes_.Remove(word.size());
     MoveRepeats(copiesBefore, copiesBefore - std::min<std::size_t>(copiesBefore, 1));
 }

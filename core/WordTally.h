@@ -68,6 +68,7 @@ private:
     // that often; a word without copies needs no entry.
     std::map<std::size_t, std::size_t> repeated_;
 
+    static std::size_t CharactersOf(std::string_view word);
     // The count word belongs to when it is not drawable; null when it is.
     std::size_t* UndrawableCount(std::string_view word);
     // One word went from `from` copies to `to`.

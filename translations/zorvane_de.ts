@@ -761,6 +761,18 @@
             <numerusform>%Ln Passwörter kopiert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading the Dictionary</source>
+        <translation>Wörterbuch wird geladen</translation>
+    </message>
+    <message>
+        <source>Reading the words of the dictionary…</source>
+        <translation>Die Wörter des Wörterbuchs werden gelesen…</translation>
+    </message>
+    <message>
+        <source>The dictionary was not loaded: its loading was cancelled. Its file is unchanged and is loaded at the next start.</source>
+        <translation>Das Wörterbuch wurde nicht geladen: Das Laden wurde abgebrochen. Seine Datei ist unverändert und wird beim nächsten Start geladen.</translation>
+    </message>
 </context>
 <context>
     <name>zorvane-cli</name>

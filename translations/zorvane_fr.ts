@@ -761,6 +761,18 @@
             <numerusform>%Ln mots de passe copiés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Loading the Dictionary</source>
+        <translation>Chargement du dictionnaire</translation>
+    </message>
+    <message>
+        <source>Reading the words of the dictionary…</source>
+        <translation>Lecture des mots du dictionnaire…</translation>
+    </message>
+    <message>
+        <source>The dictionary was not loaded: its loading was cancelled. Its file is unchanged and is loaded at the next start.</source>
+        <translation>Le dictionnaire n&apos;a pas été chargé : son chargement a été annulé. Son fichier est inchangé et sera chargé au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>zorvane-cli</name>

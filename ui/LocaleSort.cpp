@@ -278,10 +278,16 @@ struct Sortedness {
 Sortedness IsSortedForDisplay(const WordList& words, const QCollator& collator,
                               bool lettersByBytes) {
     Sortedness order;
+    // Each word is looked at once for its letters, as the current word and
+    // then kept as the previous one.
+    bool previousLetters = !words.empty() && lettersByBytes && IsLowerCaseLetters(words[0]);
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string_view previous = words[i - 1];
         const std::string_view current = words[i];
-        if (lettersByBytes && IsLowerCaseLetters(previous) && IsLowerCaseLetters(current)) {
+        const bool currentLetters = lettersByBytes && IsLowerCaseLetters(current);
+        const bool bothLetters = previousLetters && currentLetters;
+        previousLetters = currentLetters;
+        if (bothLetters) {
             if (current < previous) {
                 return {false, order.tied};
             }

@@ -173,4 +173,17 @@ QString NothingToCopyText() {
     return UserTexts::tr("Nothing to copy: the list is empty");
 }
 
+QString DictionaryLoadingCaption() {
+    return UserTexts::tr("Loading the Dictionary");
+}
+
+QString DictionaryLoadingLabel() {
+    return UserTexts::tr("Reading the words of the dictionary…");
+}
+
+QString DictionaryNotLoadedText() {
+    return UserTexts::tr("The dictionary was not loaded: its loading was cancelled. Its file is "
+                         "unchanged and is loaded at the next start.");
+}
+
 } // namespace zorvane::ui

@@ -53,6 +53,12 @@ QString CopiedText(std::size_t rows);
 QString NothingToSaveText();
 QString NothingToCopyText();
 
+// The progress of the dictionary's load at start-up.
+QString DictionaryLoadingCaption();
+QString DictionaryLoadingLabel();
+// Why the words are not there after that load was cancelled.
+QString DictionaryNotLoadedText();
+
 // The warning shown for a word the editing rules refuse; empty for Added.
 QString AddWordWarning(AddWordResult result);
 

@@ -12,9 +12,11 @@ namespace zorvane::ui {
 
 namespace {
 
-constexpr int kProgressSteps = 1000;
+// In hundredths: a bar moves no finer, and each step is an event and a
+// repaint on the window's thread, which shares the processor with the read.
+constexpr int kProgressSteps = 100;
 
-// The worker's report: how far the parse has come, in thousandths.
+// The worker's report: how far the parse has come, in hundredths.
 int ThousandthsOf(std::size_t done, std::size_t total) {
     if (total == 0) {
         return 0;
@@ -62,7 +64,7 @@ void WordFileRead::Start(Reader read, const QString& caption, const QString& lab
         promise.setProgressRange(0, kProgressSteps);
         WordsRead result;
         try {
-            result.parsed = read([&promise](std::size_t done, std::size_t total) {
+            result.read = read([&promise](std::size_t done, std::size_t total) {
                 promise.setProgressValue(ThousandthsOf(done, total));
                 return !promise.isCanceled();
             });
@@ -95,6 +97,11 @@ void WordFileRead::ShowProgress(const QString& caption, const QString& label) {
 }
 
 void WordFileRead::End() {
+    // The watcher can report a finish twice, the second time with the result
+    // taken; only the read's first end is handed on.
+    if (!Running()) {
+        return;
+    }
     WordsRead read;
     // Cancelled while the worker was finishing: what it read is dropped all the same.
     if (watcher_.isCanceled() || watcher_.future().resultCount() == 0) {

@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class QProgressBar;
 class QProgressDialog;
@@ -21,8 +22,8 @@ namespace zorvane::ui {
 
 // What a read hands back on the window's thread.
 struct WordsRead {
-    ParsedWords parsed;
-    std::exception_ptr failure; // the read's failure, to be thrown on the window's thread
+    std::optional<DictionaryRead> read; // absent when there was no file
+    std::exception_ptr failure;         // the read's failure, to be thrown on the window's thread
     bool cancelled = false;
 };
 
@@ -40,7 +41,7 @@ public:
 
     // read runs on the worker with the steps to report through; ended runs on
     // the window's thread once, after the progress dialog has gone.
-    using Reader = std::function<ParsedWords(const ReadSteps& steps)>;
+    using Reader = std::function<std::optional<DictionaryRead>(const ReadSteps& steps)>;
     using Ended = std::function<void(WordsRead& read)>;
     void Start(Reader read, const QString& caption, const QString& label, Ended ended);
     bool Running() const { return ended_ != nullptr; }

@@ -24,6 +24,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace zorvane::ui {
@@ -92,6 +93,19 @@ void TfrmDict::KeepControlSizes(QSize designSize) {
     FixDialogSize(*this, designSize);
 }
 
+void TfrmDict::TakeStartingDictionary(StartingDictionary&& start) {
+    FormCreate(std::move(start));
+}
+
+void TfrmDict::DictionaryLoadCancelled() {
+    fileRead_ = FileRead::Cancelled;
+    const std::initializer_list<QWidget*> editing = {ui_->edWord, ui_->btAdd, ui_->btRemove,
+                                                     ui_->btImport};
+    for (QWidget* control : editing) {
+        control->setEnabled(false);
+    }
+}
+
 void TfrmDict::FormCreate(StartingDictionary&& start) {
     if (!dictionaryPath_) {
         return; // the main window says there is no place for a dictionary
@@ -113,6 +127,9 @@ void TfrmDict::FormCreate(StartingDictionary&& start) {
 
 bool TfrmDict::FormClose() {
     fileHoldsTheWords_ = false;
+    if (fileRead_ == FileRead::Cancelled) {
+        return true; // the list never held the file's words
+    }
     CommitPendingRename();
     if (fileRead_ != FileRead::Whole && !model_->Edited()) {
         // Writing the list would destroy the words that could not be read.
@@ -237,9 +254,14 @@ bool TfrmDict::CloseAfterFailedSave(const QString& failure) {
 void TfrmDict::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ui_->edWord->setFocus();
-    if (!event->spontaneous()) {
-        RunGuarded(prompter_, this, [this] { ReadChangesOnDisk(); });
+    if (event->spontaneous()) {
+        return;
     }
+    if (fileRead_ == FileRead::Cancelled) {
+        prompter_.Information(this, DictionaryNotLoadedText());
+        return;
+    }
+    RunGuarded(prompter_, this, [this] { ReadChangesOnDisk(); });
 }
 
 // Between two openings the list holds nothing unsaved unless the user closed
@@ -349,14 +371,16 @@ void TfrmDict::btImportClick() {
         return;
     }
     SetImportRunning(true);
-    importRead_->Start([path = QFile::encodeName(fileName).toStdString()](
-                           const ReadSteps& steps) { return ReadWordLines(path, steps); },
-                       tr("Import Words"),
-                       tr("Reading the words of %1…").arg(QFileInfo(fileName).fileName()),
-                       [this](WordsRead& read) {
-                           SetImportRunning(false);
-                           RunGuarded(prompter_, this, [&] { ImportEnded(read); });
-                       });
+    importRead_->Start(
+        [path = QFile::encodeName(fileName).toStdString()](
+            const ReadSteps& steps) -> std::optional<DictionaryRead> {
+            return DictionaryRead{ReadWordLines(path, steps), std::nullopt};
+        },
+        tr("Import Words"), tr("Reading the words of %1…").arg(QFileInfo(fileName).fileName()),
+        [this](WordsRead& read) {
+            SetImportRunning(false);
+            RunGuarded(prompter_, this, [&] { ImportEnded(read); });
+        });
 }
 
 void TfrmDict::ImportEnded(WordsRead& read) {
@@ -366,15 +390,16 @@ void TfrmDict::ImportEnded(WordsRead& read) {
     if (read.failure) {
         std::rethrow_exception(read.failure);
     }
+    const ParsedWords& lines = read.read->parsed;
     DictionaryModel::ImportCounts counts;
     {
         const BusyCursor busy;
-        counts = model_->Import(read.parsed.words);
+        counts = model_->Import(lines.words);
     }
     ShowWordCount();
     QString summary =
         tr("Words added: %1\nWords skipped: %2").arg(counts.added).arg(counts.skipped);
-    if (!read.parsed.whole) {
+    if (!lines.whole) {
         // A NUL or text that is not UTF-16 in a UTF-16 file ends the reading.
         summary += QLatin1Char('\n') + tr("The file could not be read to its end. Only the "
                                           "words before that point were imported.");

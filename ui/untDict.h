@@ -53,6 +53,12 @@ public:
     bool FileHoldsTheWords() const { return fileHoldsTheWords_; }
     // Tests show an import's progress at once instead of after half a second.
     void SetProgressDelay(int milliseconds);
+    // The words start-up has read after the windows were made; its failure
+    // is reported as when they are read before.
+    void TakeStartingDictionary(StartingDictionary&& start);
+    // Start-up's read was cancelled: the manager shows no words, says why
+    // when it opens, and neither changes nor writes the file.
+    void DictionaryLoadCancelled();
 
     // Every way of closing ends here; the dialog stays open when the
     // dictionary cannot be written, until the user agrees to close without saving.
@@ -93,8 +99,8 @@ private:
     WordFileRead* importRead_;         // owned by the dialog
     // The file exists but could not be read, or not all of it, so the list
     // does not hold all its words: an unchanged list must not be written
-    // over them.
-    enum class FileRead { Whole, Partly, Not };
+    // over them. Cancelled: the user stopped its reading at start-up.
+    enum class FileRead { Whole, Partly, Not, Cancelled };
     FileRead fileRead_ = FileRead::Whole;
     // The file as it was when last read or written; absent when there was none.
     std::optional<FileStamp> fileStamp_;

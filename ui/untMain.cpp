@@ -307,7 +307,23 @@ void TfrmMain::FormCreate(const StartingDictionary& start) {
                                    "place for a dictionary and works without one !"));
         return;
     }
-    RunGuarded(prompter_, this, [&] { TakeStartingWords(start); });
+    TakeStartingDictionary(start);
+}
+
+void TfrmMain::TakeStartingDictionary(const StartingDictionary& start) {
+    if (dictionaryPath_) {
+        RunGuarded(prompter_, this, [&] { TakeStartingWords(start); });
+    }
+}
+
+void TfrmMain::SetDictionaryLoading(bool loading) {
+    ui_->btnDict->setEnabled(!loading);
+    ui_->cbDict->setEnabled(!loading);
+}
+
+void TfrmMain::DictionaryLoadCancelled() {
+    dictionaryNotLoaded_ = true;
+    ShowNotice(DictionaryNotLoadedText());
 }
 
 // As LoadDictionaryWords, from the words start-up read.
@@ -343,6 +359,7 @@ void TfrmMain::TakeStartingFigures(const WordTally& tally) {
 void TfrmMain::TakeDictionaryWords(const WordList& words, const WordTally& tally) {
     const auto showStatus = qScopeGuard([this] { ShowStatus(); });
     wordsTaken_ = true;
+    dictionaryNotLoaded_ = false;
     hiddenWords_ = 0;
     dictFigures_.reset();
     slDictWords_.Assign(words); // into the memory the old words had, where they fit
@@ -366,7 +383,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::btnDictClick() {
     wordsTaken_ = false;
     emit DictionaryManagerRequested();
-    if (!wordsTaken_) {
+    // A file whose load was cancelled stays unread, also after the manager.
+    if (!wordsTaken_ && !dictionaryNotLoaded_) {
         LoadDictionaryWords();
     }
 }
@@ -376,15 +394,22 @@ void TfrmMain::cbDictClick(bool checked) {
     if (!checked || !slDictWords_.empty() || passphrase_->DrawsBuiltInWords()) {
         return;
     }
-    // A dictionary of only hidden words has none to give, but it is not
-    // empty; blank lines are no words, so a file of them alone is.
-    prompter_.Warning(this,
-                      hiddenWords_ > 0
-                          ? tr("Every word of the dictionary holds characters that cannot be "
-                               "seen, please use dictionary manager to add words to dictionary !")
-                          : tr("Dictionary is empty, please use dictionary manager to add "
-                               "words to dictionary !"));
+    prompter_.Warning(this, NoWordsWarning());
     ui_->cbDict->setChecked(false);
+}
+
+// A dictionary of only hidden words has none to give, but it is not empty;
+// blank lines are no words, so a file of them alone is.
+QString TfrmMain::NoWordsWarning() const {
+    if (dictionaryNotLoaded_) {
+        return DictionaryNotLoadedText();
+    }
+    if (hiddenWords_ > 0) {
+        return tr("Every word of the dictionary holds characters that cannot be "
+                  "seen, please use dictionary manager to add words to dictionary !");
+    }
+    return tr("Dictionary is empty, please use dictionary manager to add "
+              "words to dictionary !");
 }
 
 void TfrmMain::GeneratePasswords() {

@@ -58,13 +58,22 @@ public:
     // Whether a list file is being written; Generate and Save wait until it ends.
     bool SaveRunning() const;
 
-    // The dictionary manager has just written words to the file: they take
-    // the place of the words without reading the file again. Without this
-    // call while the manager is open, the file is read once it has closed.
+    // The dictionary manager has just written words to the file, or taken
+    // the words start-up read: they take the place of the words without
+    // reading the file again. Without this call while the manager is open,
+    // the file is read once it has closed.
     void TakeDictionaryWords(const WordList& words, const WordTally& tally);
     // The figures of the words start-up read, measured by the manager, so
     // that they are not measured twice.
     void TakeStartingFigures(const WordTally& tally);
+    // The words start-up has read once this window shows; its failure is
+    // reported as when they are read before.
+    void TakeStartingDictionary(const StartingDictionary& start);
+    // While start-up reads the words, the commands that need them wait.
+    void SetDictionaryLoading(bool loading);
+    // Start-up's read was cancelled: the window goes on without words and
+    // says why; the file is not read again until the next start.
+    void DictionaryLoadCancelled();
 
 signals:
     // Shown modally: the words are reloaded once it returns.
@@ -97,6 +106,8 @@ private:
     // Event handlers with more to do than one call; each runs guarded.
     void btnDictClick();
     void cbDictClick(bool checked);
+    // Why Use Dictionary has no words to draw from.
+    QString NoWordsWarning() const;
 
     void GeneratePasswords();
     // Shows the error box and answers false when the run's list could outgrow
@@ -134,6 +145,7 @@ private:
     std::size_t hiddenWords_ = 0;
     std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load
     bool wordsTaken_ = false;                      // from the manager, while it was open
+    bool dictionaryNotLoaded_ = false;             // start-up's read was cancelled
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window
     OptionsPage* options_ = nullptr;               // owned by the window

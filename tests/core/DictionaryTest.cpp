@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/HiddenCodePoints.h"
 #include "core/Paths.h"
+#include "core/TextEncoding.h"
 #include "core/WordEdits.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -802,6 +804,82 @@ TEST(RemoveWordTest, RemovesTheSelectionAndSelectsTheLastWord) {
 
 namespace zorvane {
 namespace {
+
+// The reading rules, one line at a time, as plainly as they can be written.
+WordList LineByLine(std::string_view text) {
+    WordList words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        words.push_back(DecodeLine(text.substr(start, end - start)));
+        if (end == text.size()) {
+            break;
+        }
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+    }
+    return words;
+}
+
+struct LongTextCase {
+    const char* name;
+    std::string text;
+};
+
+// Random lines of letters, blanks and every kind of ending, over several of
+// the parse's blocks; where accented is set, the third quarter has
+// Windows-1252 letters, so some blocks are read line by line and the others whole.
+std::string RandomLines(unsigned seed, bool accented) {
+    std::mt19937 random(seed);
+    const std::string plain = "ab \r\n\r\n";
+    std::string text;
+    const std::size_t size = 3 * kReadStepBytes + 12'345;
+    while (text.size() < size) {
+        const bool inAccents = accented && text.size() > size / 2 && text.size() < 3 * size / 4;
+        text += inAccents && random() % 8 == 0 ? '\xE9' : plain[random() % plain.size()];
+    }
+    return text;
+}
+
+// A CR LF cut by a block's first possible end, and one by the end of the next.
+std::string CrLfAcrossBlockEnds() {
+    std::string text(kReadStepBytes - 1, 'x');
+    text += "\r\n";
+    text += std::string(kReadStepBytes - 3, 'y');
+    text += "\r\nlast";
+    return text;
+}
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongTextTest, ReadsAsLineByLine) {
+    const std::string& text = GetParam().text;
+    const ParsedWords parsed = ParseDictionaryText(text);
+    const WordList expected = LineByLine(text);
+    ASSERT_EQ(parsed.words.size(), expected.size());
+    EXPECT_TRUE(parsed.words == expected);
+    EXPECT_TRUE(parsed.whole);
+
+    // The endings counted eight bytes a step, which size the list, one by one.
+    const auto crs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    const auto lfs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    std::size_t crLfs = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        crLfs += static_cast<std::size_t>(text[at - 1] == '\r' && text[at] == '\n');
+    }
+    const LineEndCounts ends = CountLineEnds(text);
+    EXPECT_EQ(ends.lines, crs + lfs - crLfs);
+    EXPECT_EQ(ends.bytes, crs + lfs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongTextTest,
+    ::testing::Values(LongTextCase{"Ascii", RandomLines(1, false)},
+                      LongTextCase{"AsciiAgain", RandomLines(2, false)},
+                      LongTextCase{"SomeBlocksWindows1252", RandomLines(3, true)},
+                      LongTextCase{"CrLfAcrossBlockEnds", CrLfAcrossBlockEnds()},
+                      LongTextCase{"OneLongLine", std::string(2 * kReadStepBytes + 7, 'z')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A long parse says how far it has come, from the start to near its end, and
 // stops when told, handing back no words.
