@@ -23,7 +23,7 @@ TEXTS = {
         "items": ["Alphabets", "Numeric", "AlphaNumeric"],
         "one made": "1 password generated — Strength of these options: 47 bits (Weak)",
         "status": "Status statusbar",
-        "dictionary": "Dictionary push button",
+        "last button": "Passphrase push button",
         "next page": "Options page tab list",
         "layered pane": "layered pane",
     },
@@ -36,7 +36,7 @@ TEXTS = {
         "items": ["Buchstaben", "Ziffern", "Buchstaben und Ziffern"],
         "one made": "1 Passwort erzeugt — Stärke dieser Optionen: 47 Bit (Schwach)",
         "status": "Status Statusleiste",
-        "dictionary": "Wörterbuch Druckknopf",
+        "last button": "Passphrase Druckknopf",
         "next page": "Optionen Seitenreiter-Liste",
         "layered pane": "Schichtleiste",
     },
@@ -79,7 +79,7 @@ def a_run_is_announced_and_the_status_bar_read(orca, texts):
 
 def tab_goes_round_the_page_and_ctrl_tab_reaches_the_tab_bar(orca, texts):
     orca.press("shift+Tab")
-    orca.expect(texts["dictionary"])
+    orca.expect(texts["last button"])
     orca.press("Tab")
     orca.expect(f"{texts['quantity']} 1 {texts['spin button']}")
     orca.expect_silence_of(texts["layered pane"], seconds=1)

@@ -136,7 +136,7 @@ option '--specials' does not apply to passphrase|passphrase --specials #
 No characters are left for digits !|passphrase --digit --exclude 0123456789
 The length is too short to hold a character of each class !|generate --mixed -t all -l 2
 The length is too short to hold a character of each class !|strength --mixed -t alphanumeric -l 1 -w prefix
-The length is too short to hold a character of each class !|generate --mixed -l 0
+a length of 0 makes empty passwords: give -l 1 or more, or words with -w|generate --mixed -l 0
 TABLE
 # Control characters and bytes that are not UTF-8 would break the lines of the output.
 for value in $'-\n' $'\xff' $'\t'; do
