@@ -1,12 +1,14 @@
 // Generates a list with options and words decoded from the input, then builds
 // the clipboard and file texts from it. Checks each password against the
 // options (count, serials, length, the class and case of every character, no
-// character left out by the options, the words' phrase and its place), that a
+// character left out by the options, the words' phrase and its place, with
+// the built-in words, capitals, the word's digit and words alone), that a
 // class the options empty refuses the run, the column widths of both texts,
 // and that the run's size bound holds.
 
 #include "FuzzCheck.h"
 
+#include "core/BuiltInWords.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
 #include "core/ListExport.h"
@@ -32,7 +34,8 @@ using zorvane::fuzz::Require;
 // split at LF, the words. In the block, in this order: quantity, length, type,
 // flags, then the Options page's (look-alikes and words per password, then
 // the characters left out, the special characters and the separator, each
-// after its length). An option whose byte the block lacks keeps the default of
+// after its length; mixed; the passphrase flags: built-in words, words only,
+// capitals, a digit). An option whose byte the block lacks keeps the default of
 // PasswordOptions, so a short block is a run at the defaults.
 //
 // To add an option: read its byte (or bytes) after the last one below, and
@@ -100,6 +103,12 @@ void DecodeOptions(OptionBytes bytes, PasswordOptions& options) {
     }
     if (const auto mixed = bytes.Next()) {
         options.mixed = (*mixed & 1) != 0;
+    }
+    if (const auto phrase = bytes.Next()) {
+        options.wordSource = (*phrase & 1) != 0 ? WordSource::BuiltIn : WordSource::Dictionary;
+        options.wordsOnly = (*phrase & 2) != 0;
+        options.capitalise = (*phrase & 4) != 0;
+        options.wordDigit = (*phrase & 8) != 0;
     }
 }
 
@@ -186,54 +195,133 @@ bool BodyFits(std::string_view body, const PasswordOptions& options) {
 }
 
 // Where a phrase of words can end (prefix) or begin (suffix) in text, with the
-// characters it counts as the generator counts them: each word's, and the
-// separator's between them.
-using PhraseEnds = std::set<std::pair<std::size_t, std::size_t>>; // bytes into text, characters
+// characters it counts as the generator counts them: each word's (capitalised
+// when the options say so), the separator's between them, and the one digit
+// after one of the words when the options add it.
+struct PhraseEnd {
+    std::size_t at = 0;         // bytes into text
+    std::size_t characters = 0; // of the phrase
+    bool hasDigit = false;
+    auto operator<=>(const PhraseEnd&) const = default;
+};
+using PhraseEnds = std::set<PhraseEnd>;
 
-PhraseEnds PhrasesIn(std::string_view text, const std::set<std::string_view>& words,
+// The words a run draws from, with their lengths in bytes, for finding the
+// words that stand at a place in a password.
+struct PhraseWords {
+    std::set<std::string_view> words;
+    std::set<std::size_t> lengths;
+
+    template <typename Words> explicit PhraseWords(const Words& list) {
+        for (const std::string_view word : list) {
+            words.insert(word);
+            lengths.insert(word.size());
+        }
+    }
+};
+
+// Whether piece is how the options show one of the words: the word itself,
+// or with capitals its first letter in upper case.
+bool ShowsAWord(std::string_view piece, const PhraseWords& words, bool capitalise) {
+    const bool shownAsIs = !piece.empty() && AsciiUpper(piece.front()) == piece.front();
+    if (words.words.contains(piece) && (!capitalise || piece.empty() || shownAsIs)) {
+        return true;
+    }
+    if (!capitalise || piece.empty() || !(piece.front() >= 'A' && piece.front() <= 'Z')) {
+        return false;
+    }
+    std::string word(piece);
+    word.front() = AsciiLower(word.front());
+    return words.words.contains(word);
+}
+
+PhraseEnds PhrasesIn(std::string_view text, const PhraseWords& words,
                      const PasswordOptions& options) {
     const bool prefix = options.placement == WordPlacement::Prefix;
     const std::string_view separator = options.separator;
+    const std::string digits = CharacterSetsFor(options).digits;
     // Whether piece stands in text right after (prefix) or before (suffix) at.
     const auto standsAt = [&](std::string_view piece, std::size_t at) {
         return prefix ? text.substr(at).starts_with(piece)
                       : at >= piece.size() && text.substr(at - piece.size(), piece.size()) == piece;
     };
-    const auto past = [&](std::string_view piece, std::size_t at) {
-        return prefix ? at + piece.size() : at - piece.size();
+    const auto past = [&](std::size_t bytes, std::size_t at) {
+        return prefix ? at + bytes : at - bytes;
     };
-    PhraseEnds ends{{prefix ? 0 : text.size(), 0}};
+    // The shown words that stand at at, each as the piece of text it takes.
+    const auto wordsAt = [&](std::size_t at) {
+        std::vector<std::string_view> found;
+        for (const std::size_t bytes : words.lengths) {
+            if (prefix ? at + bytes > text.size() : bytes > at) {
+                break;
+            }
+            const std::string_view piece = text.substr(prefix ? at : at - bytes, bytes);
+            if (ShowsAWord(piece, words, options.capitalise)) {
+                found.push_back(piece);
+            }
+        }
+        return found;
+    };
+    // The digit follows its word: before it in the text's reading order when
+    // the phrase is read backwards from the end.
+    const auto digitAt = [&](std::size_t at) -> std::optional<std::size_t> {
+        const std::size_t where = prefix ? at : at - 1;
+        if ((prefix ? at < text.size() : at > 0) && digits.find(text[where]) != std::string::npos) {
+            return prefix ? at + 1 : at - 1;
+        }
+        return std::nullopt;
+    };
+    PhraseEnds ends{{prefix ? 0 : text.size(), 0, false}};
     for (std::int32_t i = 0; i < WordsPerPassword(options); ++i) {
         PhraseEnds further;
-        for (auto [at, characters] : ends) {
+        for (PhraseEnd end : ends) {
             if (i > 0) {
-                if (!standsAt(separator, at)) {
+                if (!standsAt(separator, end.at)) {
                     continue;
                 }
-                at = past(separator, at);
-                characters += CharacterCount(separator);
+                end.at = past(separator.size(), end.at);
+                end.characters += CharacterCount(separator);
             }
-            for (const std::string_view word : words) {
-                if (standsAt(word, at)) {
-                    further.emplace(past(word, at), characters + CharacterCount(word));
+            // Read from the end, a suffix phrase meets a word's digit first.
+            if (!prefix && options.wordDigit && !end.hasDigit) {
+                if (const auto afterDigit = digitAt(end.at)) {
+                    for (const std::string_view shown : wordsAt(*afterDigit)) {
+                        further.insert({past(shown.size(), *afterDigit),
+                                        end.characters + CharacterCount(shown) + 1, true});
+                    }
+                }
+            }
+            for (const std::string_view shown : wordsAt(end.at)) {
+                const PhraseEnd afterWord{past(shown.size(), end.at),
+                                          end.characters + CharacterCount(shown), end.hasDigit};
+                further.insert(afterWord);
+                if (prefix && options.wordDigit && !end.hasDigit) {
+                    if (const auto afterDigit = digitAt(afterWord.at)) {
+                        further.insert({*afterDigit, afterWord.characters + 1, true});
+                    }
                 }
             }
         }
         ends = std::move(further);
     }
+    // A phrase with a digit option carries exactly one digit.
+    std::erase_if(ends, [&](const PhraseEnd& end) { return end.hasDigit != options.wordDigit; });
     return ends;
 }
 
-void CheckPassword(std::string_view text, const Input& input,
-                   const std::set<std::string_view>& words) {
+void CheckPassword(std::string_view text, const Input& input, const PhraseWords& words) {
     const PasswordOptions& options = input.options;
     const bool prefix = options.placement == WordPlacement::Prefix;
-    const PhraseEnds phrases = options.useDictionary ? PhrasesIn(text, words, options)
-                                                     : PhraseEnds{{prefix ? 0 : text.size(), 0}};
-    const bool fits = std::any_of(phrases.begin(), phrases.end(), [&](const auto& phrase) {
-        const auto [at, characters] = phrase;
-        const std::size_t bodyLength = static_cast<std::size_t>(std::max<std::int64_t>(
-            0, std::int64_t{options.length} - static_cast<std::int64_t>(characters)));
+    const PhraseEnds phrases = options.useDictionary
+                                   ? PhrasesIn(text, words, options)
+                                   : PhraseEnds{{prefix ? 0 : text.size(), 0, false}};
+    const bool fits = std::any_of(phrases.begin(), phrases.end(), [&](const PhraseEnd& phrase) {
+        const auto [at, characters, hasDigit] = phrase;
+        const std::size_t bodyLength =
+            WordsOnlyApplies(options)
+                ? 0
+                : static_cast<std::size_t>(std::max<std::int64_t>(
+                      0, std::int64_t{options.length} - static_cast<std::int64_t>(characters)));
         const std::size_t phraseBytes = prefix ? at : text.size() - at;
         return text.size() == phraseBytes + bodyLength &&
                BodyFits(prefix ? text.substr(at) : text.substr(0, at), options);
@@ -308,7 +396,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Input input = Decode(std::string_view(reinterpret_cast<const char*>(data), size));
     bool refused = false;
     const std::vector<std::string> rows = Run(input, refused);
-    const bool needsWords = input.options.useDictionary && input.options.quantity > 0;
+    const bool needsWords = DrawsFromDictionary(input.options) && input.options.quantity > 0;
     const bool emptyClass = EmptyNeededClass(input.options).has_value();
     const bool tooShort = MixedLengthTooShort(input.options);
     Require(refused == (emptyClass || tooShort || (needsWords && input.words.empty())),
@@ -320,7 +408,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(rows.size() == static_cast<std::size_t>(std::max(input.options.quantity, 0)),
             "as many passwords as asked");
     std::uint64_t textBytes = 0;
-    const std::set<std::string_view> words(input.words.begin(), input.words.end());
+    static const PhraseWords builtIn(BuiltInWords());
+    const PhraseWords ownWords(input.words);
+    const PhraseWords& words = input.options.wordSource == WordSource::BuiltIn ? builtIn : ownWords;
     for (const auto& row : rows) {
         CheckPassword(row, input, words);
         textBytes += row.size();
