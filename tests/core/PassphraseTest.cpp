@@ -21,8 +21,16 @@
 namespace zorvane {
 namespace {
 
+using test::DrawCase;
+using test::EmptyClassCase;
+using test::EmptyClassTest;
+using test::kAnimals;
+using test::kEightWords;
+using test::OptionDrawTest;
 using test::RunOptions;
+using test::RunTexts;
 using test::ScriptedSource;
+using test::StrengthCase;
 using ::testing::ElementsAreArray;
 
 struct Passphrase {
@@ -52,69 +60,34 @@ PasswordOptions Without(PasswordOptions options, std::string exclude) {
     return options;
 }
 
-std::vector<std::string> RunAll(const PasswordOptions& options, const WordList& words,
-                                RandomSource& source) {
-    std::vector<std::string> texts;
-    Generate(
-        options, words, [&](GeneratedPassword&& row) { texts.push_back(std::move(row.text)); },
-        source);
-    return texts;
-}
-
-const WordList kAnimals{"cat", "dog", "emu"};
-
-struct PhraseDrawCase {
-    const char* name;
-    PasswordOptions options;
-    WordList words;
-    std::vector<std::uint32_t> draws; // then 0 for every further draw
-    std::string expected;
-    std::vector<std::uint32_t> bounds;
-};
-
-void PrintTo(const PhraseDrawCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PassphraseDrawTest : public ::testing::TestWithParam<PhraseDrawCase> {};
-
-TEST_P(PassphraseDrawTest, DrawsTheWordsThenTheDigitThenTheCharacters) {
-    const PhraseDrawCase& c = GetParam();
-    ScriptedSource source(c.draws);
-    const auto texts = RunAll(c.options, c.words, source);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], c.expected);
-    EXPECT_THAT(source.bounds, ElementsAreArray(c.bounds));
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    EachOptionAndTogether, PassphraseDrawTest,
+    PassphraseOptionsAndTogether, OptionDrawTest,
     ::testing::Values(
         // Length plays no part: no character is drawn after the words.
-        PhraseDrawCase{"WordsOnly",
-                       WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
-                                      {.words = 2, .wordsOnly = true}),
-                       kAnimals,
-                       {1, 2},
-                       "dog-emu",
-                       {3, 3}},
+        DrawCase{"WordsOnly",
+                 WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
+                                {.words = 2, .wordsOnly = true}),
+                 kAnimals,
+                 {1, 2},
+                 "dog-emu",
+                 {3, 3}},
         // Even a length shorter than the words is no matter.
-        PhraseDrawCase{"WordsOnlyLengthZero",
-                       WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 0),
-                                      {.words = 1, .wordsOnly = true}),
-                       kAnimals,
-                       {0},
-                       "cat",
-                       {3}},
-        PhraseDrawCase{"CapitaliseWithCharacters",
-                       WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 8),
-                                      {.words = 2, .separator = "", .capitalise = true}),
-                       kAnimals,
-                       {0, 1},
-                       "CatDogaA",
-                       {3, 3, 26, 26}},
+        DrawCase{"WordsOnlyLengthZero",
+                 WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 0),
+                                {.words = 1, .wordsOnly = true}),
+                 kAnimals,
+                 {0},
+                 "cat",
+                 {3}},
+        DrawCase{"CapitaliseWithCharacters",
+                 WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 8),
+                                {.words = 2, .separator = "", .capitalise = true}),
+                 kAnimals,
+                 {0, 1},
+                 "CatDogaA",
+                 {3, 3, 26, 26}},
         // A word that starts with anything but an ASCII letter stays as it is.
-        PhraseDrawCase{
+        DrawCase{
             "CapitaliseLeavesOtherFirstCharacters",
             WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 0),
                            {.words = 3, .separator = " ", .wordsOnly = true, .capitalise = true}),
@@ -123,45 +96,45 @@ INSTANTIATE_TEST_SUITE_P(
             "1ab \xC3\xA9t\xC3\xA9 Zed",
             {3, 3, 3}},
         // After the words: which word (of 3), then which digit (of 10).
-        PhraseDrawCase{"DigitAfterTheSecondWord",
-                       WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 0),
-                                      {.words = 3, .wordsOnly = true, .digit = true}),
-                       kAnimals,
-                       {2, 0, 1, 1, 7},
-                       "emu-cat8-dog",
-                       {3, 3, 3, 3, 10}},
+        DrawCase{"DigitAfterTheSecondWord",
+                 WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 0),
+                                {.words = 3, .wordsOnly = true, .digit = true}),
+                 kAnimals,
+                 {2, 0, 1, 1, 7},
+                 "emu-cat8-dog",
+                 {3, 3, 3, 3, 10}},
         // The digit takes one character of the length.
-        PhraseDrawCase{"DigitCountsInTheLength",
-                       WithPassphrase(RunOptions(ContentType::Numeric, CaseMode::Random, 10),
-                                      {.words = 2, .digit = true}),
-                       kAnimals,
-                       {0, 1, 0, 0},
-                       "cat1-dog11",
-                       {3, 3, 2, 10, 10, 10}},
+        DrawCase{"DigitCountsInTheLength",
+                 WithPassphrase(RunOptions(ContentType::Numeric, CaseMode::Random, 10),
+                                {.words = 2, .digit = true}),
+                 kAnimals,
+                 {0, 1, 0, 0},
+                 "cat1-dog11",
+                 {3, 3, 2, 10, 10, 10}},
         // The digit comes from the digits the exclusions leave.
-        PhraseDrawCase{"DigitWithoutLookAlikes",
-                       [] {
-                           PasswordOptions options = WithPassphrase(
-                               RunOptions(ContentType::Alphabets, CaseMode::Random, 0),
-                               {.words = 1, .wordsOnly = true, .digit = true});
-                           options.noLookAlikes = true;
-                           return options;
-                       }(),
-                       kAnimals,
-                       {1, 0, 0},
-                       "dog2",
-                       {3, 1, 8}},
-        PhraseDrawCase{"EveryOptionAsSuffix",
-                       WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
-                                      {.words = 2,
-                                       .capitalise = true,
-                                       .digit = true,
-                                       .placement = WordPlacement::Suffix}),
-                       kAnimals,
-                       {0, 2, 1, 4},
-                       "aACat-Emu5",
-                       {3, 3, 2, 10, 26, 26}},
-        PhraseDrawCase{
+        DrawCase{"DigitWithoutLookAlikes",
+                 [] {
+                     PasswordOptions options =
+                         WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 0),
+                                        {.words = 1, .wordsOnly = true, .digit = true});
+                     options.noLookAlikes = true;
+                     return options;
+                 }(),
+                 kAnimals,
+                 {1, 0, 0},
+                 "dog2",
+                 {3, 1, 8}},
+        DrawCase{"EveryOptionAsSuffix",
+                 WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
+                                {.words = 2,
+                                 .capitalise = true,
+                                 .digit = true,
+                                 .placement = WordPlacement::Suffix}),
+                 kAnimals,
+                 {0, 2, 1, 4},
+                 "aACat-Emu5",
+                 {3, 3, 2, 10, 26, 26}},
+        DrawCase{
             "EveryOptionWordsOnly",
             WithPassphrase(RunOptions(ContentType::All, CaseMode::Upper, 10), {.words = 3,
                                                                                .separator = ".",
@@ -173,22 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
             "Dog0.Dog.Emu",
             {3, 3, 3, 3, 10}},
         // Without Use Dictionary the passphrase options draw and change nothing.
-        PhraseDrawCase{"NothingWithoutTheDictionary",
-                       [] {
-                           PasswordOptions options =
-                               WithPassphrase(RunOptions(ContentType::Numeric, CaseMode::Random, 3),
-                                              {.words = 4,
-                                               .wordsOnly = true,
-                                               .capitalise = true,
-                                               .digit = true,
-                                               .source = WordSource::BuiltIn});
-                           options.useDictionary = false;
-                           return options;
-                       }(),
-                       kAnimals,
-                       {},
-                       "111",
-                       {10, 10, 10}}));
+        DrawCase{"NothingWithoutTheDictionary",
+                 [] {
+                     PasswordOptions options =
+                         WithPassphrase(RunOptions(ContentType::Numeric, CaseMode::Random, 3),
+                                        {.words = 4,
+                                         .wordsOnly = true,
+                                         .capitalise = true,
+                                         .digit = true,
+                                         .source = WordSource::BuiltIn});
+                     options.useDictionary = false;
+                     return options;
+                 }(),
+                 kAnimals,
+                 {},
+                 "111",
+                 {10, 10, 10}}));
 
 // The built-in list replaces the dictionary, which is not read at all: even an
 // empty one makes passphrases.
@@ -202,7 +175,7 @@ TEST(PassphraseDrawTest, BuiltInListTakesThePlaceOfTheDictionary) {
                                                                   .capitalise = true,
                                                                   .digit = true,
                                                                   .source = WordSource::BuiltIn});
-    const auto texts = RunAll(options, WordList{}, source);
+    const auto texts = RunTexts(options, WordList{}, source);
     std::string first(builtIn.front());
     std::string last(builtIn.back());
     first[0] = static_cast<char>(first[0] - 'a' + 'A');
@@ -216,127 +189,88 @@ TEST(PassphraseDrawTest, DictionarySourceWithoutWordsIsStillRefused) {
     ScriptedSource source;
     const PasswordOptions options =
         WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 0), {.words = 2});
-    EXPECT_THROW(RunAll(options, WordList{}, source), ListIndexError);
-}
-
-struct PhraseNeedCase {
-    const char* name;
-    PasswordOptions options;
-    std::optional<CharClass> empty;
-};
-
-void PrintTo(const PhraseNeedCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PassphraseEmptyClassTest : public ::testing::TestWithParam<PhraseNeedCase> {};
-
-TEST_P(PassphraseEmptyClassTest, TheDigitNeedsADigitLeft) {
-    const PhraseNeedCase& c = GetParam();
-    EXPECT_EQ(EmptyNeededClass(c.options), c.empty);
-    ScriptedSource source;
-    if (c.empty) {
-        EXPECT_THROW(RunAll(c.options, kAnimals, source), EmptyClassError);
-        EXPECT_TRUE(source.bounds.empty());
-        EXPECT_FALSE(PasswordStrengthBits(c.options, kAnimals).has_value());
-    } else {
-        EXPECT_EQ(RunAll(c.options, kAnimals, source).size(), 1u);
-    }
+    EXPECT_THROW(RunTexts(options, WordList{}, source), ListIndexError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DigitAndExclusions, PassphraseEmptyClassTest,
-    ::testing::Values(PhraseNeedCase{"DigitWithEveryDigitLeftOut",
+    PassphraseDigitAndExclusions, EmptyClassTest,
+    ::testing::Values(EmptyClassCase{"DigitWithEveryDigitLeftOut",
                                      Without(WithPassphrase(RunOptions(ContentType::Alphabets,
                                                                        CaseMode::Random, 0),
                                                             {.wordsOnly = true, .digit = true}),
                                              "0123456789"),
                                      CharClass::Digits},
-                      PhraseNeedCase{"NoDigitAskedFor",
+                      EmptyClassCase{"NoDigitAskedFor",
                                      Without(WithPassphrase(RunOptions(ContentType::Alphabets,
                                                                        CaseMode::Random, 0),
                                                             {.wordsOnly = true}),
                                              "0123456789"),
                                      std::nullopt},
-                      PhraseNeedCase{"OneDigitLeft",
+                      EmptyClassCase{"OneDigitLeft",
                                      Without(WithPassphrase(RunOptions(ContentType::Alphabets,
                                                                        CaseMode::Random, 0),
                                                             {.wordsOnly = true, .digit = true}),
                                              "012345678"),
                                      std::nullopt}));
 
-struct PhraseStrengthCase {
-    const char* name;
-    PasswordOptions options;
-    WordList words;
-    int bits; // worked by hand
-};
-
-void PrintTo(const PhraseStrengthCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PassphraseStrengthTest : public ::testing::TestWithParam<PhraseStrengthCase> {};
+class PassphraseStrengthTest : public ::testing::TestWithParam<StrengthCase> {};
 
 TEST_P(PassphraseStrengthTest, CountsEveryChoiceExactly) {
-    const PhraseStrengthCase& c = GetParam();
+    const StrengthCase& c = GetParam();
     EXPECT_EQ(PasswordStrengthBits(c.options, c.words), c.bits);
 }
-
-const WordList kEightWords{"one", "two", "six", "ten", "red", "sky", "sea", "car"};
 
 INSTANTIATE_TEST_SUITE_P(
     EachOptionAndTogether, PassphraseStrengthTest,
     ::testing::Values(
         // 2 x log2 8 = 6, however long the length.
-        PhraseStrengthCase{"WordsOnlyIgnoresTheLength",
-                           WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
-                                          {.words = 2, .wordsOnly = true}),
-                           kEightWords, 6},
+        StrengthCase{"WordsOnlyIgnoresTheLength",
+                     WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
+                                    {.words = 2, .wordsOnly = true}),
+                     kEightWords, 6},
         // Capitals are the same on every draw: still 3 x 3 = 9.
-        PhraseStrengthCase{"CapitaliseAddsNothing",
-                           WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
-                                          {.words = 3, .wordsOnly = true, .capitalise = true}),
-                           kEightWords, 9},
+        StrengthCase{"CapitaliseAddsNothing",
+                     WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
+                                    {.words = 3, .wordsOnly = true, .capitalise = true}),
+                     kEightWords, 9},
         // 2 x 3 + log2(10 digits x 2 places) = 6 + 4.32 = 10.32
-        PhraseStrengthCase{"DigitAfterOneOfTwoWords",
-                           WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
-                                          {.words = 2, .wordsOnly = true, .digit = true}),
-                           kEightWords, 10},
+        StrengthCase{"DigitAfterOneOfTwoWords",
+                     WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 30),
+                                    {.words = 2, .wordsOnly = true, .digit = true}),
+                     kEightWords, 10},
         // 3 x 3 + log2(8 digits x 3 places) = 9 + 4.58 = 13.58
-        PhraseStrengthCase{"DigitFromTheDigitsLeft",
-                           Without(WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 0),
-                                                  {.words = 3, .wordsOnly = true, .digit = true}),
-                                   "01"),
-                           kEightWords, 13},
+        StrengthCase{"DigitFromTheDigitsLeft",
+                     Without(WithPassphrase(RunOptions(ContentType::All, CaseMode::Random, 0),
+                                            {.words = 3, .wordsOnly = true, .digit = true}),
+                             "01"),
+                     kEightWords, 13},
         // 2 x 3 + log2 20 + the 3 letters left of 10 (3 x 4.70) = 6 + 4.32 + 14.10
-        PhraseStrengthCase{"DigitTakesOneCharacterOfTheLength",
-                           WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
-                                          {.words = 2, .separator = "", .digit = true}),
-                           kEightWords, 24},
+        StrengthCase{"DigitTakesOneCharacterOfTheLength",
+                     WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
+                                    {.words = 2, .separator = "", .digit = true}),
+                     kEightWords, 24},
         // 6 x log2 8533 = 78.35, the dictionary (empty here) unread.
-        PhraseStrengthCase{
-            "SixBuiltInWords",
-            WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
-                           {.words = 6, .wordsOnly = true, .source = WordSource::BuiltIn}),
-            {},
-            78},
+        StrengthCase{"SixBuiltInWords",
+                     WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
+                                    {.words = 6, .wordsOnly = true, .source = WordSource::BuiltIn}),
+                     {},
+                     78},
         // 78.35 + log2(10 x 6) = 78.35 + 5.91
-        PhraseStrengthCase{"SixBuiltInWordsCapitalisedWithADigit",
-                           WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
-                                          {.words = 6,
-                                           .wordsOnly = true,
-                                           .capitalise = true,
-                                           .digit = true,
-                                           .source = WordSource::BuiltIn}),
-                           {},
-                           84},
+        StrengthCase{"SixBuiltInWordsCapitalisedWithADigit",
+                     WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
+                                    {.words = 6,
+                                     .wordsOnly = true,
+                                     .capitalise = true,
+                                     .digit = true,
+                                     .source = WordSource::BuiltIn}),
+                     {},
+                     84},
         // The longest built-in word (9 letters) is assumed: 13.06 + 1 letter of 4.70.
-        PhraseStrengthCase{"BuiltInWordAndLetters",
-                           WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
-                                          {.words = 1, .source = WordSource::BuiltIn}),
-                           {},
-                           17}));
+        StrengthCase{"BuiltInWordAndLetters",
+                     WithPassphrase(RunOptions(ContentType::Alphabets, CaseMode::Random, 10),
+                                    {.words = 1, .source = WordSource::BuiltIn}),
+                     {},
+                     17}));
 
 TEST(PassphraseStrengthTest, BuiltInListHasTheFiguresOfItsWords) {
     const WordListFigures& figures = BuiltInWordFigures();

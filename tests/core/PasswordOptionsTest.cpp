@@ -22,9 +22,16 @@
 namespace zorvane {
 namespace {
 
+using test::DrawCase;
+using test::EmptyClassCase;
+using test::EmptyClassTest;
+using test::kAnimals;
+using test::kEightWords;
+using test::OptionDrawTest;
 using test::RunOptions;
 using test::RunTexts;
 using test::ScriptedSource;
+using test::StrengthCase;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -109,23 +116,6 @@ TEST(CharacterSetsTest, AllowedSpecialsArePrintableAsciiOtherThanLettersDigitsAn
     EXPECT_EQ(allowed, "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~");
 }
 
-// Draws of 0 pick the first character of each set, which shows the set the
-// generator drew from; the bounds show each set's size.
-struct DrawCase {
-    const char* name;
-    PasswordOptions options;
-    WordList words;
-    std::vector<std::uint32_t> draws; // then 0 for every further draw
-    std::string expected;
-    std::vector<std::uint32_t> bounds;
-};
-
-void PrintTo(const DrawCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class OptionDrawTest : public ::testing::TestWithParam<DrawCase> {};
-
 TEST_P(OptionDrawTest, DrawsFromTheNarrowedSetsAndJoinsTheWords) {
     const DrawCase& c = GetParam();
     ScriptedSource source(c.draws);
@@ -134,8 +124,6 @@ TEST_P(OptionDrawTest, DrawsFromTheNarrowedSetsAndJoinsTheWords) {
     EXPECT_EQ(texts[0], c.expected);
     EXPECT_THAT(source.bounds, ElementsAreArray(c.bounds));
 }
-
-const WordList kAnimals{"cat", "dog", "emu"};
 
 INSTANTIATE_TEST_SUITE_P(
     EachOptionTypeAndPlacement, OptionDrawTest,
@@ -337,18 +325,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "catd",
                  {3, 33}}));
 
-struct EmptyClassCase {
-    const char* name;
-    PasswordOptions options;
-    std::optional<CharClass> empty;
-};
-
-void PrintTo(const EmptyClassCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class EmptyClassTest : public ::testing::TestWithParam<EmptyClassCase> {};
-
 TEST_P(EmptyClassTest, IsFoundBeforeAnyDrawAndLeavesNoFigure) {
     const EmptyClassCase& c = GetParam();
     EXPECT_EQ(EmptyNeededClass(c.options), c.empty);
@@ -422,73 +398,56 @@ TEST(EmptyClassTest, ErrorNamesTheClassInItsMessage) {
                  "No characters are left for special characters !");
 }
 
-struct OptionStrengthCase {
-    const char* name;
-    PasswordOptions options;
-    WordList words;
-    int bits; // worked by hand
-};
-
-void PrintTo(const OptionStrengthCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class OptionStrengthTest : public ::testing::TestWithParam<OptionStrengthCase> {};
+class OptionStrengthTest : public ::testing::TestWithParam<StrengthCase> {};
 
 TEST_P(OptionStrengthTest, CountsTheNarrowedSetsAndEveryWord) {
-    const OptionStrengthCase& c = GetParam();
+    const StrengthCase& c = GetParam();
     EXPECT_EQ(PasswordStrengthBits(c.options, c.words), c.bits);
 }
-
-const WordList kEightWords{"one", "two", "six", "ten", "red", "sky", "sea", "car"};
 
 INSTANTIATE_TEST_SUITE_P(
     EachOption, OptionStrengthTest,
     ::testing::Values(
         // 10 x (log2 8 + log2 7 + log2 23) = 30 + 28.07 + 45.24 = 103.31
-        OptionStrengthCase{"LookAlikesAll30",
-                           NoLookAlikes(RunOptions(ContentType::All, CaseMode::Random, 30)),
-                           {},
-                           103},
+        StrengthCase{"LookAlikesAll30",
+                     NoLookAlikes(RunOptions(ContentType::All, CaseMode::Random, 30)),
+                     {},
+                     103},
         // 16 letters left out leave 10: 10 x log2 10 = 33.22
-        OptionStrengthCase{
+        StrengthCase{
             "TenLettersLeft",
             Excluding(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), "ABCDEFGHIJKLMNOP"),
             {},
             33},
         // One special: every character is certain.
-        OptionStrengthCase{
+        StrengthCase{
             "OneSpecial",
             WithSpecials(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 10), "-"),
             {},
             0},
         // 32 specials: 10 x 5 = 50
-        OptionStrengthCase{
-            "AllAllowedSpecials",
-            WithSpecials(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 10),
-                         "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"),
-            {},
-            50},
+        StrengthCase{"AllAllowedSpecials",
+                     WithSpecials(RunOptions(ContentType::SpecialCharacters, CaseMode::Random, 10),
+                                  "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"),
+                     {},
+                     50},
         // Three words of 8: 3 x 3 = 9; "one-two-six" fills the length.
-        OptionStrengthCase{
-            "ThreeWordsFillTheLength",
-            WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 3, "-"),
-            kEightWords, 9},
+        StrengthCase{"ThreeWordsFillTheLength",
+                     WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 3, "-"),
+                     kEightWords, 9},
         // Two words of 8, no separator: 2 x 3 + 4 letters x 4.70 = 24.80
-        OptionStrengthCase{
-            "TwoWordsAndLetters",
-            WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 2, ""), kEightWords,
-            24},
+        StrengthCase{"TwoWordsAndLetters",
+                     WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 2, ""),
+                     kEightWords, 24},
         // The separator takes its characters from the length: 2 x 3 + 1 x 4.70 = 10.70
-        OptionStrengthCase{
-            "SeparatorCounted",
-            WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 2, " - "),
-            kEightWords, 10},
+        StrengthCase{"SeparatorCounted",
+                     WithWords(RunOptions(ContentType::Alphabets, CaseMode::Random, 10), 2, " - "),
+                     kEightWords, 10},
         // "a" is drawn half the time: each of two words adds log2(4 / 2) = 1
-        OptionStrengthCase{"RepeatedWordTwice",
-                           WithWords(RunOptions(ContentType::Numeric, CaseMode::Random, 3), 2, ""),
-                           {"a", "a", "b", "c"},
-                           5}));
+        StrengthCase{"RepeatedWordTwice",
+                     WithWords(RunOptions(ContentType::Numeric, CaseMode::Random, 3), 2, ""),
+                     {"a", "a", "b", "c"},
+                     5}));
 
 TEST(RunListSizeBoundTest, CountsEveryWordAndSeparator) {
     PasswordOptions options =
