@@ -387,12 +387,15 @@ while True:
     renameat2(-100, theirs, -100, swap, 2)  # AT_FDCWD, RENAME_EXCHANGE
 ' "$team" "$work/private" &
     swapper=$!
-    # A loaded machine can take seconds to start Python.
+    # A loaded machine can take seconds to start Python. Once the link is
+    # made, one of the two names is always the link, whichever way round the
+    # last exchange left them.
+    swapping() { [ -L "$team/swap" ] || [ -L "$team/theirs" ]; }
     for _ in $(seq 3000); do
-        [ -L "$team/swap" ] && break
+        swapping && break
         sleep 0.01
     done
-    [ -L "$team/swap" ] || fail "the other user's swapping did not start"
+    swapping || fail "the other user's swapping did not start"
     for _ in $(seq 100); do
         run generate -n 5 -o "$team/theirs/list.txt"
     done
