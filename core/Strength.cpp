@@ -75,7 +75,7 @@ std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& option
             wordCount * static_cast<std::int64_t>(drawn.longestCharacters) +
             (wordCount - 1) * static_cast<std::int64_t>(CharacterCount(options.separator)) +
             (CarriesWordDigit(options) ? 1 : 0);
-        if (options.wordsOnly) {
+        if (WordsOnlyApplies(options)) {
             generated = 0;
         }
     }

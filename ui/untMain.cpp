@@ -434,9 +434,10 @@ void TfrmMain::GeneratePasswords() {
     const std::size_t longestWord =
         DrawsFromDictionary(options) ? DictionaryFigures().longestBytes : 0;
     const auto quantity = static_cast<std::size_t>(std::max(options.quantity, 0));
-    const bool wordsOnly = options.useDictionary && options.wordsOnly;
     rows.Reserve(quantity, static_cast<std::size_t>(RunTextBytesBound(options, longestWord)),
-                 wordsOnly ? 0 : quantity * static_cast<std::size_t>(std::max(options.length, 0)));
+                 WordsOnlyApplies(options)
+                     ? 0
+                     : quantity * static_cast<std::size_t>(std::max(options.length, 0)));
     GenerateInto(options, slDictWords_, rows);
     list_->Append(std::move(rows));
     repeatedRows_ = CountRepeatedRows(list_->Passwords().Passwords());
