@@ -390,12 +390,15 @@ while True:
     # A loaded machine can take seconds to start Python. Once the link is
     # made, one of the two names is always the link, whichever way round the
     # last exchange left them.
+    # The two looks are not one instant, so an exchange between them can
+    # hide the link from both: the first look that sees it is the answer.
     swapping() { [ -L "$team/swap" ] || [ -L "$team/theirs" ]; }
+    started=false
     for _ in $(seq 3000); do
-        swapping && break
+        swapping && { started=true; break; }
         sleep 0.01
     done
-    swapping || fail "the other user's swapping did not start"
+    $started || fail "the other user's swapping did not start"
     for _ in $(seq 100); do
         run generate -n 5 -o "$team/theirs/list.txt"
     done
