@@ -4,10 +4,11 @@
 #include "core/OptionLimits.h"
 #include "core/untGenLib.h"
 #include "ui/NumberBox.h"
-#include "ui/TextConversions.h"
+#include "ui/OptionControls.h"
 #include "ui/UpDown.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,32 +44,68 @@ public:
 
 OptionsPage::OptionsPage(const Controls& controls, QObject* parent)
     : QObject(parent), controls_(controls) {
+    PrepareOptionControls();
     controls_.edSpecials.setValidator(new SpecialsValidator(&controls_.edSpecials));
-    controls_.edWords.setValidator(new QIntValidator(kLeastWords, kMostWords, &controls_.edWords));
-    controls_.edWords.setMaxLength(DecimalDigits(kMostWords));
-    controls_.UpDown3.SetBuddy(&controls_.edWords);
-    controls_.UpDown3.SetRange(kLeastWords, kMostWords);
-    controls_.edSeparator.setMaxLength(static_cast<int>(kMostSeparatorCharacters));
-    controls_.edExclude.setMaxLength(static_cast<int>(kMostExcludedCharacters));
-    controls_.edSpecials.setMaxLength(static_cast<int>(kMostSpecialCharacters));
-    controls_.UpDown3.SetPosition(1);
     controls_.lblSpecialsHint.setTextFormat(Qt::PlainText);
     controls_.lblSpecialsHint.setText(SpecialsHint());
     controls_.edSpecials.setToolTip(SpecialsHint());
     controls_.edSpecials.setAccessibleDescription(SpecialsHint());
     PrepareClipboardClearing();
-
-    const auto changed = [this] { emit Changed(); };
-    connect(&controls_.cbNoLookAlikes, &QCheckBox::toggled, this, changed);
-    connect(&controls_.cbMixed, &QCheckBox::toggled, this, changed);
-    for (QLineEdit* box : {&controls_.edExclude, &controls_.edSpecials, &controls_.edWords,
-                           &controls_.edSeparator}) {
-        connect(box, &QLineEdit::textChanged, this, changed);
-    }
     connect(&controls_.edSpecials, &QLineEdit::inputRejected, this,
             &OptionsPage::ShowSpecialsRefused);
     connect(&controls_.cbColour, &QCheckBox::toggled, this, &OptionsPage::ColoursChanged);
     connect(&controls_.btnReset, &QPushButton::clicked, this, &OptionsPage::Reset);
+}
+
+namespace {
+
+QWidget& ControlNamed(const QWidget& page, const char* name) {
+    auto* control = page.findChild<QWidget*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("The Options page has no control %s", name);
+    }
+    return *control;
+}
+
+} // namespace
+
+// Each row's limits, its default, and its change to Changed.
+void OptionsPage::PrepareOptionControls() {
+    const PasswordOptions defaults;
+    const auto changed = [this] { emit Changed(); };
+    for (const OptionControl& row : OptionControls()) {
+        QWidget& control = ControlNamed(controls_.page, row.name);
+        QWidget& shownThrough =
+            row.arrows != nullptr ? ControlNamed(controls_.page, row.arrows) : control;
+        optionControls_.push_back(&control);
+        shownThrough_.push_back(&shownThrough);
+        switch (row.kind) {
+        case ControlKind::CheckBox:
+            connect(&static_cast<QCheckBox&>(control), &QCheckBox::toggled, this, changed);
+            break;
+        case ControlKind::NumberBox: {
+            auto& box = static_cast<QLineEdit&>(control);
+            auto& arrows = static_cast<UpDown&>(shownThrough);
+            box.setValidator(new QIntValidator(row.least, row.most, &box));
+            box.setMaxLength(DecimalDigits(row.most));
+            arrows.SetBuddy(&box);
+            arrows.SetRange(row.least, row.most);
+            connect(&box, &QLineEdit::textChanged, this, changed);
+            break;
+        }
+        case ControlKind::TextBox:
+            static_cast<QLineEdit&>(control).setMaxLength(row.most);
+            connect(&static_cast<QLineEdit&>(control), &QLineEdit::textChanged, this, changed);
+            break;
+        case ControlKind::List:
+            connect(&static_cast<QComboBox&>(control), &QComboBox::currentIndexChanged, this,
+                    changed);
+            break;
+        }
+        if (row.kind == ControlKind::NumberBox) {
+            row.show(shownThrough, defaults);
+        }
+    }
 }
 
 void OptionsPage::PrepareClipboardClearing() {
@@ -94,12 +131,10 @@ void OptionsPage::ShowSpecialsRefused() {
 }
 
 void OptionsPage::ApplyTo(PasswordOptions& options) const {
-    options.noLookAlikes = controls_.cbNoLookAlikes.isChecked();
-    options.exclude = ToUtf8(controls_.edExclude.text());
-    options.specials = ToUtf8(controls_.edSpecials.text());
-    options.wordCount = std::clamp(NumberInBox(controls_.edWords), kLeastWords, kMostWords);
-    options.separator = ToUtf8(controls_.edSeparator.text());
-    options.mixed = controls_.cbMixed.isChecked();
+    const std::span<const OptionControl> rows = OptionControls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].read(*optionControls_[i], options);
+    }
 }
 
 bool OptionsPage::ColoursClasses() const {
@@ -115,15 +150,13 @@ std::optional<int> OptionsPage::ClipboardSeconds() const {
 
 void OptionsPage::Reset() {
     const PasswordOptions defaults;
-    controls_.cbNoLookAlikes.setChecked(defaults.noLookAlikes);
-    controls_.edExclude.setText(ToQString(defaults.exclude));
-    controls_.edSpecials.setText(ToQString(defaults.specials));
-    controls_.UpDown3.SetPosition(defaults.wordCount);
-    controls_.edSeparator.setText(ToQString(defaults.separator));
+    const std::span<const OptionControl> rows = OptionControls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].show(*shownThrough_[i], defaults);
+    }
     controls_.cbColour.setChecked(true);
     controls_.cbClearClipboard.setChecked(true);
     controls_.UpDown4.SetPosition(kClearSecondsDefault);
-    controls_.cbMixed.setChecked(defaults.mixed);
 }
 
 } // namespace zorvane::ui

@@ -10,11 +10,13 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace zorvane {
 struct PasswordOptions;
@@ -28,20 +30,17 @@ class OptionsPage final : public QObject {
     Q_OBJECT
 
 public:
+    // The generator options' controls are found in page by the names of
+    // OptionControls(); these are the page's own.
     struct Controls {
-        QCheckBox& cbNoLookAlikes;
-        QLineEdit& edExclude;
+        QWidget& page;
         QLineEdit& edSpecials;
         QLabel& lblSpecialsHint;
-        QLineEdit& edWords;
-        UpDown& UpDown3;
-        QLineEdit& edSeparator;
         QCheckBox& cbColour;
         QCheckBox& cbClearClipboard;
         QLineEdit& edClearSeconds;
         UpDown& UpDown4;
         QPushButton& btnReset;
-        QCheckBox& cbMixed;
     };
 
     static constexpr int kClearSecondsDefault = 30;
@@ -51,7 +50,7 @@ public:
     OptionsPage(const Controls& controls, QObject* parent);
 
     // Sets the page's fields of options from the controls; ConvertError when
-    // the word count box holds no number.
+    // a number box holds no number.
     void ApplyTo(PasswordOptions& options) const;
     bool ColoursClasses() const;
     // How long a copy stays on the clipboard, within the box's range; none
@@ -70,10 +69,15 @@ signals:
     void ColoursChanged(bool colours);
 
 private:
+    void PrepareOptionControls();
     void ShowSpecialsRefused();
     void PrepareClipboardClearing();
 
     Controls controls_;
+    // Each row's control, and the control its value is shown through, in
+    // the order of OptionControls().
+    std::vector<QWidget*> optionControls_;
+    std::vector<QWidget*> shownThrough_;
 };
 
 } // namespace zorvane::ui

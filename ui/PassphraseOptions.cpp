@@ -11,40 +11,21 @@
 
 namespace zorvane::ui {
 
+// The list's positions are WordSource's values, as OptionControls() reads them.
+static_assert(PassphraseOptions::kMyDictionary == static_cast<int>(WordSource::Dictionary));
+static_assert(PassphraseOptions::kBuiltInList == static_cast<int>(WordSource::BuiltIn));
+
 PassphraseOptions::PassphraseOptions(const Controls& controls, QObject* parent)
     : QObject(parent), controls_(controls), lengthToolTip_(controls.edLen.toolTip()),
       lengthDescription_(controls.edLen.accessibleDescription()) {
-    const auto changed = [this] { emit Changed(); };
-    connect(&controls_.cboWordSource, &QComboBox::currentIndexChanged, this, changed);
-    for (QCheckBox* choice :
-         {&controls_.cbWordsOnly, &controls_.cbCapitalise, &controls_.cbWordDigit}) {
-        connect(choice, &QCheckBox::toggled, this, changed);
-    }
     for (QCheckBox* choice : {&controls_.cbWordsOnly, &controls_.cbDict}) {
         connect(choice, &QCheckBox::toggled, this, &PassphraseOptions::ShowWhetherLengthCounts);
     }
     connect(&controls_.btnPassphrase, &QPushButton::clicked, this, &PassphraseOptions::ApplyPreset);
-    connect(&controls_.btnReset, &QPushButton::clicked, this, &PassphraseOptions::Reset);
-}
-
-void PassphraseOptions::ApplyTo(PasswordOptions& options) const {
-    options.wordSource = DrawsBuiltInWords() ? WordSource::BuiltIn : WordSource::Dictionary;
-    options.wordsOnly = controls_.cbWordsOnly.isChecked();
-    options.capitalise = controls_.cbCapitalise.isChecked();
-    options.wordDigit = controls_.cbWordDigit.isChecked();
 }
 
 bool PassphraseOptions::DrawsBuiltInWords() const {
     return controls_.cboWordSource.currentIndex() == kBuiltInList;
-}
-
-void PassphraseOptions::Reset() {
-    const PasswordOptions defaults;
-    controls_.cboWordSource.setCurrentIndex(
-        defaults.wordSource == WordSource::BuiltIn ? kBuiltInList : kMyDictionary);
-    controls_.cbWordsOnly.setChecked(defaults.wordsOnly);
-    controls_.cbCapitalise.setChecked(defaults.capitalise);
-    controls_.cbWordDigit.setChecked(defaults.wordDigit);
 }
 
 void PassphraseOptions::ApplyPreset() {

@@ -72,16 +72,14 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     KeepControlSizes();
     TabToCheckedOptions(*this);
     list_ = new ResultList(*ui_->lvwPass, *ui_->Copylisttoclipboard1);
-    options_ = new OptionsPage({*ui_->cbNoLookAlikes, *ui_->edExclude, *ui_->edSpecials,
-                                *ui_->lblSpecialsHint, *ui_->edWords, *ui_->UpDown3,
-                                *ui_->edSeparator, *ui_->cbColour, *ui_->cbClearClipboard,
-                                *ui_->edClearSeconds, *ui_->UpDown4, *ui_->btnReset, *ui_->cbMixed},
+    options_ = new OptionsPage({*ui_->tsOptions, *ui_->edSpecials, *ui_->lblSpecialsHint,
+                                *ui_->cbColour, *ui_->cbClearClipboard, *ui_->edClearSeconds,
+                                *ui_->UpDown4, *ui_->btnReset},
                                this);
-    passphrase_ =
-        new PassphraseOptions({*ui_->cboWordSource, *ui_->cbWordsOnly, *ui_->cbCapitalise,
-                               *ui_->cbWordDigit, *ui_->btnPassphrase, *ui_->btnReset, *ui_->cbDict,
-                               *ui_->edQty, *ui_->edLen, *ui_->UpDown2, *ui_->UpDown3},
-                              this);
+    passphrase_ = new PassphraseOptions({*ui_->cboWordSource, *ui_->cbWordsOnly,
+                                         *ui_->btnPassphrase, *ui_->cbDict, *ui_->edQty,
+                                         *ui_->edLen, *ui_->UpDown2, *ui_->UpDown3},
+                                        this);
     saver_ = new ListSaver(prompter_, *this);
     countdown_ = new ClipboardCountdown(this);
     PrepareStatusLine();
@@ -290,7 +288,6 @@ void TfrmMain::ConnectStatusLine() {
         connect(option, &QRadioButton::toggled, this, show);
     }
     connect(options_, &OptionsPage::Changed, this, show);
-    connect(passphrase_, &PassphraseOptions::Changed, this, show);
     connect(countdown_, &ClipboardCountdown::Changed, this, [this](bool cleared) {
         ShowStatus();
         // Each second would drown the screen reader; the end is worth a word.
@@ -476,7 +473,6 @@ PasswordOptions TfrmMain::CollectOptions() const {
         options.caseMode = CaseMode::Random;
     }
     options_->ApplyTo(options);
-    passphrase_->ApplyTo(options);
     return options;
 }
 
