@@ -8,11 +8,13 @@
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/WindowControls.h"
 #include "ui/Clipboard.h"
+#include "ui/OptionControls.h"
 #include "ui/Translations.h"
 #include "ui/UserTexts.h"
 #include "ui/untAbout.h"
 #include "ui/untDict.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
@@ -343,6 +345,44 @@ TEST_F(LanguageTest, FrenchWindowsAndMessages) {
         ui::ErrorText(FileCreateError("/x/liste.txt", "Permission non accordée")),
         QStringLiteral("Impossible de créer le fichier «\u00a0/x/liste.txt\u00a0». Permission "
                        "non accordée"));
+}
+
+// What the Options page's option controls say, in German and French as the
+// catalogue translates their English: each caption and each spoken name.
+TEST_F(LanguageTest, OptionControlsSpeakTheCataloguesWords) {
+    const auto said = [this] {
+        QStringList texts;
+        QWidget& main = windows_->Main();
+        for (const ui::OptionControl& row : ui::OptionControls()) {
+            QWidget& control = Find<QWidget>(main, row.name);
+            QString caption;
+            if (auto* box = qobject_cast<QAbstractButton*>(&control)) {
+                caption = box->text();
+            }
+            for (const QLabel* label : main.findChildren<QLabel*>()) {
+                caption = label->buddy() == &control ? label->text() : caption;
+            }
+            texts << caption
+                  << QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name);
+        }
+        return texts;
+    };
+    Speak("en_US");
+    const QStringList english = said();
+    for (const char* language : {"de_DE", "fr_FR"}) {
+        Speak(language);
+        const QStringList shown = said();
+        ASSERT_EQ(shown.size(), english.size());
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const char* row = ui::OptionControls()[static_cast<std::size_t>(i / 2)].name;
+            EXPECT_FALSE(english[i].isEmpty()) << row;
+            EXPECT_NE(shown[i], english[i]) << language << " " << row;
+            if (i % 2 == 0) {
+                EXPECT_EQ(shown[i], QCoreApplication::translate("TfrmMain", qPrintable(english[i])))
+                    << language << " " << row;
+            }
+        }
+    }
 }
 
 // Every refusal the core names, and every empty class, reads in the window's

@@ -47,7 +47,7 @@ enum TypeIndex { Alphabets = 0, Numeric = 1, Special = 3, All = 5 };
 
 using OptionsPageTest = MainWindowPages;
 
-TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKeyThenTabsInOrder) {
+TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKey) {
     Open();
     auto& pages = Get<QTabWidget>("pcMain");
     EXPECT_EQ(pages.tabText(1), QStringLiteral("&Options"));
@@ -61,17 +61,7 @@ TEST_F(OptionsPageTest, ReachedByItsTabCtrlTabAndAccessKeyThenTabsInOrder) {
     ShowPage(0);
     QTest::keyClick(&Main(), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(pages.currentIndex(), 1);
-
-    Get<QCheckBox>("cbMixed").setFocus();
-    QStringList visited;
-    for (int step = 0; step < 14; ++step) {
-        visited.append(QApplication::focusWidget()->objectName());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    EXPECT_EQ(visited, (QStringList{"cbMixed", "cbNoLookAlikes", "edExclude", "edSpecials",
-                                    "edWords", "edSeparator", "cboWordSource", "cbWordsOnly",
-                                    "cbCapitalise", "cbWordDigit", "cbColour", "cbClearClipboard",
-                                    "edClearSeconds", "btnReset"}));
+    // The order Tab then walks the page in is the .ui file's: OptionControlsTest.
 }
 
 // Every box has a caption that is its buddy, and a name a screen reader says.
