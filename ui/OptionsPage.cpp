@@ -111,6 +111,7 @@ void OptionsPage::PrepareOptionControls() {
 void OptionsPage::PrepareClipboardClearing() {
     QLineEdit& seconds = controls_.edClearSeconds;
     seconds.setValidator(new QIntValidator(kClearSecondsLeast, kClearSecondsMost, &seconds));
+    seconds.setMaxLength(DecimalDigits(kClearSecondsMost));
     controls_.UpDown4.SetBuddy(&seconds);
     controls_.UpDown4.SetRange(kClearSecondsLeast, kClearSecondsMost);
     controls_.UpDown4.SetPosition(kClearSecondsDefault);
