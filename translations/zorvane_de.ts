@@ -549,10 +549,6 @@
         <translation>Sekunden bis zum Leeren der Zwischenablage</translation>
     </message>
     <message>
-        <source>How long copied passwords stay on the clipboard, from 5 to 600 seconds</source>
-        <translation>Wie lange kopierte Passwörter in der Zwischenablage bleiben, 5 bis 600 Sekunden</translation>
-    </message>
-    <message>
         <source>Seconds before the clipboard clears arrows</source>
         <translation>Pfeile für die Sekunden bis zum Leeren der Zwischenablage</translation>
     </message>
@@ -995,6 +991,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Any of %1, each once</source>
         <translation>Beliebige aus %1, jedes nur einmal</translation>
+    </message>
+    <message>
+        <source>How long copied passwords stay on the clipboard, from %1 to %2 seconds</source>
+        <translation>Wie lange kopierte Passwörter in der Zwischenablage bleiben, %1 bis %2 Sekunden</translation>
     </message>
 </context>
 <context>

@@ -549,10 +549,6 @@
         <translation>Secondes avant que le presse-papiers soit vidé</translation>
     </message>
     <message>
-        <source>How long copied passwords stay on the clipboard, from 5 to 600 seconds</source>
-        <translation>Durée pendant laquelle les mots de passe copiés restent dans le presse-papiers, de 5 à 600 secondes</translation>
-    </message>
-    <message>
         <source>Seconds before the clipboard clears arrows</source>
         <translation>Flèches des secondes avant que le presse-papiers soit vidé</translation>
     </message>
@@ -995,6 +991,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Any of %1, each once</source>
         <translation>Parmi %1, chacun une seule fois</translation>
+    </message>
+    <message>
+        <source>How long copied passwords stay on the clipboard, from %1 to %2 seconds</source>
+        <translation>Durée pendant laquelle les mots de passe copiés restent dans le presse-papiers, de %1 à %2 secondes</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@ void OptionsPage::PrepareClipboardClearing() {
     QLineEdit& seconds = controls_.edClearSeconds;
     seconds.setValidator(new QIntValidator(kClearSecondsLeast, kClearSecondsMost, &seconds));
     seconds.setMaxLength(DecimalDigits(kClearSecondsMost));
+    seconds.setAccessibleDescription(
+        tr("How long copied passwords stay on the clipboard, from %1 to %2 seconds")
+            .arg(kClearSecondsLeast)
+            .arg(kClearSecondsMost));
     controls_.UpDown4.SetBuddy(&seconds);
     controls_.UpDown4.SetRange(kClearSecondsLeast, kClearSecondsMost);
     controls_.UpDown4.SetPosition(kClearSecondsDefault);
