@@ -69,42 +69,48 @@ QWidget& ControlNamed(const QWidget& page, const char* name) {
 
 } // namespace
 
-// Each row's limits, its default, and its change to Changed.
+// Finds each row's controls and prepares them.
 void OptionsPage::PrepareOptionControls() {
-    const PasswordOptions defaults;
-    const auto changed = [this] { emit Changed(); };
     for (const OptionControl& row : OptionControls()) {
         QWidget& control = ControlNamed(controls_.page, row.name);
         QWidget& shownThrough =
             row.arrows != nullptr ? ControlNamed(controls_.page, row.arrows) : control;
         optionControls_.push_back(&control);
         shownThrough_.push_back(&shownThrough);
-        switch (row.kind) {
-        case ControlKind::CheckBox:
-            connect(&static_cast<QCheckBox&>(control), &QCheckBox::toggled, this, changed);
-            break;
-        case ControlKind::NumberBox: {
-            auto& box = static_cast<QLineEdit&>(control);
-            auto& arrows = static_cast<UpDown&>(shownThrough);
-            box.setValidator(new QIntValidator(row.least, row.most, &box));
-            box.setMaxLength(DecimalDigits(row.most));
-            arrows.SetBuddy(&box);
-            arrows.SetRange(row.least, row.most);
-            connect(&box, &QLineEdit::textChanged, this, changed);
-            break;
+        PrepareOptionControl(row, control, shownThrough);
+    }
+}
+
+// The row's limits, a number box's arrows and default, and its change to Changed.
+void OptionsPage::PrepareOptionControl(const OptionControl& row, QWidget& control,
+                                       QWidget& shownThrough) {
+    const auto changed = [this] { emit Changed(); };
+    switch (row.kind) {
+    case ControlKind::CheckBox:
+        connect(&static_cast<QCheckBox&>(control), &QCheckBox::toggled, this, changed);
+        return;
+    case ControlKind::NumberBox: {
+        auto& box = static_cast<QLineEdit&>(control);
+        auto& arrows = static_cast<UpDown&>(shownThrough);
+        box.setValidator(new QIntValidator(row.least, row.most, &box));
+        box.setMaxLength(DecimalDigits(row.most));
+        arrows.SetBuddy(&box);
+        arrows.SetRange(row.least, row.most);
+        row.show(arrows, PasswordOptions{});
+        connect(&box, &QLineEdit::textChanged, this, changed);
+        return;
+    }
+    case ControlKind::TextBox: {
+        auto& box = static_cast<QLineEdit&>(control);
+        if (row.most > 0) {
+            box.setMaxLength(row.most);
         }
-        case ControlKind::TextBox:
-            static_cast<QLineEdit&>(control).setMaxLength(row.most);
-            connect(&static_cast<QLineEdit&>(control), &QLineEdit::textChanged, this, changed);
-            break;
-        case ControlKind::List:
-            connect(&static_cast<QComboBox&>(control), &QComboBox::currentIndexChanged, this,
-                    changed);
-            break;
-        }
-        if (row.kind == ControlKind::NumberBox) {
-            row.show(shownThrough, defaults);
-        }
+        connect(&box, &QLineEdit::textChanged, this, changed);
+        return;
+    }
+    case ControlKind::List:
+        connect(&static_cast<QComboBox&>(control), &QComboBox::currentIndexChanged, this, changed);
+        return;
     }
 }
 

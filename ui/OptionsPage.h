@@ -1,10 +1,11 @@
 #pragma once
-// The main window's Options page: whether a password mixes its classes, what
-// narrows the characters of a password
-// (look-alikes, typed exclusions, the special set), how many dictionary words
-// a password carries and what joins them, whether the result list colours
-// digits and specials, and how soon the clipboard clears itself after a copy.
-// At its defaults every run is exactly as without it.
+// The main window's Options page: the generator options of OptionControls()
+// (whether a password mixes its classes, what narrows its characters, its
+// words and what joins them, the passphrase choices), read, reset and
+// followed row by row; and the page's own controls: the special set's hint,
+// whether the result list colours digits and specials, and how soon the
+// clipboard clears itself after a copy. At its defaults every run is exactly
+// as without it.
 
 #include <QObject>
 #include <QString>
@@ -24,6 +25,7 @@ struct PasswordOptions;
 
 namespace zorvane::ui {
 
+struct OptionControl;
 class UpDown;
 
 class OptionsPage final : public QObject {
@@ -70,6 +72,7 @@ signals:
 
 private:
     void PrepareOptionControls();
+    void PrepareOptionControl(const OptionControl& row, QWidget& control, QWidget& shownThrough);
     void ShowSpecialsRefused();
     void PrepareClipboardClearing();
 
