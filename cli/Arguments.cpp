@@ -12,18 +12,6 @@ namespace zorvane::cli {
 
 namespace {
 
-Message EmptyClassMessage(CharClass charClass) {
-    switch (charClass) {
-    case CharClass::Letters:
-        break;
-    case CharClass::Digits:
-        return Message::NoDigitsLeft;
-    case CharClass::Specials:
-        return Message::NoSpecialsLeft;
-    }
-    return Message::NoLettersLeft;
-}
-
 [[noreturn]] void Fail(Message message, std::vector<std::string> arguments = {},
                        std::optional<long long> count = std::nullopt) {
     throw UsageError{message, std::move(arguments), count};
@@ -215,11 +203,8 @@ public:
             MakePassphrase(request_, wordsGiven);
         }
         CheckSomethingIsMade(*command, wordOnlyGiven);
-        if (const std::optional<CharClass> empty = EmptyNeededClass(request_.options)) {
-            Fail(EmptyClassMessage(*empty));
-        }
-        if (MixedLengthTooShort(request_.options)) {
-            Fail(Message::MixedTooShort);
+        if (const std::optional<RunRefusal> refusal = RunRefusalFor(request_.options)) {
+            throw UsageError{*refusal, {}, std::nullopt};
         }
         request_.command = *command;
         return request_;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zorvane::cli {
@@ -27,9 +28,10 @@ struct Request {
 };
 
 // A command line that cannot be run: the message, its arguments and, for a
-// message with a count, the count.
+// message with a count, the count; or the core's own refusal of the options,
+// worded by the catalogue as the window words it.
 struct UsageError {
-    Message message;
+    std::variant<Message, RunRefusal> message;
     std::vector<std::string> arguments;
     std::optional<long long> count;
 };

@@ -121,26 +121,12 @@ constexpr std::array<std::pair<FileRefusal, Message>, 10> kRefusals{{
     {FileRefusal::TooLarge, Message::FileTooLarge},
 }};
 
-constexpr std::array<std::pair<CharClass, Message>, 3> kEmptyClasses{{
-    {CharClass::Letters, Message::NoLettersLeft},
-    {CharClass::Digits, Message::NoDigitsLeft},
-    {CharClass::Specials, Message::NoSpecialsLeft},
-}};
-
 // The catalogue's context and English source of a message.
 std::pair<std::string_view, std::string_view> Source(Message message) {
     for (const auto& [refusal, refusalMessage] : kRefusals) {
         if (refusalMessage == message) {
             return {kRefusalContext, RefusalPattern(refusal)};
         }
-    }
-    for (const auto& [charClass, classMessage] : kEmptyClasses) {
-        if (classMessage == message) {
-            return {kEmptyClassContext, EmptyClassPattern(charClass)};
-        }
-    }
-    if (message == Message::MixedTooShort) {
-        return {kMixedTooShortContext, MixedTooShortPattern()};
     }
     const auto* texts = std::find_if(kToolTexts.begin(), kToolTexts.end(),
                                      [&](const Texts& row) { return row.message == message; });
@@ -155,10 +141,6 @@ constexpr bool EveryMessageOnce() {
     for (const auto& pair : kRefusals) {
         ++rows[static_cast<std::size_t>(pair.second)];
     }
-    for (const auto& pair : kEmptyClasses) {
-        ++rows[static_cast<std::size_t>(pair.second)];
-    }
-    ++rows[static_cast<std::size_t>(Message::MixedTooShort)];
     return std::all_of(rows.begin(), rows.end(), [](int count) { return count == 1; });
 }
 static_assert(EveryMessageOnce(), "every message has its words in exactly one place");
@@ -188,6 +170,10 @@ std::optional<Message> RefusalMessage(FileRefusal refusal) {
 std::string_view MessageText(Message message, Language language, long long count) {
     const auto [context, english] = Source(message);
     return Translated(context, english, language, count);
+}
+
+std::string_view RunRefusalText(RunRefusal refusal, Language language) {
+    return Translated(kRunRefusalContext, RunRefusalPattern(refusal), language);
 }
 
 std::string FillIn(std::string_view pattern, std::span<const std::string> arguments,

@@ -14,6 +14,10 @@
 #include <string>
 #include <string_view>
 
+namespace zorvane {
+enum class RunRefusal;
+} // namespace zorvane
+
 namespace zorvane::cli {
 
 using zorvane::EnvironmentReader;
@@ -38,9 +42,6 @@ enum class Message {
     TooManyCharacters,
     NotText,
     SpecialNotAllowed,
-    NoLettersLeft,
-    NoDigitsLeft,
-    NoSpecialsLeft,
     OutputEndsInSlash,
     UsageHint,
     // failures
@@ -79,11 +80,10 @@ enum class Message {
     WordOptionWithoutWord,
     EmptyPasswords,
     NotForPassphrase,
-    // a usage error: mixed characters with a length shorter than the type's classes
-    MixedTooShort,
 };
 
-inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(Message::MixedTooShort) + 1;
+inline constexpr std::size_t kMessageCount =
+    static_cast<std::size_t>(Message::NotForPassphrase) + 1;
 
 // The message that words refusal; absent for FileRefusal::None.
 std::optional<Message> RefusalMessage(FileRefusal refusal);
@@ -92,6 +92,9 @@ std::optional<Message> RefusalMessage(FileRefusal refusal);
 // %2 ... stand for its arguments, and %n for the count of a message with
 // one, whose plural form count picks.
 std::string_view MessageText(Message message, Language language, long long count = 1);
+
+// The core's refusal of a run's options in language, from the catalogue.
+std::string_view RunRefusalText(RunRefusal refusal, Language language);
 
 // pattern with each %N replaced by the N-th argument (from 1), and %n (or
 // %Ln) by count where there is one. Counts are plain digits: scripts read

@@ -17,6 +17,7 @@
 #include <limits>
 #include <new>
 #include <unistd.h>
+#include <variant>
 
 #ifndef ZORVANE_VERSION
 #error "ZORVANE_VERSION must name the project's version"
@@ -48,10 +49,21 @@ public:
         return Text(Message::StrengthBits, {level}, bits) + "\n";
     }
 
+    void Report(const UsageError& error) const {
+        const auto* refusal = std::get_if<RunRefusal>(&error.message);
+        ReportLine(refusal ? std::string(RunRefusalText(*refusal, language_))
+                           : Text(std::get<Message>(error.message), error.arguments, error.count),
+                   true);
+    }
+
+    void Report(Message message, const std::vector<std::string>& arguments, bool usage) const {
+        ReportLine(Text(message, arguments), usage);
+    }
+
+private:
     // One line on standard error; usage errors point to --help.
-    void Report(Message message, const std::vector<std::string>& arguments, bool usage,
-                std::optional<long long> count = std::nullopt) const {
-        std::string line = std::string(kProgramName) + ": " + Text(message, arguments, count);
+    void ReportLine(const std::string& text, bool usage) const {
+        std::string line = std::string(kProgramName) + ": " + text;
         if (usage) {
             line.append(" ").append(MessageText(Message::UsageHint, language_));
         }
@@ -60,7 +72,6 @@ public:
         (void)WriteAll(STDERR_FILENO, line);
     }
 
-private:
     static Message LevelMessage(StrengthLevel level) {
         switch (level) {
         case StrengthLevel::Poor:
@@ -159,7 +170,7 @@ int RunProgram(int argc, const char* const* argv) {
             ParseArguments({argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0))});
         return Answer(request, messages);
     } catch (const UsageError& error) {
-        messages.Report(error.message, error.arguments, true, error.count);
+        messages.Report(error);
         return kExitUsage;
     } catch (const OutputClosed&) {
         return kExitSuccess;

@@ -149,22 +149,6 @@ std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options) {
     return std::nullopt;
 }
 
-const char* EmptyClassPattern(CharClass charClass) {
-    switch (charClass) {
-    case CharClass::Letters:
-        break;
-    case CharClass::Digits:
-        return QT_TRANSLATE_NOOP("EmptyClassError", "No characters are left for digits !");
-    case CharClass::Specials:
-        return QT_TRANSLATE_NOOP("EmptyClassError",
-                                 "No characters are left for special characters !");
-    }
-    return QT_TRANSLATE_NOOP("EmptyClassError", "No characters are left for letters !");
-}
-
-EmptyClassError::EmptyClassError(CharClass charClass)
-    : std::runtime_error(EmptyClassPattern(charClass)), class_(charClass) {}
-
 namespace {
 
 // The classes a type draws from, in the order letters, digits, specials.
@@ -223,12 +207,40 @@ bool MixedLengthTooShort(const PasswordOptions& options) {
                static_cast<std::int64_t>(ClassesOfType(options.contentType).size());
 }
 
-const char* MixedTooShortPattern() {
-    return QT_TRANSLATE_NOOP("MixedTooShortError",
-                             "The length is too short to hold a character of each class !");
+const char* RunRefusalPattern(RunRefusal refusal) {
+    switch (refusal) {
+    case RunRefusal::NoLettersLeft:
+        break;
+    case RunRefusal::NoDigitsLeft:
+        return QT_TRANSLATE_NOOP("RunRefusal", "No characters are left for digits !");
+    case RunRefusal::NoSpecialsLeft:
+        return QT_TRANSLATE_NOOP("RunRefusal", "No characters are left for special characters !");
+    case RunRefusal::MixedTooShort:
+        return QT_TRANSLATE_NOOP("RunRefusal",
+                                 "The length is too short to hold a character of each class !");
+    }
+    return QT_TRANSLATE_NOOP("RunRefusal", "No characters are left for letters !");
 }
 
-MixedTooShortError::MixedTooShortError() : std::runtime_error(MixedTooShortPattern()) {}
+std::optional<RunRefusal> RunRefusalFor(const PasswordOptions& options) {
+    if (const std::optional<CharClass> empty = EmptyNeededClass(options)) {
+        switch (*empty) {
+        case CharClass::Letters:
+            return RunRefusal::NoLettersLeft;
+        case CharClass::Digits:
+            return RunRefusal::NoDigitsLeft;
+        case CharClass::Specials:
+            return RunRefusal::NoSpecialsLeft;
+        }
+    }
+    if (MixedLengthTooShort(options)) {
+        return RunRefusal::MixedTooShort;
+    }
+    return std::nullopt;
+}
+
+RunRefusedError::RunRefusedError(RunRefusal refusal)
+    : std::runtime_error(RunRefusalPattern(refusal)), refusal_(refusal) {}
 
 std::string_view PickDictionaryWord(const WordList& words, RandomSource& source) {
     const std::uint32_t index = source.Draw(static_cast<std::uint32_t>(words.size()));
@@ -521,11 +533,8 @@ template <typename Rows>
 void GenerateRows(const PasswordOptions& options, const WordList& words, Rows& rows,
                   RandomSource& source) {
     const CharacterSets sets = CharacterSetsFor(options);
-    if (const auto empty = EmptyNeededClass(options)) {
-        throw EmptyClassError(*empty);
-    }
-    if (MixedLengthTooShort(options)) {
-        throw MixedTooShortError();
+    if (const std::optional<RunRefusal> refusal = RunRefusalFor(options)) {
+        throw RunRefusedError(*refusal);
     }
     if (options.mixed) {
         GenerateRowsMixed(options, sets, words, rows, source);

@@ -118,22 +118,6 @@ CharacterSets CharacterSetsFor(const PasswordOptions& options);
 // A password that carries a word's digit (CarriesWordDigit) needs digits too.
 std::optional<CharClass> EmptyNeededClass(const PasswordOptions& options);
 
-// "No characters are left for digits !" and the like, in English: the source
-// text of the catalogue's context kEmptyClassContext, which the windows and
-// zorvane-cli translate.
-const char* EmptyClassPattern(CharClass charClass);
-inline constexpr const char* kEmptyClassContext = "EmptyClassError";
-
-// The settings leave no characters for a class the content type needs.
-class EmptyClassError : public std::runtime_error {
-public:
-    explicit EmptyClassError(CharClass charClass);
-    CharClass Class() const noexcept { return class_; }
-
-private:
-    CharClass class_;
-};
-
 // The characters a mixed password draws each generated character from: the
 // type's letters in the case mode's case (CaseMode::Random: lower-case, then
 // upper-case), then its digits, then its specials, after the options'
@@ -154,15 +138,33 @@ MixedAlphabet MixedAlphabetFor(const PasswordOptions& options);
 // characters than classes draws them from the whole alphabet without the rule.
 bool MixedLengthTooShort(const PasswordOptions& options);
 
-// "The length is too short to hold a character of each class !", in English:
-// the source text of the catalogue's context kMixedTooShortContext.
-const char* MixedTooShortPattern();
-inline constexpr const char* kMixedTooShortContext = "MixedTooShortError";
+// Why options cannot make a run, found before any draw. Each reason has its
+// words once, in English, as the source text of the catalogue's context
+// kRunRefusalContext, which the windows and zorvane-cli translate; a new
+// reason needs nothing else of them.
+enum class RunRefusal {
+    NoLettersLeft,
+    NoDigitsLeft,
+    NoSpecialsLeft,
+    // mixed characters asked for with a length shorter than the type's classes
+    MixedTooShort,
+};
+inline constexpr RunRefusal kLastRunRefusal = RunRefusal::MixedTooShort;
+inline constexpr const char* kRunRefusalContext = "RunRefusal";
+const char* RunRefusalPattern(RunRefusal refusal);
 
-// Mixed characters asked for with a length shorter than the type's classes.
-class MixedTooShortError : public std::runtime_error {
+// The refusal of the first class EmptyNeededClass finds empty, else the short
+// mixed length, else none.
+std::optional<RunRefusal> RunRefusalFor(const PasswordOptions& options);
+
+// Generate's refusal of options before any draw, its English as its what().
+class RunRefusedError : public std::runtime_error {
 public:
-    MixedTooShortError();
+    explicit RunRefusedError(RunRefusal refusal);
+    RunRefusal Refusal() const noexcept { return refusal_; }
+
+private:
+    RunRefusal refusal_;
 };
 
 struct GeneratedPassword {
@@ -175,8 +177,7 @@ using PasswordSink = std::function<void(GeneratedPassword&&)>;
 
 // Runs a whole generation. With useDictionary and no words, throws
 // ListIndexError(0) before the first password reaches the sink; when
-// EmptyNeededClass finds a class empty, throws EmptyClassError before any draw,
-// and when MixedLengthTooShort holds, MixedTooShortError.
+// RunRefusalFor finds a reason, throws RunRefusedError before any draw.
 // The order of draws in a password: its words, one after another, then one
 // draw per generated character, left to right. A source with a stock (the
 // process's) draws the characters of each class from a batch of the class's

@@ -54,7 +54,7 @@ double WordDigitBits(const PasswordOptions& options, std::int32_t wordCount) {
 
 std::optional<int> PasswordStrengthBitsWithFigures(const PasswordOptions& options,
                                                    const WordListFigures& words) {
-    if (EmptyNeededClass(options) || MixedLengthTooShort(options)) {
+    if (RunRefusalFor(options)) {
         return std::nullopt;
     }
     double bits = 0.0;

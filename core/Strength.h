@@ -18,7 +18,7 @@ namespace zorvane {
 enum class StrengthLevel { Poor, Weak, Good, Excellent };
 // Whole bits of min-entropy of one password of options, or absent when the
 // settings cannot make a password (a word is asked for and there is none, or
-// EmptyNeededClass finds a class empty). Each generated character adds log2
+// RunRefusalFor finds a reason). Each generated character adds log2
 // of its class's size after the options' exclusions. With words, the longest
 // word is assumed for each (fewest generated characters) and each word adds
 // log2 of the word count divided by the most repeats of one word, so the

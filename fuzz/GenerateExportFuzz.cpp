@@ -340,11 +340,8 @@ std::vector<std::string> Run(const Input& input, bool& refused) {
         });
     } catch (const ListIndexError&) {
         refused = true;
-    } catch (const EmptyClassError& error) {
-        Require(EmptyNeededClass(input.options) == error.Class(), "the empty class is named");
-        refused = true;
-    } catch (const MixedTooShortError&) {
-        Require(MixedLengthTooShort(input.options), "a mixed length is refused only when short");
+    } catch (const RunRefusedError& error) {
+        Require(RunRefusalFor(input.options) == error.Refusal(), "the refusal is named");
         refused = true;
     }
     return rows;

@@ -24,21 +24,6 @@
     </message>
 </context>
 <context>
-    <name>EmptyClassError</name>
-    <message>
-        <source>No characters are left for digits !</source>
-        <translation>Il ne reste aucun caractère pour les chiffres !</translation>
-    </message>
-    <message>
-        <source>No characters are left for special characters !</source>
-        <translation>Il ne reste aucun caractère pour les caractères spéciaux !</translation>
-    </message>
-    <message>
-        <source>No characters are left for letters !</source>
-        <translation>Il ne reste aucun caractère pour les lettres !</translation>
-    </message>
-</context>
-<context>
     <name>FileRefusal</name>
     <message>
         <source>Not following a link that another user placed in a shared folder</source>
@@ -82,7 +67,19 @@
     </message>
 </context>
 <context>
-    <name>MixedTooShortError</name>
+    <name>RunRefusal</name>
+    <message>
+        <source>No characters are left for digits !</source>
+        <translation>Il ne reste aucun caractère pour les chiffres !</translation>
+    </message>
+    <message>
+        <source>No characters are left for special characters !</source>
+        <translation>Il ne reste aucun caractère pour les caractères spéciaux !</translation>
+    </message>
+    <message>
+        <source>No characters are left for letters !</source>
+        <translation>Il ne reste aucun caractère pour les lettres !</translation>
+    </message>
     <message>
         <source>The length is too short to hold a character of each class !</source>
         <translation>La longueur est trop courte pour un caractère de chaque classe !</translation>

@@ -93,11 +93,8 @@ QString ErrorText(const std::exception& error) {
         }
         return text;
     }
-    if (const auto* empty = dynamic_cast<const EmptyClassError*>(&error)) {
-        return EmptyClassText(empty->Class());
-    }
-    if (dynamic_cast<const MixedTooShortError*>(&error) != nullptr) {
-        return QCoreApplication::translate(kMixedTooShortContext, MixedTooShortPattern());
+    if (const auto* refused = dynamic_cast<const RunRefusedError*>(&error)) {
+        return RunRefusalText(refused->Refusal());
     }
     if (dynamic_cast<const ClipboardError*>(&error) != nullptr) {
         return UserTexts::tr("Cannot open clipboard");
@@ -111,16 +108,13 @@ QString ErrorText(const std::exception& error) {
     return QCoreApplication::translate("CoreLimits", error.what());
 }
 
-QString EmptyClassText(CharClass charClass) {
-    return QCoreApplication::translate(kEmptyClassContext, EmptyClassPattern(charClass));
+QString RunRefusalText(RunRefusal refusal) {
+    return QCoreApplication::translate(kRunRefusalContext, RunRefusalPattern(refusal));
 }
 
 std::optional<QString> RefusalText(const PasswordOptions& options) {
-    if (const std::optional<CharClass> empty = EmptyNeededClass(options)) {
-        return EmptyClassText(*empty);
-    }
-    if (MixedLengthTooShort(options)) {
-        return ErrorText(MixedTooShortError());
+    if (const std::optional<RunRefusal> refusal = RunRefusalFor(options)) {
+        return RunRefusalText(*refusal);
     }
     return std::nullopt;
 }

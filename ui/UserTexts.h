@@ -11,7 +11,7 @@
 #include <optional>
 
 namespace zorvane {
-enum class CharClass;
+enum class RunRefusal;
 struct PasswordOptions;
 } // namespace zorvane
 
@@ -21,12 +21,10 @@ namespace zorvane::ui {
 // user's language; running out of memory reads "Out of memory".
 QString ErrorText(const std::exception& error);
 
-// "No characters are left for digits !" and the like: the options leave
-// nothing to draw a class from.
-QString EmptyClassText(CharClass charClass);
+// "No characters are left for digits !" and the like, in the user's words.
+QString RunRefusalText(RunRefusal refusal);
 
-// Why options can make no password, found before any draw: a class left
-// empty (EmptyClassText) or a mixed length too short for the type's classes.
+// Why options can make no password, found before any draw (RunRefusalFor).
 std::optional<QString> RefusalText(const PasswordOptions& options);
 
 // The texts with a count take the plural form the language gives the count

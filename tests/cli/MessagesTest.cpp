@@ -3,6 +3,7 @@
 
 #include "cli/Messages.h"
 #include "cli/Catalogue.h"
+#include "core/Generator.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,13 @@ TEST(CliMessagesTest, NoEnglishIsLeftInGermanOrFrench) {
         }
     }
     EXPECT_FALSE(RefusalMessage(FileRefusal::None).has_value());
+    for (int code = 0; code <= static_cast<int>(kLastRunRefusal); ++code) {
+        const auto refusal = static_cast<RunRefusal>(code);
+        EXPECT_EQ(RunRefusalText(refusal, Language::English), RunRefusalPattern(refusal));
+        for (const Language language : {Language::German, Language::French}) {
+            EXPECT_NE(RunRefusalText(refusal, language), RunRefusalPattern(refusal));
+        }
+    }
 }
 
 TEST(CliCatalogueTest, ReadsTheWindowsEntriesAndFallsBackToTheSource) {

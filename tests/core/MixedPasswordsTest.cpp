@@ -83,7 +83,12 @@ TEST_P(MixedTooShortTest, IsRefusedBeforeAnyDrawAndLeavesNoFigure) {
     EXPECT_EQ(PasswordStrengthBits(c.options, kAnimals).has_value(), !c.refused);
     if (c.refused) {
         ScriptedSource source;
-        EXPECT_THROW(RunTexts(c.options, kAnimals, source), MixedTooShortError);
+        try {
+            RunTexts(c.options, kAnimals, source);
+            ADD_FAILURE() << "a short mixed length was not refused";
+        } catch (const RunRefusedError& error) {
+            EXPECT_EQ(error.Refusal(), RunRefusal::MixedTooShort);
+        }
         EXPECT_TRUE(source.bounds.empty()) << "nothing may be drawn before the refusal";
     } else {
         // The real source: a script of one answer would never hold every class.
@@ -113,8 +118,9 @@ TEST(MixedTooShortTest, EmptyClassIsNamedFirst) {
     const PasswordOptions options =
         Mixed(Narrowed(RunOptions(ContentType::All, CaseMode::Random, 1), "", ""));
     ScriptedSource source;
-    EXPECT_THROW(RunTexts(options, {}, source), EmptyClassError);
-    EXPECT_STREQ(MixedTooShortError().what(),
+    EXPECT_EQ(RunRefusalFor(options), RunRefusal::NoSpecialsLeft);
+    EXPECT_THROW(RunTexts(options, {}, source), RunRefusedError);
+    EXPECT_STREQ(RunRefusedError(RunRefusal::MixedTooShort).what(),
                  "The length is too short to hold a character of each class !");
 }
 

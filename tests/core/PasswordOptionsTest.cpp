@@ -35,6 +35,19 @@ using test::StrengthCase;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
+// The refusal that names an empty class.
+RunRefusal RefusalOfEmpty(CharClass charClass) {
+    switch (charClass) {
+    case CharClass::Letters:
+        break;
+    case CharClass::Digits:
+        return RunRefusal::NoDigitsLeft;
+    case CharClass::Specials:
+        return RunRefusal::NoSpecialsLeft;
+    }
+    return RunRefusal::NoLettersLeft;
+}
+
 PasswordOptions NoLookAlikes(PasswordOptions options) {
     options.noLookAlikes = true;
     return options;
@@ -336,8 +349,8 @@ TEST_P(EmptyClassTest, IsFoundBeforeAnyDrawAndLeavesNoFigure) {
         try {
             texts = RunTexts(options, kAnimals, source);
             FAIL() << "expected an empty class error";
-        } catch (const EmptyClassError& error) {
-            EXPECT_EQ(error.Class(), *c.empty);
+        } catch (const RunRefusedError& error) {
+            EXPECT_EQ(error.Refusal(), RefusalOfEmpty(*c.empty));
         }
         EXPECT_TRUE(texts.empty());
         EXPECT_TRUE(source.bounds.empty());
@@ -391,10 +404,11 @@ INSTANTIATE_TEST_SUITE_P(
                        std::nullopt}));
 
 TEST(EmptyClassTest, ErrorNamesTheClassInItsMessage) {
-    EXPECT_STREQ(EmptyClassError(CharClass::Digits).what(), "No characters are left for digits !");
-    EXPECT_STREQ(EmptyClassError(CharClass::Letters).what(),
+    EXPECT_STREQ(RunRefusedError(RunRefusal::NoDigitsLeft).what(),
+                 "No characters are left for digits !");
+    EXPECT_STREQ(RunRefusedError(RunRefusal::NoLettersLeft).what(),
                  "No characters are left for letters !");
-    EXPECT_STREQ(EmptyClassError(CharClass::Specials).what(),
+    EXPECT_STREQ(RunRefusedError(RunRefusal::NoSpecialsLeft).what(),
                  "No characters are left for special characters !");
 }
 
@@ -498,7 +512,7 @@ TEST(OptionPropertyTest, NoExcludedCharacterAndEveryPositionInItsClass) {
         options.placement = chance(0.5) ? WordPlacement::Prefix : WordPlacement::Suffix;
 
         if (EmptyNeededClass(options)) {
-            EXPECT_THROW(Generate(options, words, [](GeneratedPassword&&) {}), EmptyClassError);
+            EXPECT_THROW(Generate(options, words, [](GeneratedPassword&&) {}), RunRefusedError);
             continue;
         }
         ++runsChecked;

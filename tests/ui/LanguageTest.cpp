@@ -400,14 +400,12 @@ TEST_F(LanguageTest, RefusalsAndEmptyClassesHaveNoEnglishLeft) {
                 EXPECT_FALSE(shown.contains(QLatin1String("%1"))) << shown.toStdString();
             }
         }
-        for (const CharClass charClass :
-             {CharClass::Letters, CharClass::Digits, CharClass::Specials}) {
-            const QString shown = ui::ErrorText(EmptyClassError(charClass));
-            EXPECT_NE(shown, QString::fromUtf8(EmptyClassPattern(charClass))) << language;
-            EXPECT_EQ(shown, ui::EmptyClassText(charClass));
+        for (int code = 0; code <= static_cast<int>(kLastRunRefusal); ++code) {
+            const auto refusal = static_cast<RunRefusal>(code);
+            const QString shown = ui::ErrorText(RunRefusedError(refusal));
+            EXPECT_NE(shown, QString::fromUtf8(RunRefusalPattern(refusal))) << language;
+            EXPECT_EQ(shown, ui::RunRefusalText(refusal));
         }
-        EXPECT_NE(ui::ErrorText(MixedTooShortError()), QString::fromUtf8(MixedTooShortPattern()))
-            << language;
     }
     EXPECT_EQ(ui::ErrorText(FileOpenError("/d/w.dic", FileRefusal::TooLarge, "128")),
               QStringLiteral("Impossible d'ouvrir le fichier «\u00a0/d/w.dic\u00a0». Fichier trop "
