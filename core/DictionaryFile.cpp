@@ -206,16 +206,22 @@ void ReserveForFile(WordList& words, std::string_view firstBlock, std::uint64_t 
     words.reserve(estimate + kEditRoomWords, static_cast<std::size_t>(fileBytes) + kEditRoomBytes);
 }
 
-// The rest of a UTF-16 file after what the first block holds, all of it: its
-// decoding needs the whole text.
-std::string ReadAllFrom(FileReader& file, std::string& block, std::size_t held) {
-    std::string all;
+// A UTF-16 file whole, from what the first block holds on: its decoding
+// needs the whole text. Grown, if the file grew, without leaving an unwiped copy.
+void ReadAllInto(std::string& all, FileReader& file, std::string& block, std::size_t held) {
+    all.reserve(file.Size() + 1);
     for (bool ended = false; !ended;) {
         ended = FillBlock(file, block, held);
+        if (all.size() + held > all.capacity()) {
+            std::string grown;
+            grown.reserve(2 * (all.size() + held));
+            grown.append(all);
+            WipeString(all);
+            all = std::move(grown);
+        }
         all.append(block, 0, held);
         held = 0;
     }
-    return all;
 }
 
 ParsedWords ParseDictionaryFile(FileReader& file, const ReadSteps& steps) {
@@ -224,8 +230,9 @@ ParsedWords ParseDictionaryFile(FileReader& file, const ReadSteps& steps) {
     std::size_t held = 0;
     bool ended = FillBlock(file, block, held);
     if (Utf16MarkAt(std::string_view(block).substr(0, held))) {
-        std::string all = ReadAllFrom(file, block, held);
+        std::string all;
         const StringWiper wipeAll(all);
+        ReadAllInto(all, file, block, held);
         return ParseDictionaryText(all, steps);
     }
     ParsedWords parsed;
