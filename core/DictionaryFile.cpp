@@ -114,34 +114,146 @@ private:
     std::size_t next_ = 0;
 };
 
-// The words of text in UTF-8 or Windows-1252, up to its first NUL.
-ParsedWords ParseEightBitText(std::string_view bytes, const ReadSteps& steps) {
-    ParsedWords parsed;
-    const std::size_t nul = bytes.find('\0');
-    parsed.whole = nul == std::string_view::npos;
-    bytes = bytes.substr(0, nul);
-    if (bytes.starts_with(kUtf8ByteOrderMark)) {
-        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+// The words of UTF-8 or Windows-1252 text up to its first NUL, handed over
+// in pieces that each end after a line break, all but the last.
+class EightBitParser {
+public:
+    EightBitParser(ParsedWords& parsed, const ReadSteps& steps, std::size_t total)
+        : parsed_(parsed), progress_(steps, total) {}
+
+    // Answers false once a NUL has ended the text.
+    bool Take(std::string_view piece) {
+        const std::size_t pieceStart = done_;
+        done_ += piece.size();
+        if (pieceStart == 0 && piece.starts_with(kUtf8ByteOrderMark)) {
+            piece.remove_prefix(kUtf8ByteOrderMark.size());
+        }
+        // A CR that ended the last piece and an LF that begins this one end one line.
+        if (afterCr_ && piece.starts_with('\n')) {
+            piece.remove_prefix(1);
+        }
+        const std::size_t nul = piece.find('\0');
+        parsed_.whole = nul == std::string_view::npos;
+        piece = piece.substr(0, nul);
+        afterCr_ = piece.ends_with('\r');
+        for (std::size_t start = 0; start < piece.size();) {
+            progress_.At(pieceStart + start);
+            const std::size_t end = BlockEnd(piece, start);
+            AppendBlock(piece.substr(start, end - start));
+            start = end;
+        }
+        return parsed_.whole;
     }
-    WordList& words = parsed.words;
-    // Sized once and exactly for a UTF-8 file: the last line may have no ending.
-    const LineEndCounts lineEnds = CountLineEnds(bytes);
-    words.reserve(lineEnds.lines + 1 + kEditRoomWords,
-                  bytes.size() - lineEnds.bytes + kEditRoomBytes);
-    ParseProgress progress(steps, bytes.size());
-    for (std::size_t start = 0; start < bytes.size();) {
-        progress.At(start);
-        const std::size_t end = BlockEnd(bytes, start);
-        const std::string_view block = bytes.substr(start, end - start);
-        // Plain ASCII is UTF-8 without a closer look at any line.
+
+private:
+    // Plain ASCII is UTF-8 without a closer look at any line.
+    void AppendBlock(std::string_view block) {
+        WordList& words = parsed_.words;
         if (IsAscii(block)) {
             words.AppendLines(block);
         } else {
             AppendDecodedLines(words, block);
         }
-        start = end;
     }
+
+    ParsedWords& parsed_;
+    ParseProgress progress_;
+    std::size_t done_ = 0;
+    bool afterCr_ = false;
+};
+
+ParsedWords ParseEightBitText(std::string_view bytes, const ReadSteps& steps) {
+    ParsedWords parsed;
+    // Sized once and exactly for a UTF-8 file: the last line may have no ending.
+    const std::string_view text = bytes.substr(0, bytes.find('\0'));
+    const LineEndCounts lineEnds = CountLineEnds(text);
+    parsed.words.reserve(lineEnds.lines + 1 + kEditRoomWords,
+                         text.size() - lineEnds.bytes + kEditRoomBytes);
+    EightBitParser(parsed, steps, bytes.size()).Take(bytes);
     return parsed;
+}
+
+// Reads into block past its first held bytes until it is full or the file
+// ends; answers whether the file ended.
+bool FillBlock(FileReader& file, std::string& block, std::size_t& held) {
+    while (held < block.size()) {
+        const std::size_t got = file.Read(block.data() + held, block.size() - held);
+        if (got == 0) {
+            return true;
+        }
+        held += got;
+    }
+    return false;
+}
+
+// A line longer than the block: the block grows, its old copy wiped.
+void GrowBlock(std::string& block) {
+    std::string grown(2 * block.size(), '\0');
+    block.copy(grown.data(), block.size());
+    WipeString(block);
+    block = std::move(grown);
+}
+
+// Room for the words of the whole file, judged from its first block: a
+// uniform file's lines fit without moving the list, and reserved room never
+// written to costs no memory.
+void ReserveForFile(WordList& words, std::string_view firstBlock, std::uint64_t fileBytes) {
+    const std::size_t lines = CountLineEnds(firstBlock).lines + 1;
+    const double scale = static_cast<double>(fileBytes) /
+                         static_cast<double>(std::max<std::size_t>(firstBlock.size(), 1));
+    const auto estimate =
+        static_cast<std::size_t>(static_cast<double>(lines) * std::max(scale, 1.0) * 1.125);
+    words.reserve(estimate + kEditRoomWords, static_cast<std::size_t>(fileBytes) + kEditRoomBytes);
+}
+
+// A UTF-16 file whole, from what the first block holds on: its decoding
+// needs the whole text. Grown, if the file grew, without leaving an unwiped copy.
+void ReadAllInto(std::string& all, FileReader& file, std::string& block, std::size_t held) {
+    all.reserve(file.Size() + 1);
+    for (bool ended = false; !ended;) {
+        ended = FillBlock(file, block, held);
+        if (all.size() + held > all.capacity()) {
+            std::string grown;
+            grown.reserve(2 * (all.size() + held));
+            grown.append(all);
+            WipeString(all);
+            all = std::move(grown);
+        }
+        all.append(block, 0, held);
+        held = 0;
+    }
+}
+
+ParsedWords ParseDictionaryFile(FileReader& file, const ReadSteps& steps) {
+    std::string block(kFileBlockBytes, '\0');
+    const StringWiper wipeBlock(block);
+    std::size_t held = 0;
+    bool ended = FillBlock(file, block, held);
+    if (Utf16MarkAt(std::string_view(block).substr(0, held))) {
+        std::string all;
+        const StringWiper wipeAll(all);
+        ReadAllInto(all, file, block, held);
+        return ParseDictionaryText(all, steps);
+    }
+    ParsedWords parsed;
+    ReserveForFile(parsed.words, std::string_view(block).substr(0, held), file.Size());
+    EightBitParser parser(parsed, steps, file.Size());
+    for (;;) {
+        const std::string_view text(block.data(), held);
+        // Every piece but the last ends after a line break (npos + 1 is 0);
+        // the rest of the text waits for more.
+        const std::size_t cut = ended ? held : text.find_last_of("\r\n") + 1;
+        if (!ended && cut == 0) {
+            GrowBlock(block); // a line longer than the block
+        } else {
+            if (!parser.Take(text.substr(0, cut)) || ended) {
+                return parsed;
+            }
+            std::memmove(block.data(), block.data() + cut, held - cut);
+            held -= cut;
+        }
+        ended = FillBlock(file, block, held);
+    }
 }
 
 } // namespace
@@ -185,13 +297,11 @@ std::optional<FileStamp> StampOf(const std::string& path) {
 
 std::optional<DictionaryRead> ReadDictionary(const std::string& path, const ReadSteps& steps) {
     std::optional<FileStamp> stamp = StampOf(path);
-    std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
+    std::optional<FileReader> file = FileReader::Open(path);
+    if (!file) {
         return std::nullopt;
     }
-    // The file's bytes are words too: gone as soon as they are decoded.
-    const StringWiper wipeBytes(*bytes);
-    return DictionaryRead{ParseDictionaryText(*bytes, steps), stamp};
+    return DictionaryRead{ParseDictionaryFile(*file, steps), stamp};
 }
 
 std::optional<WordList> LoadWords(const std::string& path) {

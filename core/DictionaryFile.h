@@ -68,6 +68,10 @@ struct DictionaryRead {
     std::optional<FileStamp> stamp;
 };
 
+// The file is read this much at a time and parsed as it comes, so that no
+// copy of a large file is held beside its words; a UTF-16 file is read whole.
+inline constexpr std::size_t kFileBlockBytes = std::size_t{1} << 20;
+
 // The file's words, or absent when there is no file. FileOpenError when it
 // exists but cannot be read.
 std::optional<DictionaryRead> ReadDictionary(const std::string& path, const ReadSteps& steps = {});

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace zorvane {
 
 namespace {
@@ -53,14 +55,14 @@ void GrowWiping(std::string& text, std::size_t size) {
     text = std::move(grown);
 }
 
-// The rest of an open file, read straight into the result, one byte beyond
-// the expected size so that the end shows without growing: no second copy of
-// the bytes, not even on the stack. FileOpenError (naming path) on failure.
-std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize) {
+// The rest of a file, read straight into the result, one byte beyond the
+// expected size so that the end shows without growing: no second copy of the
+// bytes, not even on the stack.
+std::string ReadToEnd(FileReader& file) {
     std::string bytes;
-    bytes.reserve(expectedSize + 1);
+    bytes.reserve(file.Size() + 1);
     AskForHugePages(bytes.data(), bytes.capacity());
-    bytes.resize(expectedSize + 1);
+    bytes.resize(file.Size() + 1);
     try {
         std::size_t filled = 0;
         for (;;) {
@@ -70,21 +72,11 @@ std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize)
                 const std::size_t wanted = bytes.size() + std::max(bytes.size(), kLeastGrowth);
                 GrowWiping(bytes, std::min<std::size_t>(wanted, kMaxReadFileBytes + 1));
             }
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                FailOpen(path, SystemReason(errno));
-            }
+            const std::size_t got = file.Read(bytes.data() + filled, bytes.size() - filled);
             if (got == 0) {
                 break;
             }
-            filled += static_cast<std::size_t>(got);
-            // A file that grows while it is read stops at the limit all the same.
-            if (filled > kMaxReadFileBytes) {
-                RefuseTooLarge(path);
-            }
+            filled += got;
         }
         bytes.resize(filled);
     } catch (...) {
@@ -97,6 +89,17 @@ std::string ReadToEnd(int fd, const std::string& path, std::size_t expectedSize)
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::optional<FileReader> file = FileReader::Open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    return ReadToEnd(*file);
+}
+
+FileReader::FileReader(FileDescriptor file, std::string path, std::uint64_t size)
+    : file_(std::move(file)), path_(std::move(path)), size_(size) {}
+
+std::optional<FileReader> FileReader::Open(const std::string& path) {
     const ReachedPath reached = WalkPath(path, LinkUse::Read, LastLink::Follow);
     if (reached.refusal != FileRefusal::None) {
         Refuse(path, reached.refusal, reached.linkOwner);
@@ -135,7 +138,24 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileBytes) {
         RefuseTooLarge(path);
     }
-    return ReadToEnd(file.get(), path, static_cast<std::size_t>(info.st_size));
+    return FileReader(std::move(file), path, static_cast<std::uint64_t>(info.st_size));
+}
+
+std::size_t FileReader::Read(char* into, std::size_t room) {
+    for (;;) {
+        const ssize_t got = ::read(file_.get(), into, room);
+        if (got >= 0) {
+            readSoFar_ += static_cast<std::uint64_t>(got);
+            // A file that grows while it is read stops at the limit all the same.
+            if (readSoFar_ > kMaxReadFileBytes) {
+                RefuseTooLarge(path_);
+            }
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            FailOpen(path_, SystemReason(errno));
+        }
+    }
 }
 
 } // namespace zorvane

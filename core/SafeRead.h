@@ -1,6 +1,9 @@
 #pragma once
 // Whole-file reads of files that may hold secrets, within a size limit.
 
+#include "core/FileDescriptor.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,5 +21,27 @@ inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{128} * 1024 * 1
 // pipe or device in its place, a file too large, such a link) throws
 // FileOpenError naming path and the reason.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// A file opened as ReadWholeFile opens it, read a piece at a time within the
+// same limit: a large file needs no copy of itself in memory.
+class FileReader {
+public:
+    // Absent when there is no file; throws as ReadWholeFile does.
+    static std::optional<FileReader> Open(const std::string& path);
+
+    // The size when opened; the file may have changed since.
+    std::uint64_t Size() const { return size_; }
+    // Reads up to room bytes into into; 0 at the end. FileOpenError naming
+    // the path when reading fails or the bytes read pass kMaxReadFileBytes.
+    std::size_t Read(char* into, std::size_t room);
+
+private:
+    FileReader(FileDescriptor file, std::string path, std::uint64_t size);
+
+    FileDescriptor file_;
+    std::string path_;
+    std::uint64_t size_ = 0;
+    std::uint64_t readSoFar_ = 0;
+};
 
 } // namespace zorvane

@@ -71,7 +71,9 @@ void WordList::Assign(const WordList& other, std::size_t roomWords, std::size_t 
 void WordList::ReserveEnds(std::size_t words) {
     if (words > ends_.capacity()) {
         std::vector<std::uint32_t> larger;
-        larger.reserve(words);
+        // Grown by half at least, as the bytes are: a list filled a block at
+        // a time past its estimate moves a few times, not once a block.
+        larger.reserve(std::max(words, ends_.capacity() + ends_.capacity() / 2));
         AskForHugePages(larger.data(), larger.capacity() * sizeof(std::uint32_t));
         larger.assign(ends_.begin(), ends_.end());
         ends_ = std::move(larger);

@@ -138,7 +138,32 @@ std::size_t WordTally::Lengths::Longest() const {
 }
 
 WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
-    std::vector<bool> undrawableAt(equalWordsTogether ? 0 : words.size());
+    if (equalWordsTogether) {
+        CountGroupedWords(words, nullptr);
+        return;
+    }
+    std::vector<bool> undrawableAt(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        undrawableAt[i] = !CountIn(words[i]);
+    }
+    ForEachRepeatedWord(
+        words, [&undrawableAt](std::size_t i) { return !undrawableAt[i]; },
+        [this](std::size_t copies) { ++repeated_[copies]; });
+}
+
+std::optional<WordTally> WordTally::OfGroupedWords(const WordList& words,
+                                                   const std::atomic<bool>& stop) {
+    WordTally tally;
+    if (!tally.CountGroupedWords(words, &stop)) {
+        return std::nullopt;
+    }
+    return tally;
+}
+
+// Equal words stand together, so a word's copies are the run it ends.
+bool WordTally::CountGroupedWords(const WordList& words, const std::atomic<bool>* stop) {
+    // Often enough to give up at once, rare enough to cost nothing.
+    constexpr std::size_t kWordsBetweenLooks = std::size_t{1} << 16;
     std::optional<std::string_view> previous;
     std::size_t run = 0; // copies of previous so far
     const auto runEnded = [&] {
@@ -147,71 +172,68 @@ WordTally::WordTally(const WordList& words, bool equalWordsTogether) {
         }
     };
     for (std::size_t i = 0; i < words.size(); ++i) {
+        if (stop != nullptr && i % kWordsBetweenLooks == 0 && stop->load()) {
+            return false;
+        }
         const std::string_view word = words[i];
-        if (std::size_t* undrawable = UndrawableCount(word)) {
-            ++*undrawable;
-            if (!equalWordsTogether) {
-                undrawableAt[i] = true;
-            }
+        if (!CountIn(word)) {
             continue;
         }
-        ++count_;
-        characters_.Add(CharactersOf(word));
-        bytes_.Add(word.size());
-        if (equalWordsTogether) {
-            if (previous == word) {
-                ++run;
-            } else {
-                runEnded();
-                previous = word;
-                run = 1;
-            }
+        if (previous == word) {
+            ++run;
+        } else {
+            runEnded();
+            previous = word;
+            run = 1;
         }
     }
     runEnded();
-    if (!equalWordsTogether) {
-        ForEachRepeatedWord(
-            words, [&undrawableAt](std::size_t i) { return !undrawableAt[i]; },
-            [this](std::size_t copies) { ++repeated_[copies]; });
+    return true;
+}
+
+bool WordTally::CountIn(std::string_view word) {
+    const Look look = LookAt(word);
+    if (look.undrawable != nullptr) {
+        ++*look.undrawable;
+        return false;
     }
+    ++count_;
+    characters_.Add(look.characters);
+    bytes_.Add(word.size());
+    return true;
 }
 
 // A word of printable ASCII, the usual kind, has a character a byte and
-// none hidden: counted eight bytes a step.
-std::size_t WordTally::CharactersOf(std::string_view word) {
-    return AllPrintableAscii(word) ? word.size() : CharacterCount(word);
-}
-
-std::size_t* WordTally::UndrawableCount(std::string_view word) {
+// none hidden: one look, eight bytes a step, tells both.
+WordTally::Look WordTally::LookAt(std::string_view word) {
+    if (AllPrintableAscii(word)) {
+        return {IsBlankWord(word) ? &blank_ : nullptr, word.size()};
+    }
     switch (KindOfWord(word)) {
     case WordKind::Blank:
-        return &blank_;
+        return {&blank_, 0};
     case WordKind::Hidden:
-        return &hidden_;
+        return {&hidden_, 0};
     case WordKind::Drawable:
         break;
     }
-    return nullptr;
+    return {nullptr, CharacterCount(word)};
 }
 
 void WordTally::Added(std::string_view word, std::size_t copiesBefore) {
-    if (std::size_t* undrawable = UndrawableCount(word)) {
-        ++*undrawable;
-        return;
+    if (CountIn(word)) {
+        MoveRepeats(copiesBefore, copiesBefore + 1);
     }
-    ++count_;
-    characters_.Add(CharactersOf(word));
-    bytes_.Add(word.size());
-    MoveRepeats(copiesBefore, copiesBefore + 1);
 }
 
 void WordTally::Removed(std::string_view word, std::size_t copiesBefore) {
-    if (std::size_t* undrawable = UndrawableCount(word)) {
-        --*undrawable;
+    const Look look = LookAt(word);
+    if (look.undrawable != nullptr) {
+        --*look.undrawable;
         return;
     }
     --count_;
-    characters_.Remove(CharactersOf(word));
+    characters_.Remove(look.characters);
     bytes_.Remove(word.size());
     MoveRepeats(copiesBefore, copiesBefore - std::min<std::size_t>(copiesBefore, 1));
 }

@@ -4,8 +4,10 @@
 
 #include "core/WordList.h"
 
+#include <atomic>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace zorvane {
@@ -30,6 +32,11 @@ public:
     // Reads every word once; faster when the caller knows that equal words
     // stand together (a sorted list).
     explicit WordTally(const WordList& words, bool equalWordsTogether = false);
+    // As WordTally(words, true), given up (absent) soon after stop is set:
+    // a tally made on another thread while this one learns whether equal
+    // words do stand together. Only reads the words.
+    static std::optional<WordTally> OfGroupedWords(const WordList& words,
+                                                   const std::atomic<bool>& stop);
 
     // Call when word joins or leaves a list that held copiesBefore copies of it.
     void Added(std::string_view word, std::size_t copiesBefore);
@@ -68,9 +75,18 @@ private:
     // that often; a word without copies needs no entry.
     std::map<std::size_t, std::size_t> repeated_;
 
-    static std::size_t CharactersOf(std::string_view word);
-    // The count word belongs to when it is not drawable; null when it is.
-    std::size_t* UndrawableCount(std::string_view word);
+    // What one look at a word tells: the count it belongs to when it is not
+    // drawable (null when it is), and its characters when it is.
+    struct Look {
+        std::size_t* undrawable = nullptr;
+        std::size_t characters = 0;
+    };
+    Look LookAt(std::string_view word);
+    // Counts word into the figures, or among the undrawable ones; answers
+    // whether it is drawable.
+    bool CountIn(std::string_view word);
+    // False when stop was set before the end.
+    bool CountGroupedWords(const WordList& words, const std::atomic<bool>* stop);
     // One word went from `from` copies to `to`.
     void MoveRepeats(std::size_t from, std::size_t to);
 };

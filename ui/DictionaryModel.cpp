@@ -4,6 +4,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <optional>
 #include <utility>
 
 #include "ui/LocaleSort.h"
@@ -76,12 +79,39 @@ void DictionaryModel::MergeInto(const WordList& onDisk) {
 void DictionaryModel::SetWords(WordList words) {
     // Sorted and measured before the reset begins: a sort that fails leaves
     // the rows as they were.
-    const bool equalWordsTogether = SortForDisplay(words, collator_);
-    WordTally tally(words, equalWordsTogether);
+    WordTally tally = SortedAndMeasured(words);
     beginResetModel();
     words_ = std::move(words);
     tally_ = std::move(tally);
     endResetModel();
+}
+
+// A file the manager wrote is in order already, and its figures are then
+// counted in one pass with equal words side by side. That pass runs on a
+// second core while this one checks the order, both only reading the words;
+// it is given up once the order proves otherwise and has ended before
+// anything here changes the words.
+WordTally DictionaryModel::SortedAndMeasured(WordList& words) const {
+    std::atomic<bool> notGrouped = false;
+    std::future<std::optional<WordTally>> tallyIfGrouped = std::async(
+        std::launch::async, [&] { return WordTally::OfGroupedWords(words, notGrouped); });
+    std::optional<bool> equalWordsTogether;
+    try {
+        equalWordsTogether = InDisplayOrder(words, collator_);
+    } catch (...) {
+        notGrouped = true;
+        tallyIfGrouped.wait();
+        throw;
+    }
+    notGrouped = !equalWordsTogether.value_or(false);
+    std::optional<WordTally> grouped = tallyIfGrouped.get();
+    if (grouped && !notGrouped) {
+        return std::move(*grouped);
+    }
+    if (!equalWordsTogether) {
+        equalWordsTogether = SortForDisplay(words, collator_);
+    }
+    return WordTally(words, *equalWordsTogether);
 }
 
 AddWordOutcome DictionaryModel::Add(std::string_view typed) {

@@ -66,6 +66,8 @@ public:
     std::optional<int> Remove(int row);
 
 private:
+    // Sorts words for display and answers their figures.
+    WordTally SortedAndMeasured(WordList& words) const;
     bool Less(std::string_view a, std::string_view b) const;
     // The words with added joined in their places; sorts added.
     WordList SortedIn(WordList& added) const;

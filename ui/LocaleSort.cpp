@@ -330,6 +330,15 @@ Rows InLettersThenMergedOrder(const WordList& words, const QCollator& collator, 
 
 } // namespace
 
+std::optional<bool> InDisplayOrder(const WordList& words, const QCollator& collator) {
+    const Sortedness order =
+        IsSortedForDisplay(words, collator, LowerCaseLettersSortAsBytes(collator));
+    if (!order.sorted) {
+        return std::nullopt;
+    }
+    return !order.tied;
+}
+
 bool SortForDisplay(WordList& words, const QCollator& collator) {
     const bool lettersByBytes = LowerCaseLettersSortAsBytes(collator);
     if (const Sortedness order = IsSortedForDisplay(words, collator, lettersByBytes);

@@ -5,6 +5,8 @@
 
 #include <QCollator>
 
+#include <optional>
+
 namespace zorvane::ui {
 
 // The comparison the word list is sorted by: the user's locale, or English
@@ -22,6 +24,11 @@ QCollator DictionaryCollator();
 // collator finds two different words equal (a hand-edited file's ties), so
 // that copies of one word may stand apart.
 bool SortForDisplay(WordList& words, const QCollator& collator);
+
+// Whether words are in collator's order already, without changing them:
+// absent when they are not, and otherwise whether equal words stand
+// together, as SortForDisplay answers.
+std::optional<bool> InDisplayOrder(const WordList& words, const QCollator& collator);
 
 // Whether collator, blind to letter case, finds every ASCII letter equal to
 // its capital, so that words equal ignoring ASCII case sort together under

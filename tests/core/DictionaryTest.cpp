@@ -881,6 +881,60 @@ INSTANTIATE_TEST_SUITE_P(
                       LongTextCase{"OneLongLine", std::string(2 * kReadStepBytes + 7, 'z')}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FileBlockCase {
+    const char* name;
+    std::string bytes;
+};
+
+// Where the file's blocks end, with what comes before and after.
+std::string AcrossBlockEnd(std::string_view before, std::string_view after) {
+    std::string text(kFileBlockBytes - before.size(), 'w');
+    return text.append(before).append(after);
+}
+
+// A UTF-16 text of many lines with a surrogate pair split by the first block's end.
+std::string Utf16AcrossBlockEnd() {
+    std::string text = Bytes({0xFF, 0xFE});
+    while (text.size() < kFileBlockBytes - 2) {
+        text += Bytes({'a', 0, '\n', 0});
+    }
+    return text + Bytes({0x3D, 0xD8, 0x00, 0xDE, '\r', 0, '\n', 0, 'z', 0});
+}
+
+class FileBlocksTest : public ::testing::TestWithParam<FileBlockCase> {};
+
+// Read from a file a block at a time, the words are those of the bytes
+// parsed whole, whatever the blocks cut.
+TEST_P(FileBlocksTest, ReadsAsTheWholeText) {
+    const TempFolder temp;
+    const std::string path = temp.File("words.dic");
+    const std::string& bytes = GetParam().bytes;
+    WriteBytes(path, bytes);
+    const std::optional<DictionaryRead> read = ReadDictionary(path);
+    ASSERT_TRUE(read.has_value());
+    const ParsedWords expected = ParseDictionaryText(bytes);
+    ASSERT_EQ(read->parsed.words.size(), expected.words.size());
+    EXPECT_TRUE(read->parsed.words == expected.words);
+    EXPECT_EQ(read->parsed.whole, expected.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileBlocksTest,
+    ::testing::Values(
+        FileBlockCase{"CrLfCut", AcrossBlockEnd("\r", "\nnext\r\nlast")},
+        FileBlockCase{"LoneCrAtTheEnd", AcrossBlockEnd("\r", "next")},
+        FileBlockCase{"Utf8SequenceCut", AcrossBlockEnd("\ncaf\xC3", "\xA9\r\nok\r\n")},
+        FileBlockCase{"Windows1252AfterTheCut", AcrossBlockEnd("\r\n", "caf\xE9\r\nok")},
+        FileBlockCase{"NulInTheSecondBlock",
+                      AcrossBlockEnd("\r\n", std::string("kept\r\nlast\0gone\r\n", 17))},
+        FileBlockCase{"MarkThenManyBlocks", "\xEF\xBB\xBF" + RandomLines(4, true) +
+                                                RandomLines(5, false) + RandomLines(6, false) +
+                                                RandomLines(7, false)},
+        FileBlockCase{"LineLongerThanTwoBlocks",
+                      "a\r\n" + std::string(2 * kFileBlockBytes + 5, 'z') + "\r\nb"},
+        FileBlockCase{"Utf16SurrogateCut", Utf16AcrossBlockEnd()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A long parse says how far it has come, from the start to near its end, and
 // stops when told, handing back no words.
 TEST(ReadStepsTest, ParseReportsItsStepsAndStopsWhenTold) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,8 +153,16 @@ TEST(WordTallyTest, KeptFiguresMatchAFullMeasureAfterRandomAddsAndRemoves) {
                 sorted.push_back(word);
             }
             ASSERT_EQ(WordTally(sorted, true), tally) << "after step " << step;
+            const std::atomic<bool> goOn = false;
+            ASSERT_EQ(WordTally::OfGroupedWords(sorted, goOn), tally) << "after step " << step;
         }
     }
+}
+
+// The tally made beside an order check is given up once that check fails.
+TEST(WordTallyTest, GroupedTallyGivesUpWhenStopped) {
+    const std::atomic<bool> stop = true;
+    EXPECT_FALSE(WordTally::OfGroupedWords(WordList{"a", "a"}, stop).has_value());
 }
 
 TEST(WordTallyTest, ManyDifferentWordsCountOnlyTrueRepeats) {
