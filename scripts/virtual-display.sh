@@ -19,7 +19,10 @@ virtual_display_pid=
 start_virtual_display() {
     local work=${1:?work folder}
     # Xvfb writes the free display number it chose to the given descriptor.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    # -noreset: by default the server resets when its last client leaves, and
+    # a client that connects meanwhile (the program, right after the probe
+    # below) is turned away.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     virtual_display_pid=$!
     local _

@@ -58,11 +58,14 @@ class BusUnavailable(Exception):
 
 def start_own_display(size="1280x1024x24"):
     """Starts Xvfb on a display number it picks itself (-displayfd), so that
-    runs side by side never race for the same one. Returns (process, name),
-    or (None, None) when the server did not come up."""
+    runs side by side never race for the same one, and never resets (-noreset):
+    by default the server resets when its last client leaves, turning away a
+    client that connects meanwhile. Returns (process, name), or (None, None)
+    when the server did not come up."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reader:
