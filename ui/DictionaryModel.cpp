@@ -95,23 +95,21 @@ WordTally DictionaryModel::SortedAndMeasured(WordList& words) const {
     std::atomic<bool> notGrouped = false;
     std::future<std::optional<WordTally>> tallyIfGrouped = std::async(
         std::launch::async, [&] { return WordTally::OfGroupedWords(words, notGrouped); });
-    std::optional<bool> equalWordsTogether;
+    std::optional<bool> inOrder; // InDisplayOrder's answer
     try {
-        equalWordsTogether = InDisplayOrder(words, collator_);
+        inOrder = InDisplayOrder(words, collator_);
     } catch (...) {
         notGrouped = true;
         tallyIfGrouped.wait();
         throw;
     }
-    notGrouped = !equalWordsTogether.value_or(false);
+    notGrouped = inOrder != true;
     std::optional<WordTally> grouped = tallyIfGrouped.get();
-    if (grouped && !notGrouped) {
+    if (grouped && inOrder == true) {
         return std::move(*grouped);
     }
-    if (!equalWordsTogether) {
-        equalWordsTogether = SortForDisplay(words, collator_);
-    }
-    return WordTally(words, *equalWordsTogether);
+    const bool equalWordsTogether = inOrder ? *inOrder : SortOutOfOrder(words, collator_);
+    return WordTally(words, equalWordsTogether);
 }
 
 AddWordOutcome DictionaryModel::Add(std::string_view typed) {

@@ -340,11 +340,14 @@ std::optional<bool> InDisplayOrder(const WordList& words, const QCollator& colla
 }
 
 bool SortForDisplay(WordList& words, const QCollator& collator) {
-    const bool lettersByBytes = LowerCaseLettersSortAsBytes(collator);
-    if (const Sortedness order = IsSortedForDisplay(words, collator, lettersByBytes);
-        order.sorted) {
-        return !order.tied;
+    if (const std::optional<bool> equalWordsTogether = InDisplayOrder(words, collator)) {
+        return *equalWordsTogether;
     }
+    return SortOutOfOrder(words, collator);
+}
+
+bool SortOutOfOrder(WordList& words, const QCollator& collator) {
+    const bool lettersByBytes = LowerCaseLettersSortAsBytes(collator);
     bool tied = false;
     Reorder(words, lettersByBytes ? InLettersThenMergedOrder(words, collator, tied)
                                   : InKeyOrder(words, AllRows(words), collator.locale(), tied));

@@ -30,6 +30,10 @@ bool SortForDisplay(WordList& words, const QCollator& collator);
 // together, as SortForDisplay answers.
 std::optional<bool> InDisplayOrder(const WordList& words, const QCollator& collator);
 
+// SortForDisplay for words InDisplayOrder found out of order: sorts without
+// looking at the order again.
+bool SortOutOfOrder(WordList& words, const QCollator& collator);
+
 // Whether collator, blind to letter case, finds every ASCII letter equal to
 // its capital, so that words equal ignoring ASCII case sort together under
 // it. Not so where a capital is another letter's (the Turkish dotless i).
