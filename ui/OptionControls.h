@@ -1,15 +1,16 @@
 #pragma once
-// The generator options set on the Options page, one row each: the object
-// name of its control in res/untMain.ui, what kind of control it is, and how
-// the control reads into PasswordOptions and shows a value of it. The page
-// reads, resets and follows its options through these rows alone, and the
-// window tests walk the same rows: an option added to the page is a row here
-// and its control in the .ui file.
+// The generator options set on the main window's pages, one row each: the
+// object name of its control in res/untMain.ui, what kind of control it is,
+// and how the control reads into PasswordOptions and shows a value of it.
+// Each page reads and follows its options through its rows alone (the
+// Options page resets them too), and the window tests walk the same rows: an
+// option added to a page is a row here and its control in the .ui file.
 
 #include "core/Generator.h"
 
 #include <span>
 
+class QRadioButton;
 class QWidget;
 
 namespace zorvane::ui {
@@ -19,6 +20,17 @@ enum class ControlKind {
     TextBox,   // QLineEdit of characters; follows textChanged
     NumberBox, // QLineEdit with UpDown arrows; follows textChanged
     List,      // QComboBox whose positions are an enum's values; follows currentIndexChanged
+    // The widget whose QRadioButton children exclude one another (as Qt
+    // groups buttons of one parent), each standing for one of an enum's
+    // values; follows each button's toggled.
+    RadioGroup,
+};
+
+// One button of a radio group: its object name, and the value of the
+// option (an enum's, as a number) that it stands for.
+struct RadioChoice {
+    const char* name;
+    int value;
 };
 
 struct OptionControl {
@@ -38,9 +50,20 @@ struct OptionControl {
     int least = 0;
     // A number box's arrows, through which its value is shown.
     const char* arrows = nullptr;
+    // A number box whose typed number stands as typed, out of the range too:
+    // only its arrows keep to the range, and the box takes any digits.
+    bool typedNumberStands = false;
+    // A radio group's buttons, in the group's order.
+    std::span<const RadioChoice> buttons = {};
 };
 
-// Every row, in the order of the page's Tab stops.
+// The Options page's rows, in the order of its Tab stops.
 std::span<const OptionControl> OptionControls();
+// The General page's rows, in the order of its Tab stops.
+std::span<const OptionControl> GeneralControls();
+
+// The radio group's button, a child of the group; the program stops when the
+// .ui file has none by that name, as the window would be missing an option.
+QRadioButton& RadioButtonOf(const QWidget& group, const RadioChoice& button);
 
 } // namespace zorvane::ui

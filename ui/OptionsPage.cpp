@@ -8,7 +8,6 @@
 #include "ui/UpDown.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,8 +42,9 @@ public:
 } // namespace
 
 OptionsPage::OptionsPage(const Controls& controls, QObject* parent)
-    : QObject(parent), controls_(controls) {
-    PrepareOptionControls();
+    : QObject(parent), controls_(controls), optionRows_(OptionControls(), controls.page) {
+    optionRows_.PrepareControls();
+    optionRows_.FollowChanges(*this, [this] { emit Changed(); });
     controls_.edSpecials.setValidator(new SpecialsValidator(&controls_.edSpecials));
     controls_.lblSpecialsHint.setTextFormat(Qt::PlainText);
     controls_.lblSpecialsHint.setText(SpecialsHint());
@@ -55,63 +55,6 @@ OptionsPage::OptionsPage(const Controls& controls, QObject* parent)
             &OptionsPage::ShowSpecialsRefused);
     connect(&controls_.cbColour, &QCheckBox::toggled, this, &OptionsPage::ColoursChanged);
     connect(&controls_.btnReset, &QPushButton::clicked, this, &OptionsPage::Reset);
-}
-
-namespace {
-
-QWidget& ControlNamed(const QWidget& page, const char* name) {
-    auto* control = page.findChild<QWidget*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        qFatal("The Options page has no control %s", name);
-    }
-    return *control;
-}
-
-} // namespace
-
-// Finds each row's controls and prepares them.
-void OptionsPage::PrepareOptionControls() {
-    for (const OptionControl& row : OptionControls()) {
-        QWidget& control = ControlNamed(controls_.page, row.name);
-        QWidget& shownThrough =
-            row.arrows != nullptr ? ControlNamed(controls_.page, row.arrows) : control;
-        optionControls_.push_back(&control);
-        shownThrough_.push_back(&shownThrough);
-        PrepareOptionControl(row, control, shownThrough);
-    }
-}
-
-// The row's limits, a number box's arrows and default, and its change to Changed.
-void OptionsPage::PrepareOptionControl(const OptionControl& row, QWidget& control,
-                                       QWidget& shownThrough) {
-    const auto changed = [this] { emit Changed(); };
-    switch (row.kind) {
-    case ControlKind::CheckBox:
-        connect(&static_cast<QCheckBox&>(control), &QCheckBox::toggled, this, changed);
-        return;
-    case ControlKind::NumberBox: {
-        auto& box = static_cast<QLineEdit&>(control);
-        auto& arrows = static_cast<UpDown&>(shownThrough);
-        box.setValidator(new QIntValidator(row.least, row.most, &box));
-        box.setMaxLength(DecimalDigits(row.most));
-        arrows.SetBuddy(&box);
-        arrows.SetRange(row.least, row.most);
-        row.show(arrows, PasswordOptions{});
-        connect(&box, &QLineEdit::textChanged, this, changed);
-        return;
-    }
-    case ControlKind::TextBox: {
-        auto& box = static_cast<QLineEdit&>(control);
-        if (row.most > 0) {
-            box.setMaxLength(row.most);
-        }
-        connect(&box, &QLineEdit::textChanged, this, changed);
-        return;
-    }
-    case ControlKind::List:
-        connect(&static_cast<QComboBox&>(control), &QComboBox::currentIndexChanged, this, changed);
-        return;
-    }
 }
 
 void OptionsPage::PrepareClipboardClearing() {
@@ -142,10 +85,7 @@ void OptionsPage::ShowSpecialsRefused() {
 }
 
 void OptionsPage::ApplyTo(PasswordOptions& options) const {
-    const std::span<const OptionControl> rows = OptionControls();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].read(*optionControls_[i], options);
-    }
+    optionRows_.ApplyTo(options);
 }
 
 bool OptionsPage::ColoursClasses() const {
@@ -160,11 +100,7 @@ std::optional<int> OptionsPage::ClipboardSeconds() const {
 }
 
 void OptionsPage::Reset() {
-    const PasswordOptions defaults;
-    const std::span<const OptionControl> rows = OptionControls();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].show(*shownThrough_[i], defaults);
-    }
+    optionRows_.Show(PasswordOptions{});
     controls_.cbColour.setChecked(true);
     controls_.cbClearClipboard.setChecked(true);
     controls_.UpDown4.SetPosition(kClearSecondsDefault);

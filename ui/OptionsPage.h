@@ -7,11 +7,12 @@
 // clipboard clears itself after a copy. At its defaults every run is exactly
 // as without it.
 
+#include "ui/OptionRows.h"
+
 #include <QObject>
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -25,7 +26,6 @@ struct PasswordOptions;
 
 namespace zorvane::ui {
 
-struct OptionControl;
 class UpDown;
 
 class OptionsPage final : public QObject {
@@ -71,16 +71,11 @@ signals:
     void ColoursChanged(bool colours);
 
 private:
-    void PrepareOptionControls();
-    void PrepareOptionControl(const OptionControl& row, QWidget& control, QWidget& shownThrough);
     void ShowSpecialsRefused();
     void PrepareClipboardClearing();
 
     Controls controls_;
-    // Each row's control, and the control its value is shown through, in
-    // the order of OptionControls().
-    std::vector<QWidget*> optionControls_;
-    std::vector<QWidget*> shownThrough_;
+    OptionRows optionRows_;
 };
 
 } // namespace zorvane::ui

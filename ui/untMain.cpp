@@ -3,7 +3,6 @@
 #include "core/DictionaryFile.h"
 #include "core/Errors.h"
 #include "core/Generator.h"
-#include "core/OptionLimits.h"
 #include "core/RepeatCount.h"
 #include "core/Strength.h"
 #include "core/WordEdits.h"
@@ -13,7 +12,8 @@
 #include "ui/ClipboardCountdown.h"
 #include "ui/DesignSizes.h"
 #include "ui/ListSaver.h"
-#include "ui/NumberBox.h"
+#include "ui/OptionControls.h"
+#include "ui/OptionRows.h"
 #include "ui/OptionsPage.h"
 #include "ui/PassphraseOptions.h"
 #include "ui/PasswordListModel.h"
@@ -57,14 +57,8 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
     InstallAccessibleControls();
     ui_->setupUi(this);
     const QSize designSize = size(); // as the .ui file gives it
-    ui_->UpDown1->SetBuddy(ui_->edQty);
-    ui_->edQty->setMaxLength(DecimalDigits(kMostQuantity));
-    ui_->UpDown1->SetRange(kLeastQuantity, kMostQuantity);
-    ui_->UpDown1->SetPosition(1);
-    ui_->UpDown2->SetBuddy(ui_->edLen);
-    ui_->edLen->setMaxLength(DecimalDigits(kMostLength));
-    ui_->UpDown2->SetRange(kLeastLength, kMostLength);
-    ui_->UpDown2->SetPosition(10);
+    generalRows_ = std::make_unique<OptionRows>(GeneralControls(), *ui_->tsGeneral);
+    generalRows_->PrepareControls();
     // The controls take the platform theme's fonts and style metrics when
     // they are polished, which would otherwise wait until the window shows:
     // least sizes taken before that are the toolkit's defaults'.
@@ -279,14 +273,7 @@ void TfrmMain::ConnectHandlers() {
 
 void TfrmMain::ConnectStatusLine() {
     const auto show = [this] { ShowStatus(); };
-    connect(ui_->edQty, &QLineEdit::textChanged, this, show);
-    connect(ui_->edLen, &QLineEdit::textChanged, this, show);
-    connect(ui_->cboType, &QComboBox::currentIndexChanged, this, show);
-    connect(ui_->cbDict, &QCheckBox::toggled, this, show);
-    for (QRadioButton* option :
-         {ui_->rbPrefix, ui_->rbSuffix, ui_->rbUpper, ui_->rbLower, ui_->rbRandom}) {
-        connect(option, &QRadioButton::toggled, this, show);
-    }
+    generalRows_->FollowChanges(*this, show);
     connect(options_, &OptionsPage::Changed, this, show);
     connect(countdown_, &ClipboardCountdown::Changed, this, [this](bool cleared) {
         ShowStatus();
@@ -458,20 +445,7 @@ bool TfrmMain::RunFitsInMemory(const PasswordOptions& options) {
 
 PasswordOptions TfrmMain::CollectOptions() const {
     PasswordOptions options;
-    options.quantity = NumberInBox(*ui_->edQty);
-    options.length = NumberInBox(*ui_->edLen);
-    options.contentType = static_cast<ContentType>(
-        std::clamp(ui_->cboType->currentIndex(), static_cast<int>(ContentType::Alphabets),
-                   static_cast<int>(ContentType::All)));
-    options.useDictionary = ui_->cbDict->isChecked();
-    options.placement = ui_->rbPrefix->isChecked() ? WordPlacement::Prefix : WordPlacement::Suffix;
-    if (ui_->rbUpper->isChecked()) {
-        options.caseMode = CaseMode::Upper;
-    } else if (ui_->rbLower->isChecked()) {
-        options.caseMode = CaseMode::Lower;
-    } else {
-        options.caseMode = CaseMode::Random;
-    }
+    generalRows_->ApplyTo(options);
     options_->ApplyTo(options);
     return options;
 }

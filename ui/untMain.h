@@ -32,6 +32,7 @@ namespace zorvane::ui {
 class AnnouncedLabel;
 class ClipboardCountdown;
 class ListSaver;
+class OptionRows;
 class OptionsPage;
 class PassphraseOptions;
 class PasswordListModel;
@@ -148,6 +149,7 @@ private:
     bool dictionaryNotLoaded_ = false;             // start-up's read was cancelled
     ResultList* list_ = nullptr;                   // owned by the list's view
     ListSaver* saver_ = nullptr;                   // owned by the window
+    std::unique_ptr<OptionRows> generalRows_;      // the General page's options
     OptionsPage* options_ = nullptr;               // owned by the window
     PassphraseOptions* passphrase_ = nullptr;      // owned by the window
     AnnouncedLabel* lblStatus_ = nullptr;          // owned by the status bar
