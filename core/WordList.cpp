@@ -5,6 +5,8 @@
 #include "core/SecretWipe.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -132,6 +134,26 @@ std::size_t BytesSet(std::uint64_t mask) {
     return static_cast<std::size_t>(((mask >> 7) * kOnes) >> 56);
 }
 
+// The first CR or LF from from on, or end: eight bytes a step, so a word
+// costs a step or two instead of a test and a branch per letter.
+const char* FindLineEnd(const char* from, const char* end) {
+    for (; end - from >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t));
+         from += sizeof(std::uint64_t)) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, from, sizeof chunk);
+        const std::uint64_t lineEnds = BytesEqualTo(chunk, '\r') | BytesEqualTo(chunk, '\n');
+        if (lineEnds != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(lineEnds)
+                                                                       : std::countl_zero(lineEnds);
+            return from + bit / 8;
+        }
+    }
+    while (from != end && !IsLineEnd(*from)) {
+        ++from;
+    }
+    return from;
+}
+
 } // namespace
 
 // Eight bytes a step: the CRs, the LFs, and the LFs right after a CR, which
@@ -182,18 +204,22 @@ void WordList::AppendLines(std::string_view text) {
     char* const first = bytes_.data() + base;
     char* out = first;
     std::uint32_t* endOut = ends_.data() + firstEnd;
-    bool afterCr = false;
-    for (const char c : text) {
-        if (!IsLineEnd(c)) {
-            *out++ = c;
-            afterCr = false;
-            continue;
+    const char* in = text.data();
+    const char* const textEnd = in + text.size();
+    while (in != textEnd) {
+        const char* const lineEnd = FindLineEnd(in, textEnd);
+        const auto length = static_cast<std::size_t>(lineEnd - in);
+        std::memcpy(out, in, length);
+        out += length;
+        if (lineEnd == textEnd) {
+            break;
         }
+        *endOut++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first));
+        in = lineEnd + 1;
         // The LF of a CR LF ends no second line.
-        if (c == '\r' || !afterCr) {
-            *endOut++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first));
+        if (*lineEnd == '\r' && in != textEnd && *in == '\n') {
+            ++in;
         }
-        afterCr = c == '\r';
     }
     if (lastUnended) {
         *endOut = static_cast<std::uint32_t>(base + wordBytes);
