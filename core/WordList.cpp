@@ -189,41 +189,41 @@ LineEndCounts CountLineEnds(std::string_view text) {
 // looked at once and copied straight into the buffers, sized once for them
 // all, through pointers the loop keeps to itself.
 void WordList::AppendLines(std::string_view text) {
-    const LineEndCounts lineEnds = CountLineEnds(text);
-    const bool lastUnended = !text.empty() && !IsLineEnd(text.back());
-    const std::size_t lines = lineEnds.lines + static_cast<std::size_t>(lastUnended);
-    const std::size_t wordBytes = text.size() - lineEnds.bytes;
     const std::size_t base = bytes_.size();
-    const std::size_t firstEnd = ends_.size();
-    EndAfterAdding(wordBytes);
-    // Both made large enough before anything is added: nothing below can fail.
-    ReserveEnds(firstEnd + lines);
-    EnsureRoom(wordBytes);
-    bytes_.resize(base + wordBytes);
-    ends_.resize(firstEnd + lines);
+    // The words take at most the text's bytes, and there are at most as many
+    // lines as bytes: room for that, made before anything is added, so that
+    // nothing below can fail, without a pass to count the lines first.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max() - base) {
+        EndAfterAdding(text.size() - CountLineEnds(text).bytes);
+    }
+    ReserveEnds(ends_.size() + text.size());
+    EnsureRoom(text.size());
+    bytes_.resize(base + text.size());
     char* const first = bytes_.data() + base;
     char* out = first;
-    std::uint32_t* endOut = ends_.data() + firstEnd;
     const char* in = text.data();
     const char* const textEnd = in + text.size();
+    const auto endHere = [&] {
+        ends_.push_back(static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first)));
+    };
     while (in != textEnd) {
         const char* const lineEnd = FindLineEnd(in, textEnd);
         const auto length = static_cast<std::size_t>(lineEnd - in);
         std::memcpy(out, in, length);
         out += length;
         if (lineEnd == textEnd) {
+            endHere(); // the last line, without an ending, holds something
             break;
         }
-        *endOut++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first));
+        endHere();
         in = lineEnd + 1;
         // The LF of a CR LF ends no second line.
         if (*lineEnd == '\r' && in != textEnd && *in == '\n') {
             ++in;
         }
     }
-    if (lastUnended) {
-        *endOut = static_cast<std::uint32_t>(base + wordBytes);
-    }
+    bytes_.resize(base +
+                  static_cast<std::size_t>(out - first)); // the line ends' room was never written
 }
 
 void WordList::insert(std::size_t index, std::string_view word) {
