@@ -5,6 +5,8 @@
 #include "core/SecretWipe.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -132,6 +134,26 @@ std::size_t BytesSet(std::uint64_t mask) {
     return static_cast<std::size_t>(((mask >> 7) * kOnes) >> 56);
 }
 
+// The first CR or LF from from on, or end: eight bytes a step, so a word
+// costs a step or two instead of a test and a branch per letter.
+const char* FindLineEnd(const char* from, const char* end) {
+    for (; end - from >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t));
+         from += sizeof(std::uint64_t)) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, from, sizeof chunk);
+        const std::uint64_t lineEnds = BytesEqualTo(chunk, '\r') | BytesEqualTo(chunk, '\n');
+        if (lineEnds != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(lineEnds)
+                                                                       : std::countl_zero(lineEnds);
+            return from + bit / 8;
+        }
+    }
+    while (from != end && !IsLineEnd(*from)) {
+        ++from;
+    }
+    return from;
+}
+
 } // namespace
 
 // Eight bytes a step: the CRs, the LFs, and the LFs right after a CR, which
@@ -167,37 +189,41 @@ LineEndCounts CountLineEnds(std::string_view text) {
 // looked at once and copied straight into the buffers, sized once for them
 // all, through pointers the loop keeps to itself.
 void WordList::AppendLines(std::string_view text) {
-    const LineEndCounts lineEnds = CountLineEnds(text);
-    const bool lastUnended = !text.empty() && !IsLineEnd(text.back());
-    const std::size_t lines = lineEnds.lines + static_cast<std::size_t>(lastUnended);
-    const std::size_t wordBytes = text.size() - lineEnds.bytes;
     const std::size_t base = bytes_.size();
-    const std::size_t firstEnd = ends_.size();
-    EndAfterAdding(wordBytes);
-    // Both made large enough before anything is added: nothing below can fail.
-    ReserveEnds(firstEnd + lines);
-    EnsureRoom(wordBytes);
-    bytes_.resize(base + wordBytes);
-    ends_.resize(firstEnd + lines);
+    // The words take at most the text's bytes, and there are at most as many
+    // lines as bytes: room for that, made before anything is added, so that
+    // nothing below can fail, without a pass to count the lines first.
+    if (text.size() > std::numeric_limits<std::uint32_t>::max() - base) {
+        EndAfterAdding(text.size() - CountLineEnds(text).bytes);
+    }
+    ReserveEnds(ends_.size() + text.size());
+    EnsureRoom(text.size());
+    bytes_.resize(base + text.size());
     char* const first = bytes_.data() + base;
     char* out = first;
-    std::uint32_t* endOut = ends_.data() + firstEnd;
-    bool afterCr = false;
-    for (const char c : text) {
-        if (!IsLineEnd(c)) {
-            *out++ = c;
-            afterCr = false;
-            continue;
+    const char* in = text.data();
+    const char* const textEnd = in + text.size();
+    const auto endHere = [&] {
+        ends_.push_back(static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first)));
+    };
+    while (in != textEnd) {
+        const char* const lineEnd = FindLineEnd(in, textEnd);
+        const auto length = static_cast<std::size_t>(lineEnd - in);
+        std::memcpy(out, in, length);
+        out += length;
+        if (lineEnd == textEnd) {
+            endHere(); // the last line, without an ending, holds something
+            break;
         }
+        endHere();
+        in = lineEnd + 1;
         // The LF of a CR LF ends no second line.
-        if (c == '\r' || !afterCr) {
-            *endOut++ = static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first));
+        if (*lineEnd == '\r' && in != textEnd && *in == '\n') {
+            ++in;
         }
-        afterCr = c == '\r';
     }
-    if (lastUnended) {
-        *endOut = static_cast<std::uint32_t>(base + wordBytes);
-    }
+    bytes_.resize(base +
+                  static_cast<std::size_t>(out - first)); // the line ends' room was never written
 }
 
 void WordList::insert(std::size_t index, std::string_view word) {

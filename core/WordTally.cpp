@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,24 @@ std::size_t LongestWordCharacters(const WordList& words) {
         longest = std::max(longest, CharacterCount(word));
     }
     return longest;
+}
+
+// Whether a and b hold the same bytes. Neighbours in a sorted list mostly
+// share their beginnings and differ near their ends, so the last eight bytes
+// are compared first, without a call.
+bool SameWord(std::string_view a, std::string_view b) {
+    constexpr std::size_t kStep = sizeof(std::uint64_t);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a.size() < kStep) {
+        return a == b;
+    }
+    std::uint64_t aEnd = 0;
+    std::uint64_t bEnd = 0;
+    std::memcpy(&aEnd, a.data() + a.size() - kStep, kStep);
+    std::memcpy(&bEnd, b.data() + b.size() - kStep, kStep);
+    return aEnd == bEnd && std::memcmp(a.data(), b.data(), a.size() - kStep) == 0;
 }
 
 std::uint64_t WordHash(std::string_view word) {
@@ -109,14 +128,6 @@ WordListFigures MeasureWords(const WordList& words) {
             LongestWordBytes(words)};
 }
 
-void WordTally::Lengths::Add(std::size_t length) {
-    if (length < kShort) {
-        ++shortOnes_[length];
-    } else {
-        ++longOnes_[length];
-    }
-}
-
 void WordTally::Lengths::Remove(std::size_t length) {
     if (length < kShort) {
         --shortOnes_[length];
@@ -179,7 +190,7 @@ bool WordTally::CountGroupedWords(const WordList& words, const std::atomic<bool>
         if (!CountIn(word)) {
             continue;
         }
-        if (previous == word) {
+        if (previous && SameWord(*previous, word)) {
             ++run;
         } else {
             runEnded();

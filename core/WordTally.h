@@ -55,7 +55,14 @@ private:
     // How many words have each length; most words are short.
     class Lengths {
     public:
-        void Add(std::size_t length);
+        // Inline: a tally of millions of words adds two lengths for each.
+        void Add(std::size_t length) {
+            if (length < kShort) {
+                ++shortOnes_[length];
+            } else {
+                ++longOnes_[length];
+            }
+        }
         void Remove(std::size_t length);
         std::size_t Longest() const;
         bool operator==(const Lengths&) const = default;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <numeric>
@@ -235,9 +236,37 @@ QCollator DictionaryCollator() {
 
 namespace {
 
+// Eight bytes of a to z, or not: each byte's top bit, after adding to it,
+// says whether it reached a and whether it passed z. A byte with its top
+// bit set is no letter and could carry into the next, so it is ruled out
+// first.
+bool AllLowerCaseLetters(std::uint64_t chunk) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101U;
+    constexpr std::uint64_t kTops = 0x8080808080808080U;
+    const std::uint64_t reachedA = chunk + kOnes * (0x80 - 'a');
+    const std::uint64_t passedZ = chunk + kOnes * (0x80 - 'z' - 1);
+    return (chunk & kTops) == 0 && (reachedA & ~passedZ & kTops) == kTops;
+}
+
+// Eight bytes a step: checking the order of millions of words looks at each.
+// A word's last eight bytes cover what the steps leave over.
 bool IsLowerCaseLetters(std::string_view word) {
-    return !word.empty() &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    constexpr std::size_t kStep = sizeof(std::uint64_t);
+    if (word.size() < kStep) {
+        return !word.empty() &&
+               std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    }
+    const auto lettersAt = [&word](std::size_t at) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, word.data() + at, kStep);
+        return AllLowerCaseLetters(chunk);
+    };
+    for (std::size_t at = 0; at + kStep <= word.size(); at += kStep) {
+        if (!lettersAt(at)) {
+            return false;
+        }
+    }
+    return word.size() % kStep == 0 || lettersAt(word.size() - kStep);
 }
 
 // Whether words of lower-case ASCII letters sort under collator as their bytes

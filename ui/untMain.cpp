@@ -93,7 +93,7 @@ TfrmMain::TfrmMain(Prompter& prompter, std::optional<std::string> dictionaryPath
 TfrmMain::~TfrmMain() = default;
 
 const WordList& TfrmMain::DictionaryWords() const {
-    return slDictWords_;
+    return *drawnWords_;
 }
 
 const PasswordListModel& TfrmMain::Passwords() const {
@@ -317,6 +317,7 @@ void TfrmMain::TakeStartingWords(const StartingDictionary& start) {
         ShowStatus();
     });
     hiddenWords_ = 0;
+    drawnWords_ = &slDictWords_;
     try {
         const std::optional<DictionaryRead>& read = start.Read();
         if (!read) {
@@ -335,7 +336,7 @@ void TfrmMain::TakeStartingWords(const StartingDictionary& start) {
 void TfrmMain::TakeStartingFigures(const WordTally& tally) {
     // Figures of other words than these would mislead; then they are
     // measured when first needed, as after any load.
-    if (tally.HiddenWords() == hiddenWords_ && tally.Figures().count == slDictWords_.size()) {
+    if (tally.HiddenWords() == hiddenWords_ && tally.Figures().count == drawnWords_->size()) {
         dictFigures_ = std::make_unique<WordListFigures>(tally.Figures());
     }
 }
@@ -346,12 +347,16 @@ void TfrmMain::TakeDictionaryWords(const WordList& words, const WordTally& tally
     dictionaryNotLoaded_ = false;
     hiddenWords_ = 0;
     dictFigures_.reset();
-    slDictWords_.Assign(words); // into the memory the old words had, where they fit
     // Blank words and words with hidden characters stay in the file, never
     // in a password.
     hiddenWords_ = tally.HiddenWords();
     if (hiddenWords_ > 0 || tally.BlankWords() > 0) {
+        slDictWords_.Assign(words); // into the memory the old words had, where they fit
         RemoveUndrawableWords(slDictWords_);
+        drawnWords_ = &slDictWords_;
+    } else {
+        slDictWords_ = WordList(); // wiped, and its memory given back
+        drawnWords_ = &words;
     }
     dictFigures_ = std::make_unique<WordListFigures>(tally.Figures());
 }
@@ -375,7 +380,7 @@ void TfrmMain::btnDictClick() {
 
 void TfrmMain::cbDictClick(bool checked) {
     // The built-in list always has words.
-    if (!checked || !slDictWords_.empty() || passphrase_->DrawsBuiltInWords()) {
+    if (!checked || !drawnWords_->empty() || passphrase_->DrawsBuiltInWords()) {
         return;
     }
     prompter_.Warning(this, NoWordsWarning());
@@ -422,7 +427,7 @@ void TfrmMain::GeneratePasswords() {
                  WordsOnlyApplies(options)
                      ? 0
                      : quantity * static_cast<std::size_t>(std::max(options.length, 0)));
-    GenerateInto(options, slDictWords_, rows);
+    GenerateInto(options, *drawnWords_, rows);
     list_->Append(std::move(rows));
     repeatedRows_ = CountRepeatedRows(list_->Passwords().Passwords());
     generatedRows_ = static_cast<std::size_t>(list_->Passwords().rowCount());
@@ -505,6 +510,7 @@ void TfrmMain::LoadDictionaryWords() {
         return; // no file: the words stay as they are, as for a missing file
     }
     hiddenWords_ = 0;
+    drawnWords_ = &slDictWords_;
     zorvane::LoadDictionaryWords(slDictWords_, *dictionaryPath_);
     // A word whose characters do not all show would make a password that
     // differs from what the user sees, and a blank line is no word: both stay
@@ -535,7 +541,7 @@ void TfrmMain::ShowStatus() {
 
 const WordListFigures& TfrmMain::DictionaryFigures() {
     if (!dictFigures_) {
-        dictFigures_ = std::make_unique<WordListFigures>(MeasureWords(slDictWords_));
+        dictFigures_ = std::make_unique<WordListFigures>(MeasureWords(*drawnWords_));
     }
     return *dictFigures_;
 }

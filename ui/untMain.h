@@ -63,6 +63,12 @@ public:
     // the words start-up read: they take the place of the words without
     // reading the file again. Without this call while the manager is open,
     // the file is read once it has closed.
+    //
+    // Words that can all be drawn are used where they are, not copied: ten
+    // million words would take a quarter of a second and their size again
+    // in memory. words must then last, unchanged but while the manager is
+    // open, until this window takes or reads other words; the manager's own
+    // list does, as the manager is modal and is followed by one or the other.
     void TakeDictionaryWords(const WordList& words, const WordTally& tally);
     // The figures of the words start-up read, measured by the manager, so
     // that they are not measured twice.
@@ -142,6 +148,9 @@ private:
     Prompter& prompter_;
     std::optional<std::string> dictionaryPath_;
     WordList slDictWords_;
+    // What generation draws from: slDictWords_, or the manager's words when
+    // all of them can be drawn (see TakeDictionaryWords).
+    const WordList* drawnWords_ = &slDictWords_;
     // Words of the file left out of slDictWords_ for their hidden characters.
     std::size_t hiddenWords_ = 0;
     std::unique_ptr<WordListFigures> dictFigures_; // null until needed after a load

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvane {
@@ -46,6 +47,38 @@ TEST(WordListTest, EditsAgreeWithAPlainListOfStrings) {
         bytes += word.size();
     }
     EXPECT_EQ(words.ByteCount(), bytes);
+}
+
+// Lines are found eight bytes at a time, so every place a line end can
+// take within those eight, and runs of them, are checked against a plain
+// split: CR, LF and CR LF end a line, and the last counts without an ending.
+TEST(WordListTest, AppendedLinesAgreeWithAPlainSplit) {
+    const std::string letters = "ab\r\n\xC3";
+    std::mt19937 random(20261218);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 40, 'x');
+        for (char& c : text) {
+            c = letters[random() % letters.size()];
+        }
+        std::vector<std::string> expected{"word before"};
+        std::string line;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != '\r' && text[at] != '\n') {
+                line += text[at];
+                continue;
+            }
+            expected.push_back(std::exchange(line, {}));
+            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+                ++at;
+            }
+        }
+        if (!line.empty()) {
+            expected.push_back(line);
+        }
+        WordList words{"word before"};
+        words.AppendLines(text);
+        ASSERT_EQ(Strings(words), expected) << "round " << round;
+    }
 }
 
 TEST(WordListTest, CopiesAreIndependentAndMovesEmptyTheSource) {

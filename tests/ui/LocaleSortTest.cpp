@@ -77,7 +77,10 @@ std::vector<std::string> MixedWords() {
                                "ll", "Ll", "dzs", "ch",
                                // Long words that tie on their first letters, and a duplicate.
                                "abcdefghij", "abcdefgh", "abcdefghij", "abcdefghijklmnopr",
-                               "abcdefghijklmnopq", "abcdefz", "abcdef", "Abcdefghij"});
+                               "abcdefghijklmnopq", "abcdefz", "abcdef", "Abcdefghij",
+                               // The bytes just outside a to z, in either half of a long word.
+                               "ab`", "ab{", "`ab", "{ab", "abcdefgh`", "abcdefgh{", "abcdefghi{j",
+                               "abcdef{hij", "abc@"});
     std::shuffle(words.begin(), words.end(), std::mt19937(7));
     return words;
 }

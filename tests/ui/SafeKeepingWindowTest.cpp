@@ -17,6 +17,7 @@
 #include "tests/support/WindowControls.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
@@ -344,6 +345,35 @@ TEST(UnwritableDictionaryTest, ClosingAgainAsksAndYesClosesWithoutSaving) {
     EXPECT_TRUE(prompter.errors[1].startsWith(QStringLiteral("Cannot open file")))
         << "the main window's reload";
     EXPECT_TRUE(fs::is_directory(dictionary)) << "nothing was written";
+}
+
+// The main window draws from the manager's own list once it has saved it;
+// words the manager then holds unsaved never reach a password.
+TEST(UnwritableDictionaryTest, WordsLeftUnsavedNeverReachTheMainWindow) {
+    TempFolder folder;
+    const fs::path dictionary = folder.Path() / "zorvane.dic";
+    WriteBytes(dictionary.string(), "apple\r\n");
+    FakePrompter prompter;
+    ProgramWindows program(prompter, dictionary.string());
+    program.WithManagerOpen([&] {
+        program.AddWord(QStringLiteral("kiwi"));
+        program.Dict().close();
+    });
+    ASSERT_EQ(program.Main().DictionaryWords(), (WordList{"apple", "kiwi"}));
+
+    prompter.answerYes = true;
+    program.WithManagerOpen([&] {
+        program.AddWord(QStringLiteral("lime"));
+        fs::remove(dictionary);
+        fs::create_directory(dictionary);
+        program.Dict().close(); // reports the failure
+        program.Dict().close(); // asks, and Yes closes without saving
+    });
+    ASSERT_EQ(prompter.errors.size(), 2) << "the failed save and the failed reload";
+    EXPECT_TRUE(program.Main().DictionaryWords().empty()) << "what the reload found";
+    Click(program.Main(), "cbDict");
+    EXPECT_EQ(prompter.warnings.size(), 1) << "no word to draw";
+    EXPECT_FALSE(Find<QCheckBox>(program.Main(), "cbDict").isChecked());
 }
 
 // ---- Clipboard ----
