@@ -309,71 +309,74 @@ TEST(SpecialTargetWindowTest, PipeAndDeviceAreRefusedWithTheReason) {
 
 // ---- A dictionary that cannot be written ----
 
-TEST(UnwritableDictionaryTest, ClosingAgainAsksAndYesClosesWithoutSaving) {
-    TempFolder folder;
-    const fs::path dictionary = folder.Path() / "zorvane.dic";
-    WriteBytes(dictionary.string(), "apple\r\n");
-    FakePrompter prompter;
-    ProgramWindows program(prompter, dictionary.string());
+class UnwritableDictionaryTest : public ::testing::Test {
+protected:
+    UnwritableDictionaryTest() { WriteBytes(dictionary_.string(), "apple\r\n"); }
 
-    program.WithManagerOpen([&] {
-        program.AddWord(QStringLiteral("kiwi"));
-        fs::remove(dictionary);
-        fs::create_directory(dictionary); // no file can replace a folder
-        program.Dict().close();
-        ASSERT_EQ(prompter.errors.size(), 1);
-        const QString failure = prompter.errors.constFirst();
+    // No file can replace a folder, so every save from now on fails.
+    void BlockSaves() {
+        fs::remove(dictionary_);
+        fs::create_directory(dictionary_);
+    }
+
+    TempFolder folder_;
+    const fs::path dictionary_ = folder_.Path() / "zorvane.dic";
+    FakePrompter prompter_;
+    ProgramWindows program_{prompter_, dictionary_.string()};
+};
+
+TEST_F(UnwritableDictionaryTest, ClosingAgainAsksAndYesClosesWithoutSaving) {
+    program_.WithManagerOpen([&] {
+        program_.AddWord(QStringLiteral("kiwi"));
+        BlockSaves();
+        program_.Dict().close();
+        ASSERT_EQ(prompter_.errors.size(), 1);
+        const QString failure = prompter_.errors.constFirst();
         EXPECT_TRUE(
-            failure.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(Q(dictionary))));
-        EXPECT_TRUE(prompter.questions.isEmpty()) << "the first failure only reports";
-        EXPECT_TRUE(program.Dict().isVisible());
+            failure.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(Q(dictionary_))));
+        EXPECT_TRUE(prompter_.questions.isEmpty()) << "the first failure only reports";
+        EXPECT_TRUE(program_.Dict().isVisible());
 
         const QString question = failure + QStringLiteral("\n\nClose the dictionary manager "
                                                           "without saving the dictionary ?");
-        prompter.answerYes = false;
-        program.Dict().close();
-        EXPECT_EQ(prompter.questions, QStringList(question));
-        EXPECT_TRUE(program.Dict().isVisible()) << "No keeps the manager open";
-        EXPECT_EQ(program.DictionaryRows(), (QStringList{"apple", "kiwi"}));
+        prompter_.answerYes = false;
+        program_.Dict().close();
+        EXPECT_EQ(prompter_.questions, QStringList(question));
+        EXPECT_TRUE(program_.Dict().isVisible()) << "No keeps the manager open";
+        EXPECT_EQ(program_.DictionaryRows(), (QStringList{"apple", "kiwi"}));
 
-        prompter.answerYes = true;
-        program.Dict().close();
-        EXPECT_EQ(prompter.questions, QStringList(2, question));
-        EXPECT_FALSE(program.Dict().isVisible()) << "Yes closes";
+        prompter_.answerYes = true;
+        program_.Dict().close();
+        EXPECT_EQ(prompter_.questions, QStringList(2, question));
+        EXPECT_FALSE(program_.Dict().isVisible()) << "Yes closes";
     });
-    ASSERT_EQ(prompter.errors.size(), 2);
-    EXPECT_TRUE(prompter.errors[1].startsWith(QStringLiteral("Cannot open file")))
+    ASSERT_EQ(prompter_.errors.size(), 2);
+    EXPECT_TRUE(prompter_.errors[1].startsWith(QStringLiteral("Cannot open file")))
         << "the main window's reload";
-    EXPECT_TRUE(fs::is_directory(dictionary)) << "nothing was written";
+    EXPECT_TRUE(fs::is_directory(dictionary_)) << "nothing was written";
 }
 
 // The main window draws from the manager's own list once it has saved it;
 // words the manager then holds unsaved never reach a password.
-TEST(UnwritableDictionaryTest, WordsLeftUnsavedNeverReachTheMainWindow) {
-    TempFolder folder;
-    const fs::path dictionary = folder.Path() / "zorvane.dic";
-    WriteBytes(dictionary.string(), "apple\r\n");
-    FakePrompter prompter;
-    ProgramWindows program(prompter, dictionary.string());
-    program.WithManagerOpen([&] {
-        program.AddWord(QStringLiteral("kiwi"));
-        program.Dict().close();
+TEST_F(UnwritableDictionaryTest, WordsLeftUnsavedNeverReachTheMainWindow) {
+    program_.WithManagerOpen([&] {
+        program_.AddWord(QStringLiteral("kiwi"));
+        program_.Dict().close();
     });
-    ASSERT_EQ(program.Main().DictionaryWords(), (WordList{"apple", "kiwi"}));
+    ASSERT_EQ(program_.Main().DictionaryWords(), (WordList{"apple", "kiwi"}));
 
-    prompter.answerYes = true;
-    program.WithManagerOpen([&] {
-        program.AddWord(QStringLiteral("lime"));
-        fs::remove(dictionary);
-        fs::create_directory(dictionary);
-        program.Dict().close(); // reports the failure
-        program.Dict().close(); // asks, and Yes closes without saving
+    prompter_.answerYes = true;
+    program_.WithManagerOpen([&] {
+        program_.AddWord(QStringLiteral("lime"));
+        BlockSaves();
+        program_.Dict().close(); // reports the failure
+        program_.Dict().close(); // asks, and Yes closes without saving
     });
-    ASSERT_EQ(prompter.errors.size(), 2) << "the failed save and the failed reload";
-    EXPECT_TRUE(program.Main().DictionaryWords().empty()) << "what the reload found";
-    Click(program.Main(), "cbDict");
-    EXPECT_EQ(prompter.warnings.size(), 1) << "no word to draw";
-    EXPECT_FALSE(Find<QCheckBox>(program.Main(), "cbDict").isChecked());
+    ASSERT_EQ(prompter_.errors.size(), 2) << "the failed save and the failed reload";
+    EXPECT_TRUE(program_.Main().DictionaryWords().empty()) << "what the reload found";
+    Click(program_.Main(), "cbDict");
+    EXPECT_EQ(prompter_.warnings.size(), 1) << "no word to draw";
+    EXPECT_FALSE(Find<QCheckBox>(program_.Main(), "cbDict").isChecked());
 }
 
 // ---- Clipboard ----
