@@ -1,6 +1,7 @@
 #include "core/DictionaryFile.h"
 
 #include "core/AtomicWrite.h"
+#include "core/EightBytes.h"
 #include "core/Errors.h"
 #include "core/PathWalk.h"
 #include "core/Paths.h"
@@ -61,18 +62,15 @@ void AppendDecodedLines(WordList& words, std::string_view text) {
 
 // Eight bytes a step.
 bool IsAscii(std::string_view text) {
-    constexpr std::uint64_t kTops = 0x8080808080808080U;
     std::uint64_t ored = 0;
     std::size_t at = 0;
     for (; at + sizeof ored <= text.size(); at += sizeof ored) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, text.data() + at, sizeof chunk);
-        ored |= chunk;
+        ored |= EightBytesAt(text.data() + at);
     }
     for (; at < text.size(); ++at) {
         ored |= static_cast<unsigned char>(text[at]);
     }
-    return (ored & kTops) == 0;
+    return (ored & kEachByteTop) == 0;
 }
 
 // Where the block of text from start ends: after the first line ending at

@@ -1,5 +1,6 @@
 #include "core/untGenLib.h"
 
+#include "core/EightBytes.h"
 #include "core/Errors.h"
 
 #include <algorithm>
@@ -89,16 +90,13 @@ std::string_view TrimControls(std::string_view text) {
 // that reaches the next byte comes only from a byte out of range itself.
 bool AllPrintableAscii(std::string_view text) {
     static_assert(kLastPrintableAscii == 0x7E, "one added to the tilde reaches the top bit");
-    constexpr std::uint64_t kOnes = 0x0101010101010101U;
-    constexpr std::uint64_t kTops = 0x8080808080808080U;
     std::uint64_t flags = 0;
     std::size_t at = 0;
     for (; at + sizeof flags <= text.size(); at += sizeof flags) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, text.data() + at, sizeof chunk);
-        flags |= (chunk - kFirstPrintableAscii * kOnes) | (chunk + kOnes) | chunk;
+        const std::uint64_t chunk = EightBytesAt(text.data() + at);
+        flags |= (chunk - kFirstPrintableAscii * kEachByteOne) | (chunk + kEachByteOne) | chunk;
     }
-    if ((flags & kTops) != 0) {
+    if ((flags & kEachByteTop) != 0) {
         return false;
     }
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), [](char c) {

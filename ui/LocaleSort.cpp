@@ -1,5 +1,6 @@
 #include "ui/LocaleSort.h"
 
+#include "core/EightBytes.h"
 #include "core/MappedBytes.h"
 #include "ui/SortSliceStart.h"
 #include "ui/TextConversions.h"
@@ -241,11 +242,9 @@ namespace {
 // bit set is no letter and could carry into the next, so it is ruled out
 // first.
 bool AllLowerCaseLetters(std::uint64_t chunk) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101U;
-    constexpr std::uint64_t kTops = 0x8080808080808080U;
-    const std::uint64_t reachedA = chunk + kOnes * (0x80 - 'a');
-    const std::uint64_t passedZ = chunk + kOnes * (0x80 - 'z' - 1);
-    return (chunk & kTops) == 0 && (reachedA & ~passedZ & kTops) == kTops;
+    const std::uint64_t reachedA = chunk + kEachByteOne * (0x80 - 'a');
+    const std::uint64_t passedZ = chunk + kEachByteOne * (0x80 - 'z' - 1);
+    return (chunk & kEachByteTop) == 0 && (reachedA & ~passedZ & kEachByteTop) == kEachByteTop;
 }
 
 // Eight bytes a step: checking the order of millions of words looks at each.
@@ -257,9 +256,7 @@ bool IsLowerCaseLetters(std::string_view word) {
                std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     }
     const auto lettersAt = [&word](std::size_t at) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, word.data() + at, kStep);
-        return AllLowerCaseLetters(chunk);
+        return AllLowerCaseLetters(EightBytesAt(word.data() + at));
     };
     for (std::size_t at = 0; at + kStep <= word.size(); at += kStep) {
         if (!lettersAt(at)) {
