@@ -1,6 +1,7 @@
 #include "core/WordList.h"
 #include "core/Translatable.h"
 
+#include "core/EightBytes.h"
 #include "core/MappedBytes.h"
 #include "core/SecretWipe.h"
 
@@ -117,21 +118,18 @@ bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101U;
-constexpr std::uint64_t kTops = 0x8080808080808080U;
-
 // The top bit of each byte of chunk that equals byte, and no other bit: no
 // sum below carries from one byte into the next.
 std::uint64_t BytesEqualTo(std::uint64_t chunk, unsigned char byte) {
-    constexpr std::uint64_t kLowSeven = ~kTops;
-    const std::uint64_t differ = chunk ^ (kOnes * byte);
+    constexpr std::uint64_t kLowSeven = ~kEachByteTop;
+    const std::uint64_t differ = chunk ^ (kEachByteOne * byte);
     return ~(((differ & kLowSeven) + kLowSeven) | differ | kLowSeven);
 }
 
 // How many bytes of a BytesEqualTo mask are set, by one multiplication: no
 // instruction of the baseline processor counts bits.
 std::size_t BytesSet(std::uint64_t mask) {
-    return static_cast<std::size_t>(((mask >> 7) * kOnes) >> 56);
+    return static_cast<std::size_t>(((mask >> 7) * kEachByteOne) >> 56);
 }
 
 // The first CR or LF from from on, or end: eight bytes a step, so a word
@@ -139,8 +137,7 @@ std::size_t BytesSet(std::uint64_t mask) {
 const char* FindLineEnd(const char* from, const char* end) {
     for (; end - from >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t));
          from += sizeof(std::uint64_t)) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, from, sizeof chunk);
+        const std::uint64_t chunk = EightBytesAt(from);
         const std::uint64_t lineEnds = BytesEqualTo(chunk, '\r') | BytesEqualTo(chunk, '\n');
         if (lineEnds != 0) {
             const int bit = std::endian::native == std::endian::little ? std::countr_zero(lineEnds)
@@ -165,8 +162,7 @@ LineEndCounts CountLineEnds(std::string_view text) {
     std::uint64_t crBefore = 0; // the top bit of the last byte before the chunk, when a CR
     std::size_t at = 0;
     for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, text.data() + at, sizeof chunk);
+        const std::uint64_t chunk = EightBytesAt(text.data() + at);
         const std::uint64_t cr = BytesEqualTo(chunk, '\r');
         const std::uint64_t lf = BytesEqualTo(chunk, '\n');
         crs += BytesSet(cr);
@@ -185,14 +181,12 @@ LineEndCounts CountLineEnds(std::string_view text) {
     return {crs + lfs - pairs, crs + lfs};
 }
 
-// Millions of lines cost a call apiece through push_back; here each byte is
-// looked at once and copied straight into the buffers, sized once for them
-// all, through pointers the loop keeps to itself.
+// Each line's end is found eight bytes a step and its word copied in one
+// piece; the text's room, made first, is the most it can take, so nothing
+// after can fail and no pass counts the lines beforehand.
 void WordList::AppendLines(std::string_view text) {
     const std::size_t base = bytes_.size();
-    // The words take at most the text's bytes, and there are at most as many
-    // lines as bytes: room for that, made before anything is added, so that
-    // nothing below can fail, without a pass to count the lines first.
+    // At most every byte a word's, and at most as many lines as bytes.
     if (text.size() > std::numeric_limits<std::uint32_t>::max() - base) {
         EndAfterAdding(text.size() - CountLineEnds(text).bytes);
     }
@@ -203,27 +197,24 @@ void WordList::AppendLines(std::string_view text) {
     char* out = first;
     const char* in = text.data();
     const char* const textEnd = in + text.size();
-    const auto endHere = [&] {
-        ends_.push_back(static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first)));
-    };
     while (in != textEnd) {
         const char* const lineEnd = FindLineEnd(in, textEnd);
         const auto length = static_cast<std::size_t>(lineEnd - in);
         std::memcpy(out, in, length);
         out += length;
+        // A last line without an ending holds something, or the loop had ended.
+        ends_.push_back(static_cast<std::uint32_t>(base + static_cast<std::size_t>(out - first)));
         if (lineEnd == textEnd) {
-            endHere(); // the last line, without an ending, holds something
             break;
         }
-        endHere();
         in = lineEnd + 1;
         // The LF of a CR LF ends no second line.
         if (*lineEnd == '\r' && in != textEnd && *in == '\n') {
             ++in;
         }
     }
-    bytes_.resize(base +
-                  static_cast<std::size_t>(out - first)); // the line ends' room was never written
+    // The room the line ends took was never written.
+    bytes_.resize(base + static_cast<std::size_t>(out - first));
 }
 
 void WordList::insert(std::size_t index, std::string_view word) {
