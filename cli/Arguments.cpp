@@ -105,36 +105,6 @@ std::string CheckedOutputPath(const std::string& given) {
     return given;
 }
 
-// The options that only words use: without -w (or passphrase) they would
-// change nothing, so they are refused rather than ignored.
-bool ShapesOnlyWords(Option option) {
-    switch (option) {
-    case Option::Words:
-    case Option::Separator:
-    case Option::Dictionary:
-    case Option::Capitalise:
-    case Option::Digit:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The options that shape only generated characters, of which a passphrase
-// has none.
-bool ShapesOnlyCharacters(Option option) {
-    switch (option) {
-    case Option::Length:
-    case Option::Type:
-    case Option::Case:
-    case Option::Word:
-    case Option::Specials:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A passphrase: the words alone, six from the built-in list unless the
 // options say otherwise.
 void MakePassphrase(Request& request, bool wordsGiven) {
@@ -157,7 +127,7 @@ public:
         std::optional<Command> command;
         std::vector<std::string> listOnlyGiven;
         std::vector<std::string> wordOnlyGiven;
-        std::vector<std::string> characterOnlyGiven;
+        std::vector<std::string> notForPassphraseGiven;
         bool wordsGiven = false;
         while (next_ < arguments_.size()) {
             const std::string_view argument = arguments_[next_++];
@@ -181,11 +151,11 @@ public:
             if (option->appliesTo == AppliesTo::GenerateOnly) {
                 listOnlyGiven.push_back(shown);
             }
-            if (ShapesOnlyWords(option->option)) {
+            if (option->refused == RefusedWhere::WithoutWords) {
                 wordOnlyGiven.push_back(shown);
             }
-            if (ShapesOnlyCharacters(option->option)) {
-                characterOnlyGiven.push_back(shown);
+            if (option->refused == RefusedWhere::InPassphrase) {
+                notForPassphraseGiven.push_back(shown);
             }
             wordsGiven = wordsGiven || option->option == Option::Words;
             Apply(*option, value, shown);
@@ -197,8 +167,8 @@ public:
             Fail(Message::NotForStrength, {listOnlyGiven.front()});
         }
         if (*command == Command::Passphrase) {
-            if (!characterOnlyGiven.empty()) {
-                Fail(Message::NotForPassphrase, {characterOnlyGiven.front()});
+            if (!notForPassphraseGiven.empty()) {
+                Fail(Message::NotForPassphrase, {notForPassphraseGiven.front()});
             }
             MakePassphrase(request_, wordsGiven);
         }
@@ -289,6 +259,10 @@ private:
 
     void Apply(const OptionEntry& entry, const std::string& value, const std::string& shown) {
         PasswordOptions& options = request_.options;
+        if (entry.sets != nullptr) {
+            options.*entry.sets = true;
+            return;
+        }
         switch (entry.option) {
         case Option::Quantity:
             request_.quantity = ParseCount<std::uint64_t>(
@@ -318,12 +292,6 @@ private:
         case Option::Dictionary:
             request_.dictionaryPath = value;
             break;
-        case Option::NoLookAlikes:
-            options.noLookAlikes = true;
-            break;
-        case Option::Mixed:
-            options.mixed = true;
-            break;
         case Option::Exclude:
             options.exclude = value;
             break;
@@ -339,14 +307,11 @@ private:
         case Option::Strength:
             request_.printStrength = true;
             break;
-        case Option::Capitalise:
-            options.capitalise = true;
-            break;
-        case Option::Digit:
-            options.wordDigit = true;
-            break;
-        case Option::Help:
-        case Option::Version:
+        default:
+            // The flags that set a field of the options have landed above;
+            // --help and --version answer before anything is applied.
+            // ArgumentsTest walks the table, so an option with a value and
+            // no case here fails there.
             break;
         }
     }

@@ -25,6 +25,8 @@ struct Request {
     std::optional<std::string> outputPath;
     std::optional<std::string> dictionaryPath;
     bool printStrength = false;
+
+    bool operator==(const Request&) const = default;
 };
 
 // A command line that cannot be run: the message, its arguments and, for a

@@ -43,6 +43,12 @@ enum class AppliesTo {
     InsteadOfCommand, // answers at once (--help, --version)
 };
 
+// Where the parser refuses an option rather than ignore it: an option that
+// shapes only the words changes nothing without words (-w, or passphrase);
+// one that shapes the generated characters, or -w's placing of a word, has
+// nothing to shape in a passphrase, which is its words alone.
+enum class RefusedWhere { Never, WithoutWords, InPassphrase };
+
 // A fixed value an option takes: its name and the number of the enumerator it stands for.
 struct NamedChoice {
     std::string_view name;
@@ -85,6 +91,12 @@ struct OptionEntry {
     std::string_view help;
     // The manual page's paragraph under the option's names, in troff.
     std::string_view manual;
+    RefusedWhere refused = RefusedWhere::Never;
+    // A switch that only turns one of PasswordOptions' flags on names the
+    // flag here, and the parser sets it with nothing more; an option that
+    // takes a value, or lands outside PasswordOptions, has its case in Apply
+    // (cli/Arguments.cpp).
+    bool PasswordOptions::*sets = nullptr;
 
     constexpr bool TakesValue() const { return !valueName.empty(); }
 };
@@ -109,7 +121,8 @@ inline constexpr OptionEntry kOptionTable[] = {
      "characters in each password, words included (default 10)",
      R"(The number of characters of each password, dictionary words included
 (default 10).
-A word longer than that makes the password on its own.)"},
+A word longer than that makes the password on its own.)",
+     RefusedWhere::InPassphrase},
     {Option::Type, 't', "type", "T", kTypeChoices, AppliesTo::BothCommands,
      "alphabets, numeric, alphanumeric, special, alphaspecial\n"
      "or all (default alphabets)",
@@ -125,7 +138,8 @@ A word longer than that makes the password on its own.)"},
 .B alphaspecial
 (special, letter, special, letter ...) or
 .B all
-(digit, special, letter, digit, special, letter ...).)"},
+(digit, special, letter, digit, special, letter ...).)",
+     RefusedWhere::InPassphrase},
     {Option::Case, 'c', "case", "C", kCaseChoices, AppliesTo::BothCommands,
      "upper, lower or random (default random)",
      R"(How letters are cased:
@@ -133,7 +147,8 @@ A word longer than that makes the password on its own.)"},
 .B lower
 or
 .B random
-(the default: lower, upper, lower ... from the first letter on).)"},
+(the default: lower, upper, lower ... from the first letter on).)",
+     RefusedWhere::InPassphrase},
     {Option::Mixed,
      '\0',
      "mixed",
@@ -158,7 +173,9 @@ the classes take turns in a fixed order and the letters alternate their case.
 Mixed, 16 characters of
 .B \-\-type all
 are worth 97 bits against 57.
-A length shorter than the number of the type's classes is refused (status 2).)"},
+A length shorter than the number of the type's classes is refused (status 2).)",
+     RefusedWhere::Never,
+     &PasswordOptions::mixed},
     {Option::Word, 'w', "word", "P", kPlacementChoices, AppliesTo::BothCommands,
      "prefix or suffix: dictionary words at the start or the end",
      R"(Puts a word from the dictionary in every password, as the window's
@@ -167,7 +184,8 @@ A length shorter than the number of the type's classes is refused (status 2).)"}
 at its start or
 .B suffix
 at its end.
-The word keeps its own case.)"},
+The word keeps its own case.)",
+     RefusedWhere::InPassphrase},
     {Option::Words,
      '\0',
      "words",
@@ -183,7 +201,8 @@ or
 how many words each password carries, from 1 to 10 (default 1, and 6 for
 .BR passphrase ).
 Each word is its own draw; together with their separators they stand where the
-one word would, and count in the length.)"},
+one word would, and count in the length.)",
+     RefusedWhere::WithoutWords},
     {Option::Separator,
      '\0',
      "separator",
@@ -192,7 +211,8 @@ one word would, and count in the length.)"},
      AppliesTo::BothCommands,
      "what joins the words, up to 3 characters (default -)",
      R"(What joins the words: up to 3 characters, possibly none (default
-.BR \- ).)"},
+.BR \- ).)",
+     RefusedWhere::WithoutWords},
     {Option::Dictionary,
      '\0',
      "dictionary",
@@ -210,7 +230,8 @@ instead of the built-in list).
 .B \-
 reads them from standard input instead, to its end and before anything is
 written, by the same rules as a dictionary file: one word per line, the same
-encodings and the same size limit.)"},
+encodings and the same size limit.)",
+     RefusedWhere::WithoutWords},
     {Option::Capitalise,
      '\0',
      "capitalise",
@@ -219,7 +240,9 @@ encodings and the same size limit.)"},
      AppliesTo::BothCommands,
      "each word's first letter in upper case",
      R"(Writes the first letter of each word in upper case.
-The words are the same draws, so the strength stays as it is.)"},
+The words are the same draws, so the strength stays as it is.)",
+     RefusedWhere::WithoutWords,
+     &PasswordOptions::capitalise},
     {Option::Digit,
      '\0',
      "digit",
@@ -236,7 +259,9 @@ Digits that
 .B \-\-no\-look\-alikes
 or
 .B \-\-exclude
-leave out are not drawn.)"},
+leave out are not drawn.)",
+     RefusedWhere::WithoutWords,
+     &PasswordOptions::wordDigit},
     {Option::NoLookAlikes,
      '\0',
      "no-look-alikes",
@@ -245,7 +270,9 @@ leave out are not drawn.)"},
      AppliesTo::BothCommands,
      "leave out 0, 1, i, l and o in both cases",
      R"(Leaves out the characters that are easily mistaken for each other: the digits
-0 and 1 and the letters i, l and o in both cases.)"},
+0 and 1 and the letters i, l and o in both cases.)",
+     RefusedWhere::Never,
+     &PasswordOptions::noLookAlikes},
     {Option::Exclude,
      '\0',
      "exclude",
@@ -266,7 +293,8 @@ Dictionary words are never changed.)"},
      "the special characters to draw from (default !@#$&*%)",
      R"(The special characters to draw from wherever the type puts one (default
 .BR !@#$&*% ):
-printable ASCII characters other than letters, digits and blanks, each once.)"},
+printable ASCII characters other than letters, digits and blanks, each once.)",
+     RefusedWhere::InPassphrase},
     {Option::Format, 'f', "format", "F", kFormatChoices, AppliesTo::GenerateOnly,
      "plain (one per line), list (a saved list file), csv (as\n"
      "the window saves it) or json (default plain)",
@@ -356,6 +384,19 @@ constexpr bool OptionNamesAreUnique() {
     return true;
 }
 static_assert(OptionNamesAreUnique(), "each option name stands for one option");
+
+constexpr bool FlagsAreSetOnce() {
+    const std::span<const OptionEntry> table(kOptionTable);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (std::size_t j = i + 1; j < table.size(); ++j) {
+            if (table[i].sets != nullptr && table[i].sets == table[j].sets) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(FlagsAreSetOnce(), "each flag of the options has one switch");
 
 constexpr const OptionEntry* FindLongOption(std::string_view name) {
     for (const OptionEntry& entry : kOptionTable) {

@@ -97,6 +97,8 @@ struct PasswordOptions {
     // One digit (of the digits the exclusions leave) right after one of the
     // words, both drawn after the words: first the word, then the digit.
     bool wordDigit = false;
+
+    bool operator==(const PasswordOptions&) const = default;
 };
 
 // The characters each class is drawn from under given options: the default
