@@ -5,6 +5,8 @@
 #include "app/ApplicationWindows.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/UiTabStops.h"
 #include "tests/support/WindowControls.h"
 
 #include <QApplication>
@@ -87,6 +89,10 @@ TEST_F(KeyboardTest, StartsInQuantityAndOnlyCtrlTabReachesThePages) {
     } while (++stops < 30 && QApplication::focusWidget() != &quantity);
     EXPECT_EQ(QApplication::focusWidget(), &quantity);
 
+    // The Options page's first stop in the order of the .ui file.
+    const QString optionsPageFirst =
+        WhereTabLands(main, UiTabStopsOn(Find<QWidget>(main, "tsOptions"))).value(0);
+    ASSERT_FALSE(optionsPageFirst.isEmpty());
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
         quantity.setFocus();
@@ -95,7 +101,7 @@ TEST_F(KeyboardTest, StartsInQuantityAndOnlyCtrlTabReachesThePages) {
         // Two pages: either way round, the Options page comes next.
         EXPECT_EQ(pages->currentIndex(), 1);
         QTest::keyClick(pages, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), &Find<QWidget>(main, "cbMixed"));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), optionsPageFirst);
         pages->setCurrentIndex(0);
     }
 }
