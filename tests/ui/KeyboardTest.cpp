@@ -5,6 +5,8 @@
 #include "app/ApplicationWindows.h"
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/UiTabStops.h"
 #include "tests/support/WindowControls.h"
 
 #include <QApplication>
@@ -39,13 +41,21 @@ QString FocusAfter(QWidget& start, Qt::Key key, Qt::KeyboardModifiers modifiers 
     return QApplication::focusWidget()->objectName();
 }
 
-// Tab and Shift+Tab land on the chosen option of each group, whichever it
-// is; Space there keeps the choice.
+// The General page's Tab stops as Tab meets them, in the order of the .ui
+// file: a group of radio buttons once, on its chosen option.
+QStringList GeneralPageStops(const QWidget& main) {
+    return WhereTabLands(main, UiTabStopsOn(Find<QWidget>(main, "tsGeneral")));
+}
+
+// Tab from the stop before a group and Shift+Tab from the stop after it land
+// on its chosen option, whichever it is; Space there keeps the choice.
 TEST_F(KeyboardTest, TabIntoAGroupOfOptionsLandsOnTheChosenOne) {
     ProgramWindows program(prompter_, path_);
     QWidget& main = program.Main();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    const auto find = [&main](const char* name) -> QWidget& { return Find<QWidget>(main, name); };
+    const auto find = [&main](const QString& name) -> QWidget& {
+        return Find<QWidget>(main, name.toLatin1().constData());
+    };
     struct Case {
         const char* choose;
         const char* placement;
@@ -59,14 +69,16 @@ TEST_F(KeyboardTest, TabIntoAGroupOfOptionsLandsOnTheChosenOne) {
             Click(main, c.choose);
         }
         const std::string chosen = c.choose != nullptr ? c.choose : "start";
-        EXPECT_EQ(FocusAfter(find("cbDict"), Qt::Key_Tab), QString::fromLatin1(c.placement))
-            << chosen;
-        EXPECT_EQ(FocusAfter(find(c.placement), Qt::Key_Tab), QString::fromLatin1(c.letterCase))
-            << chosen;
-        EXPECT_EQ(FocusAfter(find("lvwPass"), Qt::Key_Backtab), QString::fromLatin1(c.letterCase))
-            << chosen;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_TRUE(Find<QRadioButton>(main, c.letterCase).isChecked()) << chosen;
+        const QStringList stops = GeneralPageStops(main);
+        for (const QString& group :
+             {QString::fromLatin1(c.placement), QString::fromLatin1(c.letterCase)}) {
+            const qsizetype at = stops.indexOf(group);
+            ASSERT_TRUE(at > 0 && at + 1 < stops.size()) << chosen << ": " << group.toStdString();
+            EXPECT_EQ(FocusAfter(find(stops[at - 1]), Qt::Key_Tab), group) << chosen;
+            EXPECT_EQ(FocusAfter(find(stops[at + 1]), Qt::Key_Backtab), group) << chosen;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            EXPECT_TRUE(Find<QRadioButton>(main, qPrintable(group)).isChecked()) << chosen;
+        }
     }
 }
 
@@ -87,6 +99,10 @@ TEST_F(KeyboardTest, StartsInQuantityAndOnlyCtrlTabReachesThePages) {
     } while (++stops < 30 && QApplication::focusWidget() != &quantity);
     EXPECT_EQ(QApplication::focusWidget(), &quantity);
 
+    // The Options page's first stop in the order of the .ui file.
+    const QString optionsPageFirst =
+        WhereTabLands(main, UiTabStopsOn(Find<QWidget>(main, "tsOptions"))).value(0);
+    ASSERT_FALSE(optionsPageFirst.isEmpty());
     for (const Qt::KeyboardModifiers modifiers :
          {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
         quantity.setFocus();
@@ -95,7 +111,7 @@ TEST_F(KeyboardTest, StartsInQuantityAndOnlyCtrlTabReachesThePages) {
         // Two pages: either way round, the Options page comes next.
         EXPECT_EQ(pages->currentIndex(), 1);
         QTest::keyClick(pages, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), &Find<QWidget>(main, "cbMixed"));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), optionsPageFirst);
         pages->setCurrentIndex(0);
     }
 }
@@ -172,7 +188,10 @@ TEST_F(ResultListKeysTest, MenuKeysOpenTheListsMenuAtTheCurrentRow) {
 // focus, so Ctrl+C copies that password rather than emptying the clipboard.
 TEST_F(ResultListKeysTest, TabbingIntoTheListSelectsTheFocusedRow) {
     list_.clearSelection();
-    FocusAfter(Find<QWidget>(program_.Main(), "rbRandom"), Qt::Key_Tab);
+    const QStringList stops = GeneralPageStops(program_.Main());
+    const qsizetype list = stops.indexOf(QStringLiteral("lvwPass"));
+    ASSERT_GT(list, 0);
+    FocusAfter(Find<QWidget>(program_.Main(), qPrintable(stops[list - 1])), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &list_);
     EXPECT_EQ(SelectedRows(), std::vector<int>{0});
     QTest::keyClick(&list_, Qt::Key_C, Qt::ControlModifier);

@@ -6,6 +6,9 @@
 #include "tests/support/FakePrompter.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UiTabStops.h"
+#include "tests/support/WindowControls.h"
+#include "ui/OptionControls.h"
 #include "ui/PasswordListModel.h"
 #include "ui/UpDown.h"
 #include "ui/untMain.h"
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -166,20 +170,36 @@ TEST_F(MainWindowTest, ControlsKeepTheirPlacesAndTheListGrows) {
     EXPECT_EQ(place("btnDict").size(), QSize(137, 25).expandedTo(place("btnDict").size()));
 }
 
-// Tab visits the groups, then the list, then the buttons; inside a group of
-// radio buttons the arrow keys move, so Tab stops there once, on the chosen
-// option, so that Space cannot change it by accident.
+// Tab visits the General page's controls in the order of the .ui file's tab
+// stops, the list and the buttons after the options; inside a group of radio
+// buttons the arrow keys move, so Tab stops there once, on the chosen option,
+// so that Space cannot change it by accident.
 TEST_F(MainWindowTest, TabGoesThroughGroupsListAndButtons) {
-    Open();
-    Find<QLineEdit>("edQty").setFocus();
+    TfrmMain& window = Open();
+    const QStringList stops = WhereTabLands(window, UiTabStopsOn(Find<QWidget>("tsGeneral")));
+    for (const ui::OptionControl& row : ui::GeneralControls()) {
+        if (row.kind == ui::ControlKind::RadioGroup) {
+            EXPECT_EQ(std::ranges::count_if(row.buttons,
+                                            [&stops](const ui::RadioChoice& button) {
+                                                return stops.contains(
+                                                    QString::fromLatin1(button.name));
+                                            }),
+                      1)
+                << row.name << " is not stopped at once";
+        }
+    }
+    const QStringList listAndButtons = {"lvwPass",      "btnGenerate",   "btnClearList",
+                                        "btnCopyClip",  "btnSaveToFile", "btnDict",
+                                        "btnPassphrase"};
+    ASSERT_GT(stops.size(), listAndButtons.size());
+    EXPECT_EQ(ToStd(stops.last(listAndButtons.size())), ToStd(listAndButtons));
+    Find<QWidget>(stops.first().toLatin1().constData()).setFocus();
     QStringList visited;
-    for (int step = 0; step < 13; ++step) {
+    for (qsizetype step = 0; step < stops.size() + 1; ++step) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited, (QStringList{"edQty", "edLen", "cboType", "cbDict", "rbPrefix", "rbRandom",
-                                    "lvwPass", "btnGenerate", "btnClearList", "btnCopyClip",
-                                    "btnSaveToFile", "btnDict", "btnPassphrase"}));
+    EXPECT_EQ(ToStd(visited), ToStd(stops + QStringList{stops.first()}));
 }
 
 struct ContentCase {

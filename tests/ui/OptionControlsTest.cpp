@@ -1,6 +1,7 @@
 // The generator options of the window's two pages, walked row by row from
 // the tables the pages themselves read: every option control of a page is a
-// row, each row reads its own control, the strength line follows it, the
+// row, each opens showing its default, each row reads its own control, the
+// strength line follows it, the
 // Options page's Reset brings its rows' defaults back and leaves the General
 // page's alone, each has a name and a caption, and Tab reaches the Options
 // page's rows in the order of the .ui file's tab stops. What an option does
@@ -9,18 +10,18 @@
 #include "ui/OptionControls.h"
 #include "core/Generator.h"
 #include "tests/support/MainWindowPages.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/UiTabStops.h"
 #include "ui/UpDown.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -51,23 +52,6 @@ const PageRows kPages[] = {
     // How the list looks and the clipboard's clearing.
     {"tsOptions", 1, &ui::OptionControls, {"cbColour", "cbClearClipboard", "edClearSeconds"}, true},
 };
-
-// The .ui file's tab stops, in their order.
-QStringList UiTabStops() {
-    QFile file(QStringLiteral(ZORVANE_MAIN_UI));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << ZORVANE_MAIN_UI;
-        return {};
-    }
-    QXmlStreamReader xml(&file);
-    QStringList stops;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"tabstop") {
-            stops.append(xml.readElementText());
-        }
-    }
-    return stops;
-}
 
 // Whether the control is one a user sets something with.
 bool SetsSomething(const QWidget& control) {
@@ -174,6 +158,23 @@ protected:
         }
     }
 
+    // What the row's controls show, one entry a control a user meets: ticked
+    // or not, a box's text, a list's position.
+    QStringList Showing(const OptionControl& row) {
+        QStringList shown;
+        for (QWidget* control : MetByTheUser(row)) {
+            if (const auto* button = qobject_cast<QAbstractButton*>(control)) {
+                shown.append(button->isChecked() ? QStringLiteral("ticked")
+                                                 : QStringLiteral("not ticked"));
+            } else if (const auto* box = qobject_cast<QLineEdit*>(control)) {
+                shown.append(box->text());
+            } else if (const auto* list = qobject_cast<QComboBox*>(control)) {
+                shown.append(QString::number(list->currentIndex()));
+            }
+        }
+        return shown;
+    }
+
     // What a user reads for the control: a button's text, a box's or a
     // list's caption.
     QString Caption(const PageRows& page, const QWidget& control) {
@@ -209,6 +210,20 @@ TEST_F(OptionControlsTest, EveryOptionControlOfThePageIsARowOfItsKind) {
                     << page.name;
             }
         }
+    }
+}
+
+// A window opened afresh shows every row of both pages as the row shows
+// the default options: showing them again changes nothing a user sees.
+TEST_F(OptionControlsTest, EveryRowOpensShowingTheDefaultOptions) {
+    Open();
+    const PasswordOptions defaults;
+    for (const OptionControl* row : AllRows()) {
+        const QStringList opened = Showing(*row);
+        ASSERT_FALSE(opened.isEmpty()) << row->name;
+        row->show(ShownThrough(*row), defaults);
+        EXPECT_EQ(ToStd(Showing(*row)), ToStd(opened))
+            << row->name << " opens away from its default";
     }
 }
 
@@ -271,22 +286,23 @@ TEST_F(OptionControlsTest, EveryRowIsNamedAndCaptioned) {
     }
 }
 
-// The .ui file's tab stops are the order: Tab walks the Options page's stops
-// in it, every row among them. On the General page Tab lands on a radio
-// group's chosen button alone: KeyboardTest walks that.
+// The .ui file's tab stops are the order, and every row's controls are among
+// them: Tab walks the Options page's stops in it. On the General page Tab
+// lands on a radio group's chosen button alone: MainWindowTest and
+// KeyboardTest walk that.
 TEST_F(OptionControlsTest, TabWalksThePageInTheOrderOfTheUiFile) {
     Open();
-    ShowPage(1);
-    QWidget& page = Page(kPages[1]);
-    QStringList pageStops;
-    for (const QString& stop : UiTabStops()) {
-        if (page.isAncestorOf(Main().findChild<QWidget*>(stop))) {
-            pageStops.append(stop);
+    for (const PageRows& page : kPages) {
+        const QStringList pageStops = UiTabStopsOn(Page(page));
+        for (const OptionControl& row : page.rows()) {
+            for (const QWidget* control : MetByTheUser(row)) {
+                EXPECT_TRUE(pageStops.contains(control->objectName()))
+                    << control->objectName().toStdString() << " is no tab stop of " << page.name;
+            }
         }
     }
-    for (const OptionControl& row : ui::OptionControls()) {
-        EXPECT_TRUE(pageStops.contains(QString::fromLatin1(row.name))) << row.name;
-    }
+    ShowPage(1);
+    const QStringList pageStops = WhereTabLands(Main(), UiTabStopsOn(Page(kPages[1])));
     ASSERT_FALSE(pageStops.isEmpty());
     Get<QWidget>(pageStops.first().toLatin1().constData()).setFocus();
     QStringList visited;
@@ -294,7 +310,7 @@ TEST_F(OptionControlsTest, TabWalksThePageInTheOrderOfTheUiFile) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited, pageStops + QStringList{pageStops.first()});
+    EXPECT_EQ(ToStd(visited), ToStd(pageStops + QStringList{pageStops.first()}));
 }
 
 } // namespace

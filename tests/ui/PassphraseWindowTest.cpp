@@ -6,6 +6,7 @@
 #include "tests/support/MainWindowPages.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/UiTabStops.h"
 #include "tests/support/WindowControls.h"
 #include "ui/UpDown.h"
 
@@ -218,7 +219,8 @@ TEST_F(PassphraseWindowTest, DigitWithEveryDigitLeftOutWarnsAndKeepsTheList) {
 }
 
 // Each control is named for a screen reader, the list has its caption, and
-// the keyboard reaches them in order after the separator.
+// the keyboard reaches them in order after the separator, with whatever the
+// .ui file's tab stops put among them.
 TEST_F(PassphraseWindowTest, ControlsAreNamedCaptionedAndInTabOrder) {
     Open();
     const std::vector<std::pair<const char*, const char*>> named = {
@@ -238,13 +240,25 @@ TEST_F(PassphraseWindowTest, ControlsAreNamedCaptionedAndInTabOrder) {
     ShowPage(1);
     QTest::keyClick(&Main(), Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), &Get<QWidget>("cboWordSource"));
+    const QStringList passphrase = {"cboWordSource", "cbWordsOnly", "cbCapitalise", "cbWordDigit"};
+    const QStringList stops = UiTabStopsOn(Get<QWidget>("tsOptions"));
+    const qsizetype first = stops.indexOf(passphrase.first());
+    const qsizetype last = stops.indexOf(passphrase.last());
+    ASSERT_TRUE(first >= 0 && last >= first);
+    const QStringList walk = stops.mid(first, last - first + 1);
+    QStringList inOrder;
+    for (const QString& stop : walk) {
+        if (passphrase.contains(stop)) {
+            inOrder.append(stop);
+        }
+    }
+    EXPECT_EQ(ToStd(inOrder), ToStd(passphrase));
     QStringList visited;
-    for (int step = 0; step < 4; ++step) {
+    for (qsizetype step = 0; step < walk.size(); ++step) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited,
-              (QStringList{"cboWordSource", "cbWordsOnly", "cbCapitalise", "cbWordDigit"}));
+    EXPECT_EQ(ToStd(visited), ToStd(walk));
     // A check box's access key clicks it the way a mouse would, a moment later.
     QTest::keyClick(&Main(), Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Get<QCheckBox>("cbCapitalise").isChecked(); }));
