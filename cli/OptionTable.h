@@ -6,6 +6,7 @@
 
 #include "core/Generator.h"
 #include "core/OptionLimits.h"
+#include "core/Translatable.h"
 
 #include <span>
 #include <string_view>
@@ -87,7 +88,8 @@ struct OptionEntry {
     std::string_view valueName;           // empty when the option takes no value
     std::span<const NamedChoice> choices; // empty when any value of its kind goes
     AppliesTo appliesTo;
-    // --help's description beside the names, its lines joined by '\n'.
+    // --help's description beside the names, its lines joined by '\n'; the
+    // catalogue gives it in the user's language.
     std::string_view help;
     // The manual page's paragraph under the option's names, in troff.
     std::string_view manual;
@@ -110,7 +112,7 @@ inline constexpr OptionEntry kOptionTable[] = {
      "N",
      {},
      AppliesTo::GenerateOnly,
-     "how many passwords to print (default 1)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "how many passwords to print (default 1)"),
      R"(How many passwords to print, from 0 (default 1).)"},
     {Option::Length,
      'l',
@@ -118,14 +120,15 @@ inline constexpr OptionEntry kOptionTable[] = {
      "N",
      {},
      AppliesTo::BothCommands,
-     "characters in each password, words included (default 10)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "characters in each password, words included\n"
+                                      "(default 10)"),
      R"(The number of characters of each password, dictionary words included
 (default 10).
 A word longer than that makes the password on its own.)",
      RefusedWhere::InPassphrase},
     {Option::Type, 't', "type", "T", kTypeChoices, AppliesTo::BothCommands,
-     "alphabets, numeric, alphanumeric, special, alphaspecial\n"
-     "or all (default alphabets)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "alphabets, numeric, alphanumeric, special,\n"
+                                      "alphaspecial or all (default alphabets)"),
      R"(Which characters the generated part holds:
 .B alphabets
 (letters, the default),
@@ -141,7 +144,7 @@ A word longer than that makes the password on its own.)",
 (digit, special, letter, digit, special, letter ...).)",
      RefusedWhere::InPassphrase},
     {Option::Case, 'c', "case", "C", kCaseChoices, AppliesTo::BothCommands,
-     "upper, lower or random (default random)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "upper, lower or random (default random)"),
      R"(How letters are cased:
 .BR upper ,
 .B lower
@@ -155,9 +158,9 @@ or
      "",
      {},
      AppliesTo::BothCommands,
-     "draw every generated character from all the type's\n"
-     "classes together, each class at least once, each\n"
-     "letter's case on its own with --case random",
+     QT_TRANSLATE_NOOP("zorvane-cli", "draw every generated character from all the type's\n"
+                                      "classes together, each class at least once, each\n"
+                                      "letter's case on its own with --case random"),
      R"(Draws every generated character from all the classes of the type together
 (letters, digits and specials as
 .B \-\-type
@@ -177,7 +180,8 @@ A length shorter than the number of the type's classes is refused (status 2).)",
      RefusedWhere::Never,
      &PasswordOptions::mixed},
     {Option::Word, 'w', "word", "P", kPlacementChoices, AppliesTo::BothCommands,
-     "prefix or suffix: dictionary words at the start or the end",
+     QT_TRANSLATE_NOOP("zorvane-cli", "prefix or suffix: dictionary words at the start or\n"
+                                      "the end"),
      R"(Puts a word from the dictionary in every password, as the window's
 "Use Dictionary" does:
 .B prefix
@@ -192,8 +196,8 @@ The word keeps its own case.)",
      "N",
      {},
      AppliesTo::BothCommands,
-     "how many words each password carries, 1 to 10 (default 1;\n"
-     "6 for passphrase)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "how many words each password carries, 1 to 10\n"
+                                      "(default 1; 6 for passphrase)"),
      R"(With
 .B \-w
 or
@@ -209,7 +213,7 @@ one word would, and count in the length.)",
      "S",
      {},
      AppliesTo::BothCommands,
-     "what joins the words, up to 3 characters (default -)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "what joins the words, up to 3 characters (default -)"),
      R"(What joins the words: up to 3 characters, possibly none (default
 .BR \- ).)",
      RefusedWhere::WithoutWords},
@@ -219,9 +223,9 @@ one word would, and count in the length.)",
      kFileValue,
      {},
      AppliesTo::BothCommands,
-     "take the words from FILE instead of the dictionary\n"
-     "(or of the built-in list for passphrase);\n"
-     "- reads them from standard input",
+     QT_TRANSLATE_NOOP("zorvane-cli", "take the words from FILE instead of the dictionary\n"
+                                      "(or of the built-in list for passphrase);\n"
+                                      "- reads them from standard input"),
      R"(Takes the words from
 .I FILE
 instead of the dictionary described under FILES (with
@@ -238,7 +242,7 @@ encodings and the same size limit.)",
      "",
      {},
      AppliesTo::BothCommands,
-     "each word's first letter in upper case",
+     QT_TRANSLATE_NOOP("zorvane-cli", "each word's first letter in upper case"),
      R"(Writes the first letter of each word in upper case.
 The words are the same draws, so the strength stays as it is.)",
      RefusedWhere::WithoutWords,
@@ -249,7 +253,7 @@ The words are the same draws, so the strength stays as it is.)",
      "",
      {},
      AppliesTo::BothCommands,
-     "one random digit after one randomly chosen word",
+     QT_TRANSLATE_NOOP("zorvane-cli", "one random digit after one randomly chosen word"),
      R"(Puts one random digit right after one randomly chosen word: with
 .I N
 words that is 10 \(mu
@@ -268,7 +272,7 @@ leave out are not drawn.)",
      "",
      {},
      AppliesTo::BothCommands,
-     "leave out 0, 1, i, l and o in both cases",
+     QT_TRANSLATE_NOOP("zorvane-cli", "leave out 0, 1, i, l and o in both cases"),
      R"(Leaves out the characters that are easily mistaken for each other: the digits
 0 and 1 and the letters i, l and o in both cases.)",
      RefusedWhere::Never,
@@ -279,7 +283,7 @@ leave out are not drawn.)",
      "CHARS",
      {},
      AppliesTo::BothCommands,
-     "leave out these characters (a letter in both cases)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "leave out these characters (a letter in both cases)"),
      R"(Leaves out every character of
 .I CHARS
 from the generated characters; a letter is left out in both cases.
@@ -290,14 +294,14 @@ Dictionary words are never changed.)"},
      "CHARS",
      {},
      AppliesTo::BothCommands,
-     "the special characters to draw from (default !@#$&*%)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "the special characters to draw from (default !@#$&*%)"),
      R"(The special characters to draw from wherever the type puts one (default
 .BR !@#$&*% ):
 printable ASCII characters other than letters, digits and blanks, each once.)",
      RefusedWhere::InPassphrase},
     {Option::Format, 'f', "format", "F", kFormatChoices, AppliesTo::GenerateOnly,
-     "plain (one per line), list (a saved list file), csv (as\n"
-     "the window saves it) or json (default plain)",
+     QT_TRANSLATE_NOOP("zorvane-cli", "plain (one per line), list (a saved list file),\n"
+                                      "csv (as the window saves it) or json (default plain)"),
      R"(.B plain
 (the default): one password per line, each ended by a line feed.
 .B list
@@ -316,10 +320,10 @@ an array of strings, escaped as RFC 8259 asks.)"},
      kFileValue,
      {},
      AppliesTo::GenerateOnly,
-     "write FILE as the window saves a list (atomically,\n"
-     "readable by you alone) instead of standard output;\n"
-     "- is standard output, and an existing pipe or\n"
-     "device is written as a stream, never replaced",
+     QT_TRANSLATE_NOOP("zorvane-cli", "write FILE as the window saves a list (atomically,\n"
+                                      "readable by you alone) instead of standard output;\n"
+                                      "- is standard output, and an existing pipe or\n"
+                                      "device is written as a stream, never replaced"),
      R"(Writes
 .I FILE
 the way the window saves a list instead of printing to standard output: see
@@ -345,7 +349,7 @@ A name that ends in a slash is refused before anything is made (status 2).)"},
      "",
      {},
      AppliesTo::GenerateOnly,
-     "also print the strength line to standard error",
+     QT_TRANSLATE_NOOP("zorvane-cli", "also print the strength line to standard error"),
      R"(Also prints the strength line to standard error.)"},
     {Option::Help,
      'h',
@@ -353,7 +357,7 @@ A name that ends in a slash is refused before anything is made (status 2).)"},
      "",
      {},
      AppliesTo::InsteadOfCommand,
-     "show this help and exit",
+     QT_TRANSLATE_NOOP("zorvane-cli", "show this help and exit"),
      R"(Prints a summary of the options and the exit statuses, then exits.)"},
     {Option::Version,
      '\0',
@@ -361,7 +365,7 @@ A name that ends in a slash is refused before anything is made (status 2).)"},
      "",
      {},
      AppliesTo::InsteadOfCommand,
-     "show the version and exit",
+     QT_TRANSLATE_NOOP("zorvane-cli", "show the version and exit"),
      R"(Prints the program's name and version, then exits.)"},
 };
 

@@ -2,6 +2,7 @@
 // What zorvane-cli's documents say about its options, made from the option
 // table: --help here, the manual page and the completion in zorvane-cli-docs.
 
+#include "cli/Catalogue.h"
 #include "cli/OptionTable.h"
 
 #include <string>
@@ -15,10 +16,7 @@ std::string ShownName(const OptionEntry& entry);
 // The options strength refuses, in the table's order.
 std::vector<const OptionEntry*> GenerateOnlyOptions();
 
-// "a", "a or b", "a, b or c".
-std::string JoinedWithOr(const std::vector<std::string>& items);
-
-// The whole answer to --help.
-std::string HelpText();
+// The whole answer to --help, in language.
+std::string HelpText(Language language);
 
 } // namespace zorvane::cli

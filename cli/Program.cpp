@@ -33,6 +33,8 @@ class Messages {
 public:
     explicit Messages(Language language) : language_(language) {}
 
+    Language Spoken() const { return language_; }
+
     std::string Text(Message message, const std::vector<std::string>& arguments,
                      std::optional<long long> count = std::nullopt) const {
         return MessageWith(message, language_, arguments, count);
@@ -143,7 +145,7 @@ int GenerateCommand(const Request& request, const Messages& messages) {
 int Answer(const Request& request, const Messages& messages) {
     switch (request.command) {
     case Command::Help:
-        WriteToStandardOutput(HelpText());
+        WriteToStandardOutput(HelpText(messages.Spoken()));
         return kExitSuccess;
     case Command::Version:
         WriteToStandardOutput(std::string(kProgramName) + " " ZORVANE_VERSION "\n");

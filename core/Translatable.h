@@ -8,8 +8,8 @@
 // QT_TRANSLATE_N_NOOP marks a text with a count (%n) that takes each
 // language's plural forms: English has its own entry too (zorvane_en.ts).
 //
-// Include it only in source files: the windows' own Qt headers define the
-// same markers.
+// Include it only in source files, and in zorvane-cli's headers, which no
+// window code includes: the windows' own Qt headers define the same markers.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif

@@ -892,6 +892,165 @@
             <numerusform>%2 nimmt höchstens %n Zeichen, nicht „%1“</numerusform>
         </translation>
     </message>
+    <message>
+        <source>how many passwords to print (default 1)</source>
+        <translation>wie viele Passwörter ausgegeben werden (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>characters in each password, words included
+(default 10)</source>
+        <translation>Zeichen je Passwort, Wörter eingerechnet (Vorgabe 10)</translation>
+    </message>
+    <message>
+        <source>alphabets, numeric, alphanumeric, special,
+alphaspecial or all (default alphabets)</source>
+        <translation>alphabets, numeric, alphanumeric, special,
+alphaspecial oder all (Vorgabe alphabets)</translation>
+    </message>
+    <message>
+        <source>upper, lower or random (default random)</source>
+        <translation>upper, lower oder random (Vorgabe random)</translation>
+    </message>
+    <message>
+        <source>draw every generated character from all the type&apos;s
+classes together, each class at least once, each
+letter&apos;s case on its own with --case random</source>
+        <translation>jedes erzeugte Zeichen aus allen Klassen des Typs
+zugleich ziehen, jede Klasse mindestens einmal, die
+Schreibung jedes Buchstabens einzeln mit --case random</translation>
+    </message>
+    <message>
+        <source>prefix or suffix: dictionary words at the start or
+the end</source>
+        <translation>prefix oder suffix: Wörter aus dem Wörterbuch am
+Anfang oder am Ende</translation>
+    </message>
+    <message>
+        <source>how many words each password carries, 1 to 10
+(default 1; 6 for passphrase)</source>
+        <translation>wie viele Wörter jedes Passwort trägt, 1 bis 10
+(Vorgabe 1; 6 für passphrase)</translation>
+    </message>
+    <message>
+        <source>what joins the words, up to 3 characters (default -)</source>
+        <translation>was die Wörter verbindet, bis zu 3 Zeichen (Vorgabe -)</translation>
+    </message>
+    <message>
+        <source>take the words from FILE instead of the dictionary
+(or of the built-in list for passphrase);
+- reads them from standard input</source>
+        <translation>die Wörter aus FILE statt aus dem Wörterbuch nehmen
+(bei passphrase statt aus der eingebauten Liste);
+- liest sie von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>each word&apos;s first letter in upper case</source>
+        <translation>den ersten Buchstaben jedes Worts großschreiben</translation>
+    </message>
+    <message>
+        <source>one random digit after one randomly chosen word</source>
+        <translation>eine zufällige Ziffer hinter einem zufälligen Wort</translation>
+    </message>
+    <message>
+        <source>leave out 0, 1, i, l and o in both cases</source>
+        <translation>0, 1, i, l und o groß wie klein weglassen</translation>
+    </message>
+    <message>
+        <source>leave out these characters (a letter in both cases)</source>
+        <translation>diese Zeichen weglassen (Buchstaben groß wie klein)</translation>
+    </message>
+    <message>
+        <source>the special characters to draw from (default !@#$&amp;*%)</source>
+        <translation>die Sonderzeichen, aus denen gezogen wird
+(Vorgabe !@#$&amp;*%)</translation>
+    </message>
+    <message>
+        <source>plain (one per line), list (a saved list file),
+csv (as the window saves it) or json (default plain)</source>
+        <translation>plain (eines je Zeile), list (eine gespeicherte
+Listendatei), csv (wie das Fenster speichert) oder
+json (Vorgabe plain)</translation>
+    </message>
+    <message>
+        <source>write FILE as the window saves a list (atomically,
+readable by you alone) instead of standard output;
+- is standard output, and an existing pipe or
+device is written as a stream, never replaced</source>
+        <translation>FILE schreiben, wie das Fenster eine Liste speichert
+(atomar, nur für Sie lesbar) statt auf die
+Standardausgabe; - ist die Standardausgabe, und eine
+vorhandene Pipe oder ein Gerät wird als Strom
+beschrieben, nie ersetzt</translation>
+    </message>
+    <message>
+        <source>also print the strength line to standard error</source>
+        <translation>auch die Stärkezeile auf die Standardfehlerausgabe
+schreiben</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: zorvane-cli generate [OPTION]...   print passwords
+  or:  zorvane-cli passphrase [OPTION]... print passphrases: six words from the
+                                          built-in list joined by -
+  or:  zorvane-cli strength [OPTION]...   print the strength of these options
+  or:  zorvane-cli --help | --version
+Make random passwords as the Zorvane window makes them, for scripts.
+
+Options:
+</source>
+        <translation>Aufruf: zorvane-cli generate [OPTION]...   Passwörter ausgeben
+  oder: zorvane-cli passphrase [OPTION]... Passphrasen ausgeben: sechs
+                                           eingebaute Wörter, mit - verbunden
+  oder: zorvane-cli strength [OPTION]...   die Stärke dieser Optionen ausgeben
+  oder: zorvane-cli --help | --version
+Macht zufällige Passwörter, wie das Zorvane-Fenster sie macht, für Skripte.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>
+The dictionary is the window&apos;s: zorvane.dic beside the program when one is
+there, else $XDG_DATA_HOME/zorvane/zorvane.dic (~/.local/share/zorvane/).
+
+passphrase takes the options of generate except -l, -t, -c, -w and --specials;
+--words, --separator, --dictionary, --capitalise and --digit go with -w or
+passphrase. Six built-in words give 78 bits; --digit adds log2(10 x words).
+
+Exit status: 0 on success, also when the reader of the output stops early;
+1 when a file cannot be read or written; 2 when an argument is wrong or
+leaves no characters for a class the type needs.
+</source>
+        <translation>
+Das Wörterbuch ist das des Fensters: zorvane.dic neben dem Programm, wenn
+dort eines liegt, sonst $XDG_DATA_HOME/zorvane/zorvane.dic
+(~/.local/share/zorvane/).
+
+passphrase nimmt die Optionen von generate außer -l, -t, -c, -w und --specials;
+--words, --separator, --dictionary, --capitalise und --digit gehören zu -w oder
+passphrase. Sechs eingebaute Wörter ergeben 78 Bit; --digit fügt
+log2(10 x Wörter) hinzu.
+
+Exit-Status: 0 bei Erfolg, auch wenn der Leser der Ausgabe vorzeitig aufhört;
+1, wenn eine Datei nicht gelesen oder geschrieben werden kann; 2, wenn ein
+Argument falsch ist oder einer vom Typ gebrauchten Klasse keine Zeichen lässt.
+</translation>
+    </message>
+    <message>
+        <source>Values such as the type are read without regard to case. strength takes the options that shape a password, not %1.</source>
+        <translation>Werte wie der Typ werden ohne Rücksicht auf Groß- und Kleinschreibung gelesen. strength nimmt die Optionen, die ein Passwort formen, nicht %1.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::ClipboardCountdown</name>

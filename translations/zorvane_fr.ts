@@ -892,6 +892,166 @@
             <numerusform>%2 accepte au plus %n caractères, pas « %1 »</numerusform>
         </translation>
     </message>
+    <message>
+        <source>how many passwords to print (default 1)</source>
+        <translation>nombre de mots de passe à écrire (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>characters in each password, words included
+(default 10)</source>
+        <translation>caractères par mot de passe, mots compris
+(par défaut 10)</translation>
+    </message>
+    <message>
+        <source>alphabets, numeric, alphanumeric, special,
+alphaspecial or all (default alphabets)</source>
+        <translation>alphabets, numeric, alphanumeric, special,
+alphaspecial ou all (par défaut alphabets)</translation>
+    </message>
+    <message>
+        <source>upper, lower or random (default random)</source>
+        <translation>upper, lower ou random (par défaut random)</translation>
+    </message>
+    <message>
+        <source>draw every generated character from all the type&apos;s
+classes together, each class at least once, each
+letter&apos;s case on its own with --case random</source>
+        <translation>tirer chaque caractère produit de toutes les classes
+du type à la fois, chaque classe au moins une fois, la
+casse de chaque lettre à part avec --case random</translation>
+    </message>
+    <message>
+        <source>prefix or suffix: dictionary words at the start or
+the end</source>
+        <translation>prefix ou suffix : mots du dictionnaire au début ou
+à la fin</translation>
+    </message>
+    <message>
+        <source>how many words each password carries, 1 to 10
+(default 1; 6 for passphrase)</source>
+        <translation>nombre de mots de chaque mot de passe, de 1 à 10
+(par défaut 1 ; 6 pour passphrase)</translation>
+    </message>
+    <message>
+        <source>what joins the words, up to 3 characters (default -)</source>
+        <translation>ce qui relie les mots, jusqu&apos;à 3 caractères
+(par défaut -)</translation>
+    </message>
+    <message>
+        <source>take the words from FILE instead of the dictionary
+(or of the built-in list for passphrase);
+- reads them from standard input</source>
+        <translation>prendre les mots dans FILE au lieu du dictionnaire
+(ou de la liste intégrée pour passphrase) ;
+- les lit sur l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>each word&apos;s first letter in upper case</source>
+        <translation>la première lettre de chaque mot en majuscule</translation>
+    </message>
+    <message>
+        <source>one random digit after one randomly chosen word</source>
+        <translation>un chiffre au hasard après un mot choisi au hasard</translation>
+    </message>
+    <message>
+        <source>leave out 0, 1, i, l and o in both cases</source>
+        <translation>exclure 0, 1, i, l et o dans les deux casses</translation>
+    </message>
+    <message>
+        <source>leave out these characters (a letter in both cases)</source>
+        <translation>exclure ces caractères (lettres dans les deux casses)</translation>
+    </message>
+    <message>
+        <source>the special characters to draw from (default !@#$&amp;*%)</source>
+        <translation>les caractères spéciaux à tirer (par défaut !@#$&amp;*%)</translation>
+    </message>
+    <message>
+        <source>plain (one per line), list (a saved list file),
+csv (as the window saves it) or json (default plain)</source>
+        <translation>plain (un par ligne), list (un fichier de liste
+enregistré), csv (comme la fenêtre l&apos;enregistre) ou
+json (par défaut plain)</translation>
+    </message>
+    <message>
+        <source>write FILE as the window saves a list (atomically,
+readable by you alone) instead of standard output;
+- is standard output, and an existing pipe or
+device is written as a stream, never replaced</source>
+        <translation>écrire FILE comme la fenêtre enregistre une liste
+(de façon atomique, lisible par vous seul) au lieu de
+la sortie standard ; - est la sortie standard, et un
+tube ou un périphérique existant est écrit comme un
+flux, jamais remplacé</translation>
+    </message>
+    <message>
+        <source>also print the strength line to standard error</source>
+        <translation>écrire aussi la ligne de robustesse sur la sortie
+d&apos;erreur standard</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: zorvane-cli generate [OPTION]...   print passwords
+  or:  zorvane-cli passphrase [OPTION]... print passphrases: six words from the
+                                          built-in list joined by -
+  or:  zorvane-cli strength [OPTION]...   print the strength of these options
+  or:  zorvane-cli --help | --version
+Make random passwords as the Zorvane window makes them, for scripts.
+
+Options:
+</source>
+        <translation>Usage : zorvane-cli generate [OPTION]...   écrire des mots de passe
+   ou : zorvane-cli passphrase [OPTION]... écrire des phrases de passe : six
+                                           mots intégrés reliés par -
+   ou : zorvane-cli strength [OPTION]...   écrire la robustesse de ces options
+   ou : zorvane-cli --help | --version
+Fait des mots de passe au hasard comme la fenêtre de Zorvane, pour les scripts.
+
+Options :
+</translation>
+    </message>
+    <message>
+        <source>
+The dictionary is the window&apos;s: zorvane.dic beside the program when one is
+there, else $XDG_DATA_HOME/zorvane/zorvane.dic (~/.local/share/zorvane/).
+
+passphrase takes the options of generate except -l, -t, -c, -w and --specials;
+--words, --separator, --dictionary, --capitalise and --digit go with -w or
+passphrase. Six built-in words give 78 bits; --digit adds log2(10 x words).
+
+Exit status: 0 on success, also when the reader of the output stops early;
+1 when a file cannot be read or written; 2 when an argument is wrong or
+leaves no characters for a class the type needs.
+</source>
+        <translation>
+Le dictionnaire est celui de la fenêtre : zorvane.dic à côté du programme s&apos;il
+y en a un, sinon $XDG_DATA_HOME/zorvane/zorvane.dic (~/.local/share/zorvane/).
+
+passphrase prend les options de generate sauf -l, -t, -c, -w et --specials ;
+--words, --separator, --dictionary, --capitalise et --digit vont avec -w ou
+passphrase. Six mots intégrés donnent 78 bits ; --digit ajoute
+log2(10 x mots).
+
+Code de sortie : 0 en cas de succès, même quand le lecteur de la sortie
+s&apos;arrête tôt ; 1 quand un fichier ne peut être ni lu ni écrit ; 2 quand un
+argument est faux ou ne laisse aucun caractère à une classe dont le type a
+besoin.
+</translation>
+    </message>
+    <message>
+        <source>Values such as the type are read without regard to case. strength takes the options that shape a password, not %1.</source>
+        <translation>Les valeurs comme le type sont lues sans tenir compte de la casse. strength prend les options qui façonnent un mot de passe, pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ui::ClipboardCountdown</name>

@@ -16,7 +16,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-help=$("$program" --help) || fail "--help failed"
+# The English --help is checked word for word below; German and French
+# translate the descriptions and keep the names.
+help=$(LANGUAGE= LC_ALL=C "$program" --help) || fail "--help failed"
 table_options=$("$docs" options | LC_ALL=C sort -u) || fail "zorvane-cli-docs options failed"
 table_choices=$("$docs" choices) || fail "zorvane-cli-docs choices failed"
 [ -n "$table_options" ] && [ -n "$table_choices" ] || fail "the table lists no options or no values"
@@ -30,6 +32,11 @@ same_as_table() { # WHAT NAMES
 
 # --help names them in its list of options, each line starting with a blank.
 same_as_table "--help" "$table_options" "$(grep -E '^ +-' <<<"$help" | options_of)"
+for language in de fr; do
+    translated=$(LANGUAGE=$language "$program" --help) || fail "--help in $language failed"
+    same_as_table "--help in $language" "$table_options" \
+        "$(grep -E '^ +-' <<<"$translated" | options_of)"
+done
 # The manual page writes a dash as \-, and names them in the tags of OPTIONS.
 same_as_table "the manual page" "$table_options" \
     "$(sed -n '/^\.SH OPTIONS/,/^\.SH EXIT STATUS/p' "$manpage" | sed 's/\\-/-/g' |
