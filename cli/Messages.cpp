@@ -108,26 +108,8 @@ constexpr auto kToolTexts = std::to_array<Texts>({
      QT_TRANSLATE_NOOP("zorvane-cli", "option '%1' does not apply to passphrase")},
 });
 
-constexpr std::array<std::pair<FileRefusal, Message>, 10> kRefusals{{
-    {FileRefusal::LinkOfAnotherUser, Message::LinkOfAnotherUser},
-    {FileRefusal::FolderNotWritable, Message::FolderNotWritable},
-    {FileRefusal::LinkOwnedByAnotherUser, Message::LinkOwnedByAnotherUser},
-    {FileRefusal::SpecialFile, Message::SpecialFile},
-    {FileRefusal::AnotherUsersFileInStickyFolder, Message::AnotherUsersFileInStickyFolder},
-    {FileRefusal::NamedPipe, Message::NamedPipe},
-    {FileRefusal::Device, Message::Device},
-    {FileRefusal::Socket, Message::Socket},
-    {FileRefusal::NotRegularFile, Message::NotRegularFile},
-    {FileRefusal::TooLarge, Message::FileTooLarge},
-}};
-
 // The catalogue's context and English source of a message.
 std::pair<std::string_view, std::string_view> Source(Message message) {
-    for (const auto& [refusal, refusalMessage] : kRefusals) {
-        if (refusalMessage == message) {
-            return {kRefusalContext, RefusalPattern(refusal)};
-        }
-    }
     const auto* texts = std::find_if(kToolTexts.begin(), kToolTexts.end(),
                                      [&](const Texts& row) { return row.message == message; });
     return {texts->context, texts->english};
@@ -137,9 +119,6 @@ constexpr bool EveryMessageOnce() {
     std::array<int, kMessageCount> rows{};
     for (const Texts& texts : kToolTexts) {
         ++rows[static_cast<std::size_t>(texts.message)];
-    }
-    for (const auto& pair : kRefusals) {
-        ++rows[static_cast<std::size_t>(pair.second)];
     }
     return std::all_of(rows.begin(), rows.end(), [](int count) { return count == 1; });
 }
@@ -158,15 +137,6 @@ Language ChosenLanguage(EnvironmentReader readEnvironment) {
     return language == "fr" ? Language::French : Language::English;
 }
 
-std::optional<Message> RefusalMessage(FileRefusal refusal) {
-    for (const auto& [code, message] : kRefusals) {
-        if (code == refusal) {
-            return message;
-        }
-    }
-    return std::nullopt;
-}
-
 std::string_view MessageText(Message message, Language language, long long count) {
     const auto [context, english] = Source(message);
     return Translated(context, english, language, count);
@@ -174,6 +144,11 @@ std::string_view MessageText(Message message, Language language, long long count
 
 std::string_view RunRefusalText(RunRefusal refusal, Language language) {
     return Translated(kRunRefusalContext, RunRefusalPattern(refusal), language);
+}
+
+std::string FileRefusalText(FileRefusal refusal, Language language, const std::string& argument) {
+    const std::string_view pattern = Translated(kRefusalContext, RefusalPattern(refusal), language);
+    return FillIn(pattern, std::span(&argument, 1));
 }
 
 std::string FillIn(std::string_view pattern, std::span<const std::string> arguments,

@@ -47,17 +47,6 @@ enum class Message {
     // failures
     CannotOpenFile,
     CannotCreateFile,
-    // the program's own reasons for refusing a file, as FileRefusal names them
-    LinkOfAnotherUser,
-    FolderNotWritable,
-    LinkOwnedByAnotherUser,
-    SpecialFile,
-    AnotherUsersFileInStickyFolder,
-    NamedPipe,
-    Device,
-    Socket,
-    NotRegularFile,
-    FileTooLarge,
     NoDictionary,
     EmptyDictionary,
     NoHomeFolder,
@@ -85,9 +74,6 @@ enum class Message {
 inline constexpr std::size_t kMessageCount =
     static_cast<std::size_t>(Message::NotForPassphrase) + 1;
 
-// The message that words refusal; absent for FileRefusal::None.
-std::optional<Message> RefusalMessage(FileRefusal refusal);
-
 // The message's pattern in language, from the translation catalogue; %1,
 // %2 ... stand for its arguments, and %n for the count of a message with
 // one, whose plural form count picks.
@@ -95,6 +81,11 @@ std::string_view MessageText(Message message, Language language, long long count
 
 // The core's refusal of a run's options in language, from the catalogue.
 std::string_view RunRefusalText(RunRefusal refusal, Language language);
+
+// The core's refusal of a file in language, from the catalogue, with its
+// argument (FileError::Argument) for %1: the core words each refusal once,
+// so a new one needs nothing here. Empty for FileRefusal::None.
+std::string FileRefusalText(FileRefusal refusal, Language language, const std::string& argument);
 
 // pattern with each %N replaced by the N-th argument (from 1), and %n (or
 // %Ln) by count where there is one. Counts are plain digits: scripts read

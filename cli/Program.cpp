@@ -42,8 +42,9 @@ public:
 
     // The program's own reasons in the user's language; the system's as it words them.
     std::string FileReason(const FileError& error) const {
-        const std::optional<Message> refusal = RefusalMessage(error.Refusal());
-        return refusal ? Text(*refusal, {error.Argument()}) : error.Reason();
+        return error.Refusal() == FileRefusal::None
+                   ? error.Reason()
+                   : FileRefusalText(error.Refusal(), language_, error.Argument());
     }
 
     std::string StrengthLine(int bits) const {

@@ -102,20 +102,22 @@ TEST(CliMessagesTest, NoEnglishIsLeftInGermanOrFrench) {
             EXPECT_NE(MessageText(message, language), english);
         }
     }
+    // A refusal's argument (a limit, a user) appears wherever its English has it.
+    const std::string argument = "128";
     for (int code = 1; code <= static_cast<int>(kLastFileRefusal); ++code) {
         const auto refusal = static_cast<FileRefusal>(code);
-        const std::optional<Message> message = RefusalMessage(refusal);
-        ASSERT_TRUE(message.has_value()) << "refusal " << code;
-        const std::string english = RefusalReason(refusal, "128");
-        EXPECT_EQ(FillIn(MessageText(*message, Language::English), std::vector{std::string("128")}),
-                  english);
+        const std::string english = RefusalReason(refusal, argument);
+        ASSERT_FALSE(english.empty()) << "refusal " << code;
+        EXPECT_EQ(FileRefusalText(refusal, Language::English, argument), english);
+        const bool takesArgument = english.find(argument) != std::string::npos;
         for (const Language language : {Language::German, Language::French}) {
-            const std::string shown =
-                FillIn(MessageText(*message, language), std::vector{std::string("128")});
+            const std::string shown = FileRefusalText(refusal, language, argument);
             EXPECT_EQ(shown.find(english.substr(0, 12)), std::string::npos) << shown;
+            EXPECT_EQ(shown.find(argument) != std::string::npos, takesArgument) << shown;
+            EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
         }
     }
-    EXPECT_FALSE(RefusalMessage(FileRefusal::None).has_value());
+    EXPECT_EQ(FileRefusalText(FileRefusal::None, Language::German, argument), "");
     for (int code = 0; code <= static_cast<int>(kLastRunRefusal); ++code) {
         const auto refusal = static_cast<RunRefusal>(code);
         EXPECT_EQ(RunRefusalText(refusal, Language::English), RunRefusalPattern(refusal));
