@@ -128,18 +128,19 @@ void BM_Generate_99999x30_All_Random(benchmark::State& state) {
 }
 BENCHMARK(BM_Generate_99999x30_All_Random)->Unit(benchmark::kMillisecond);
 
-// What zorvane-cli's run of a million 16-character passwords costs inside the
-// core: the same generation, each password only looked at, none kept. The
-// whole command is measured against it by bench/cli-bench.sh.
-void BM_Generate_1000000x16_All_Streamed(benchmark::State& state) {
-    PasswordOptions options;
-    options.quantity = 1000000;
-    options.length = 16;
-    options.contentType = ContentType::All;
+// A run that only looks at each password and keeps none.
+void GenerateStreamed(benchmark::State& state, const PasswordOptions& options) {
     for (auto _ : state) {
         Generate(options, {}, [](GeneratedPassword&& row) { benchmark::DoNotOptimize(row.text); });
     }
     state.SetItemsProcessed(state.iterations() * options.quantity);
+}
+
+// What zorvane-cli's run of a million 16-character passwords costs inside the
+// core: the same generation, each password only looked at, none kept. The
+// whole command is measured against it by bench/cli-bench.sh.
+void BM_Generate_1000000x16_All_Streamed(benchmark::State& state) {
+    GenerateStreamed(state, AllRandom(1000000, 16));
 }
 BENCHMARK(BM_Generate_1000000x16_All_Streamed)->Unit(benchmark::kMillisecond);
 
@@ -149,15 +150,9 @@ BENCHMARK(BM_Generate_1000000x16_All_Streamed)->Unit(benchmark::kMillisecond);
 // draws per password kept, worked out from the count of valid passwords: 16
 // would mean no redraw at all.
 void BM_Generate_1000000x16_All_Mixed_Streamed(benchmark::State& state) {
-    PasswordOptions options;
-    options.quantity = 1000000;
-    options.length = 16;
-    options.contentType = ContentType::All;
+    PasswordOptions options = AllRandom(1000000, 16);
     options.mixed = true;
-    for (auto _ : state) {
-        Generate(options, {}, [](GeneratedPassword&& row) { benchmark::DoNotOptimize(row.text); });
-    }
-    state.SetItemsProcessed(state.iterations() * options.quantity);
+    GenerateStreamed(state, options);
     const MixedAlphabet alphabet = MixedAlphabetFor(options);
     // Expected whole draws per kept password: alphabet^16 over the valid strings.
     state.counters["draws_per_password"] =

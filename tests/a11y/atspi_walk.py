@@ -25,7 +25,10 @@ from private_desktop import (  # noqa: E402
     BUS_LAUNCHER,
     SKIP,
     BusUnavailable,
+    find_window,
     first_missing,
+    focus,
+    keys,
     run_on_own_display,
     start_accessibility_bus,
     program_argument,
@@ -180,39 +183,11 @@ def find_application(name_part, timeout, process):
     return None
 
 
-def find_window(app, role, title_part, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        for index in range(app.childCount):
-            window = app.getChildAtIndex(index)
-            if (
-                window is not None
-                and window.getRole() == role
-                and title_part in (window.name or "")
-                and window.getState().contains(pyatspi.STATE_SHOWING)
-            ):
-                return window
-        time.sleep(0.2)
-    return None
-
-
-def keys(*sequence):
-    for key in sequence:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=False)
-        time.sleep(0.3)
-
-
-def focus(window_title):
-    subprocess.run(["xdotool", "search", "--name", window_title, "windowfocus", "--sync"],
-                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.3)
-
-
 def check_dialog(app, title, caption, opening_keys, problems):
     """Opens a dialog from the main window with its keys, reads it, closes it."""
     focus("^Zorvane$")
     keys(*opening_keys)
-    dialog = find_window(app, pyatspi.ROLE_DIALOG, caption, 5)
+    dialog = find_window(app, pyatspi.ROLE_DIALOG, 5, caption)
     if dialog is None:
         problems.append(f"{title}: did not open with {', '.join(opening_keys)}")
         return
@@ -238,7 +213,7 @@ def walk_program(program):
             app = find_application("zorvane", 20, app_process)
         if app is None:
             return ["the program never appeared on the accessibility bus"]
-        main = find_window(app, pyatspi.ROLE_FRAME, "Zorvane", 10)
+        main = find_window(app, pyatspi.ROLE_FRAME, 10, "Zorvane")
         if main is None:
             return ["no main window on the accessibility bus"]
         text_names = check_window("main window", main, problems)

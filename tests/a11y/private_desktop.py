@@ -1,6 +1,7 @@
 """A desktop of a test's own: an X server on a display nobody else uses and the
-accessibility bus on the test's own D-Bus session. Shared by the screen-reader
-walk and the spoken checks."""
+accessibility bus on the test's own D-Bus session, and the keys and window
+look-ups the checks drive the program with there. Shared by the screen-reader
+walk, the screen-fit check and the spoken checks."""
 
 import os
 import shutil
@@ -130,3 +131,59 @@ def start_accessibility_bus(env=None):
     launcher.kill()
     launcher.wait()
     raise BusUnavailable()
+
+
+# Driving the program's windows on that desktop. pyatspi is imported where it
+# is used: only the run inside the private session, under the system's Python,
+# has it.
+
+
+def keys(*sequence):
+    """Presses each key (by xdotool's names) and lets the window answer."""
+    for key in sequence:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=False)
+        time.sleep(0.3)
+
+
+def focus(window_title):
+    """Gives the keyboard to the shown window whose title matches the regular
+    expression window_title; only the shown one, as the GTK theme adds a
+    hidden window of the same name."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", window_title, "windowfocus",
+                    "--sync"],
+                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.3)
+
+
+def is_showing(node):
+    import pyatspi
+
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:  # gone while we looked
+        return False
+
+
+def showing_window(app, role, title_part=""):
+    """The first shown window of app with role and title_part in its title."""
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if (
+            window is not None
+            and window.getRole() == role
+            and title_part in (window.name or "")
+            and is_showing(window)
+        ):
+            return window
+    return None
+
+
+def find_window(app, role, timeout, title_part=""):
+    """showing_window, waited for up to timeout seconds; None if it never shows."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        window = showing_window(app, role, title_part)
+        if window is not None:
+            return window
+        time.sleep(0.2)
+    return None

@@ -32,7 +32,12 @@ from private_desktop import (  # noqa: E402
     BUS_LAUNCHER,
     SKIP,
     BusUnavailable,
+    find_window,
     first_missing,
+    focus,
+    is_showing,
+    keys,
+    showing_window,
     start_accessibility_bus,
     start_own_display,
     program_argument,
@@ -127,13 +132,6 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
-def is_showing(node):
-    try:
-        return node.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:  # gone while we looked
-        return False
-
-
 def controls(node):
     """The showing controls below node, not those inside a list or box."""
     for index in range(node.childCount):
@@ -215,14 +213,6 @@ def write_settings(home, theme, points):
     return env
 
 
-def showing_window(app, role):
-    for index in range(app.childCount):
-        window = app.getChildAtIndex(index)
-        if window is not None and window.getRole() == role and is_showing(window):
-            return window
-    return None
-
-
 def find_main_window(process, timeout=20):
     """The program and its main window. Under the GTK theme the toolkit's own
     bridge may register a second application of the same name, with no window."""
@@ -238,30 +228,6 @@ def find_main_window(process, timeout=20):
                 return app, window
         time.sleep(0.2)
     return None, None
-
-
-def find_window(app, role, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        window = showing_window(app, role)
-        if window is not None:
-            return window
-        time.sleep(0.2)
-    return None
-
-
-def keys(*sequence):
-    for key in sequence:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=False)
-        time.sleep(0.3)
-
-
-def focus_main():
-    # Only the shown window: the GTK theme adds a hidden one of the same name.
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvane$", "windowfocus",
-                    "--sync"],
-                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.3)
 
 
 def run_case(program, screen, name, theme, points, scale, language):
@@ -288,12 +254,12 @@ def run_case(program, screen, name, theme, points, scale, language):
         if main is None:
             return [f"{where}: the main window never appeared on the accessibility bus"]
         count = check_window(f"{where} main window", main, screen, pixels, problems)
-        focus_main()
+        focus("^Zorvane$")
         keys("ctrl+Tab")
         count += check_window(f"{where} Options page", main, screen, pixels, problems)
         keys("ctrl+Tab")
         for title, opening in zip(("dictionary manager", "About box"), OPENING_KEYS[language]):
-            focus_main()
+            focus("^Zorvane$")
             keys(*opening)
             dialog = find_window(app, pyatspi.ROLE_DIALOG, 5)
             if dialog is None:

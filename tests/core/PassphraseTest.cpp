@@ -21,16 +21,7 @@
 namespace zorvane {
 namespace {
 
-using test::DrawCase;
-using test::EmptyClassCase;
-using test::EmptyClassTest;
-using test::kAnimals;
-using test::kEightWords;
-using test::OptionDrawTest;
-using test::RunOptions;
-using test::RunTexts;
-using test::ScriptedSource;
-using test::StrengthCase;
+using namespace test; // the run options, cases and scripted draws shared by the option tests
 using ::testing::ElementsAreArray;
 
 struct Passphrase {
@@ -213,15 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                                              "012345678"),
                                      std::nullopt}));
 
-class PassphraseStrengthTest : public ::testing::TestWithParam<StrengthCase> {};
-
-TEST_P(PassphraseStrengthTest, CountsEveryChoiceExactly) {
-    const StrengthCase& c = GetParam();
-    EXPECT_EQ(PasswordStrengthBits(c.options, c.words), c.bits);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    EachOptionAndTogether, PassphraseStrengthTest,
+    PassphraseOptionsAndTogether, OptionStrengthTest,
     ::testing::Values(
         // 2 x log2 8 = 6, however long the length.
         StrengthCase{"WordsOnlyIgnoresTheLength",

@@ -22,16 +22,7 @@
 namespace zorvane {
 namespace {
 
-using test::DrawCase;
-using test::EmptyClassCase;
-using test::EmptyClassTest;
-using test::kAnimals;
-using test::kEightWords;
-using test::OptionDrawTest;
-using test::RunOptions;
-using test::RunTexts;
-using test::ScriptedSource;
-using test::StrengthCase;
+using namespace test; // the run options, cases and scripted draws shared by the option tests
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -412,9 +403,7 @@ TEST(EmptyClassTest, ErrorNamesTheClassInItsMessage) {
                  "No characters are left for special characters !");
 }
 
-class OptionStrengthTest : public ::testing::TestWithParam<StrengthCase> {};
-
-TEST_P(OptionStrengthTest, CountsTheNarrowedSetsAndEveryWord) {
+TEST_P(OptionStrengthTest, CountsEveryChoiceExactly) {
     const StrengthCase& c = GetParam();
     EXPECT_EQ(PasswordStrengthBits(c.options, c.words), c.bits);
 }

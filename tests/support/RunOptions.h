@@ -84,6 +84,10 @@ inline void PrintTo(const StrengthCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The table's fixture; its test is in PasswordOptionsTest.cpp, and other
+// files add rows of their own options with INSTANTIATE_TEST_SUITE_P.
+class OptionStrengthTest : public ::testing::TestWithParam<StrengthCase> {};
+
 // Eight words of three letters: 3 bits a word.
 inline const WordList kEightWords{"one", "two", "six", "ten", "red", "sky", "sea", "car"};
 

@@ -28,10 +28,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace zorvane::test {
 namespace {
@@ -44,19 +46,32 @@ std::string Bytes(std::initializer_list<unsigned char> bytes) {
 
 // ---- Two copies of the program, and an editor ----
 
+// One dictionary file in a folder of its own, and the copies of the program
+// started on it, each answering its boxes through a prompter of its own.
+class SharedDictionaryTest : public ::testing::Test {
+protected:
+    ProgramWindows& StartCopy(FakePrompter& copysPrompter) {
+        return *copies_.emplace_back(std::make_unique<ProgramWindows>(copysPrompter, path));
+    }
+
+    TempFolder folder;
+    const std::string path = folder.File("zorvane.dic");
+    FakePrompter prompter;
+    FakePrompter otherPrompter;
+
+private:
+    std::vector<std::unique_ptr<ProgramWindows>> copies_;
+};
+
 // Two copies open on one dictionary each add a word and close their manager
 // in turn: the second's manager opens on the first's save, so both words are
 // in the file, and a word the second removed stays removed. Both windows of
 // the second copy, and of the first once its manager closes again, hold the
 // words of both.
-TEST(SharedDictionaryTest, TwoCopiesKeepEachOthersWordsAndRemovals) {
-    TempFolder folder;
-    const std::string path = folder.File("zorvane.dic");
+TEST_F(SharedDictionaryTest, TwoCopiesKeepEachOthersWordsAndRemovals) {
     WriteBytes(path, "fig\r\nkiwi\r\n");
-    FakePrompter prompterA;
-    FakePrompter prompterB;
-    ProgramWindows a(prompterA, path);
-    ProgramWindows b(prompterB, path);
+    ProgramWindows& a = StartCopy(prompter);
+    ProgramWindows& b = StartCopy(otherPrompter);
 
     a.WithManagerOpen([&] {
         a.AddWord(QStringLiteral("alpha"));
@@ -82,18 +97,15 @@ TEST(SharedDictionaryTest, TwoCopiesKeepEachOthersWordsAndRemovals) {
     EXPECT_EQ(ReadBytes(path), "alpha\r\nbeta\r\nkiwi\r\n");
     EXPECT_EQ(a.DictionaryRows(), merged);
     EXPECT_EQ(a.Main().DictionaryWords(), (WordList{"alpha", "beta", "kiwi"}));
-    EXPECT_TRUE(prompterA.errors.isEmpty() && prompterB.errors.isEmpty());
-    EXPECT_TRUE(prompterA.informations.isEmpty() && prompterB.informations.isEmpty());
+    EXPECT_TRUE(prompter.errors.isEmpty() && otherPrompter.errors.isEmpty());
+    EXPECT_TRUE(prompter.informations.isEmpty() && otherPrompter.informations.isEmpty());
 }
 
 // A file edited by hand while the manager is open: the editor's words and the
 // manager's both reach the file.
-TEST(SharedDictionaryTest, HandEditWhileTheManagerIsOpenIsMerged) {
-    TempFolder folder;
-    const std::string path = folder.File("zorvane.dic");
+TEST_F(SharedDictionaryTest, HandEditWhileTheManagerIsOpenIsMerged) {
     WriteBytes(path, "fig\r\n");
-    FakePrompter prompter;
-    ProgramWindows program(prompter, path);
+    ProgramWindows& program = StartCopy(prompter);
 
     program.WithManagerOpen([&] {
         program.AddWord(QStringLiteral("lime"));
@@ -106,14 +118,10 @@ TEST(SharedDictionaryTest, HandEditWhileTheManagerIsOpenIsMerged) {
 
 // A manager opened after another copy saved shows the file's words, not those
 // its copy read at start, and the main window takes them when it closes.
-TEST(SharedDictionaryTest, ManagerOpenedAfterAnotherCopysSaveShowsTheFilesWords) {
-    TempFolder folder;
-    const std::string path = folder.File("zorvane.dic");
+TEST_F(SharedDictionaryTest, ManagerOpenedAfterAnotherCopysSaveShowsTheFilesWords) {
     WriteBytes(path, "fig\r\n");
-    FakePrompter prompterA;
-    FakePrompter prompterB;
-    ProgramWindows a(prompterA, path);
-    ProgramWindows b(prompterB, path);
+    ProgramWindows& a = StartCopy(prompter);
+    ProgramWindows& b = StartCopy(otherPrompter);
 
     b.WithManagerOpen([&] {
         b.AddWord(QStringLiteral("beta"));
@@ -126,17 +134,14 @@ TEST(SharedDictionaryTest, ManagerOpenedAfterAnotherCopysSaveShowsTheFilesWords)
     });
     EXPECT_EQ(ReadBytes(path), "beta\r\nfig\r\n");
     EXPECT_EQ(a.Main().DictionaryWords(), (WordList{"beta", "fig"}));
-    EXPECT_TRUE(prompterA.errors.isEmpty() && prompterB.errors.isEmpty());
+    EXPECT_TRUE(prompter.errors.isEmpty() && otherPrompter.errors.isEmpty());
 }
 
 // A word added here that the file meanwhile holds in another case is one the
 // manager would refuse to type: the file keeps its own spelling, once.
-TEST(SharedDictionaryTest, MergeComparesWordsIgnoringAsciiCase) {
-    TempFolder folder;
-    const std::string path = folder.File("zorvane.dic");
+TEST_F(SharedDictionaryTest, MergeComparesWordsIgnoringAsciiCase) {
     WriteBytes(path, "fig\r\n");
-    FakePrompter prompter;
-    ProgramWindows program(prompter, path);
+    ProgramWindows& program = StartCopy(prompter);
 
     program.WithManagerOpen([&] {
         program.AddWord(QStringLiteral("zebra"));
@@ -151,12 +156,9 @@ TEST(SharedDictionaryTest, MergeComparesWordsIgnoringAsciiCase) {
 // Another copy holding the dictionary's lock past the wait: the save gives up
 // with a message, the manager stays open with every word, and the file is as
 // the other copy left it; once the lock is free the close saves.
-TEST(SharedDictionaryTest, LockHeldByAnotherCopyKeepsTheManagerOpenWithItsWords) {
-    TempFolder folder;
-    const std::string path = folder.File("zorvane.dic");
+TEST_F(SharedDictionaryTest, LockHeldByAnotherCopyKeepsTheManagerOpenWithItsWords) {
     WriteBytes(path, "fig\r\n");
-    FakePrompter prompter;
-    ProgramWindows program(prompter, path);
+    ProgramWindows& program = StartCopy(prompter);
     std::optional<DictionaryLock> otherCopy = LockDictionary(path);
     ASSERT_TRUE(otherCopy);
 
@@ -182,9 +184,7 @@ TEST(SharedDictionaryTest, LockHeldByAnotherCopyKeepsTheManagerOpenWithItsWords)
 // 0, 20 and 50 ms apart, several times each: checking for another copy's
 // save and renaming one's own are one step under the lock, so neither copy's
 // word is ever lost.
-TEST(SharedDictionaryTest, TwoProcessesClosingTogetherKeepBothWords) {
-    TempFolder folder;
-    const std::string path = folder.File("zorvane.dic");
+TEST_F(SharedDictionaryTest, TwoProcessesClosingTogetherKeepBothWords) {
     constexpr int kRounds = 4;
     for (const int apartMs : {0, 20, 50}) {
         for (int round = 0; round < kRounds; ++round) {
