@@ -16,7 +16,6 @@ namespace {
 // The tool's own texts are in the catalogue's context kToolContext; those
 // it shares with the window are in the window's context, so one entry gives
 // both their German and French.
-constexpr std::string_view kToolContext = "zorvane-cli";
 constexpr std::string_view kWindowContext = "UserTexts";
 
 struct Texts {

@@ -26,6 +26,10 @@ using zorvane::EnvironmentReader;
 // (zorvane::ChosenLanguage): English, German or French, English by default.
 Language ChosenLanguage(EnvironmentReader readEnvironment);
 
+// The catalogue's context of the tool's own texts (QT_TRANSLATE_NOOP's first
+// argument, "zorvane-cli", in cli/).
+inline constexpr std::string_view kToolContext = "zorvane-cli";
+
 enum class Message {
     // usage errors
     UnknownOption,

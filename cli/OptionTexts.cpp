@@ -12,8 +12,6 @@ namespace zorvane::cli {
 
 namespace {
 
-constexpr std::string_view kContext = "zorvane-cli";
-
 constexpr std::string_view kHelpHead = QT_TRANSLATE_NOOP(
     "zorvane-cli",
     "Usage: zorvane-cli generate [OPTION]...   print passwords\n"
@@ -85,21 +83,21 @@ std::string Wrapped(std::string_view text, std::size_t width) {
     return lines + "\n";
 }
 
-std::string Text(std::string_view english, Language language) {
-    return std::string(Translated(kContext, english, language));
+std::string_view Text(std::string_view english, Language language) {
+    return Translated(kToolContext, english, language);
 }
 
 // "a", "a or b", "a, b or c".
 std::string JoinedWithOr(const std::vector<std::string>& items, Language language) {
-    std::string joined = items.empty() ? std::string() : items.back();
-    if (items.size() >= 2) {
-        joined = FillIn(Text(kLastTwo, language),
-                        std::vector<std::string>{items[items.size() - 2], items.back()});
+    if (items.size() < 2) {
+        return items.empty() ? std::string() : items.front();
     }
-    for (std::size_t i = items.size() >= 2 ? items.size() - 2 : 0; i-- > 0;) {
-        joined = items[i] + ", " + joined;
+    std::string joined;
+    for (std::size_t i = 0; i + 2 < items.size(); ++i) {
+        joined.append(items[i]).append(", ");
     }
-    return joined;
+    return joined + FillIn(Text(kLastTwo, language),
+                           std::vector<std::string>{items[items.size() - 2], items.back()});
 }
 
 std::string NotForStrengthSentence(Language language) {
@@ -135,13 +133,12 @@ std::string HelpText(Language language) {
     for (const OptionEntry& entry : kOptionTable) {
         column = std::max(column, NamesColumn(entry).size() + kGapBeforeDescription);
     }
-    std::string text = Text(kHelpHead, language);
+    std::string text(Text(kHelpHead, language));
     for (const OptionEntry& entry : kOptionTable) {
         std::string names = NamesColumn(entry);
         names.resize(column, ' ');
         text.append(names);
-        const std::string translated = Text(entry.help, language);
-        std::string_view help = translated;
+        std::string_view help = Text(entry.help, language);
         for (std::size_t end = help.find('\n'); end != std::string_view::npos;
              end = help.find('\n')) {
             text.append(help.substr(0, end)).append("\n").append(column, ' ');
